@@ -1,0 +1,46 @@
+#include "app/ui/Application.h"
+
+#include "app/ui/Screens.h"
+#include "platform/Fonts.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ProgramFolder.h"
+
+#include <exception>
+
+RotalisApplication::RotalisApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Rotalis R.V.D."));
+    setApplicationVersion(QStringLiteral("5.0"));
+    setQuitOnLastWindowClosed(false);
+}
+
+bool RotalisApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &e) {
+        platform::errore(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        platform::errore(QStringLiteral("Si è verificato un errore imprevisto."));
+    }
+    return false;
+}
+
+int runRotalis(int argc, char **argv)
+{
+    RotalisApplication app(argc, argv);
+    installFontSubstitutes();
+    if (!platform::programFolderWritable()) {
+        platform::messaggio(QStringLiteral(
+                                "Attenzione: la cartella del programma non è scrivibile:\n\n%1\n\n"
+                                "Gli archivi non potranno essere salvati. Installare il programma in una cartella "
+                                "di cui si possiedono i privilegi di scrittura.")
+                                .arg(platform::programFolder()));
+    }
+    createScreens();
+    if (QWidget *login = screenByName(QStringLiteral("frmPassword")))
+        showScreen(login);
+    const int rc = app.exec();
+    destroyScreens();
+    return rc;
+}

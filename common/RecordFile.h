@@ -1,0 +1,81 @@
+#pragma once
+// A file of fixed-size records with no header: record k (from 1) starts at
+// byte (k-1) x size, and the count is the file length divided by the size.
+// An archive is opened within one user action and closed at its end. A
+// missing file is created empty; an existing file is never truncated.
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <cstring>
+#include <type_traits>
+#include <vector>
+
+class RecordFile
+{
+public:
+    RecordFile(QString path, int recordSize);
+    ~RecordFile();
+    RecordFile(const RecordFile &) = delete;
+    RecordFile &operator=(const RecordFile &) = delete;
+
+    // Opens the file for reading and writing; creates it only when missing.
+    bool open();
+    void close();
+    bool isOpen() const { return m_file.isOpen(); }
+
+    // Number of whole records (-1 on failure).
+    qint64 count();
+    bool read(qint64 k, void *buffer);
+    // Overwrites an existing record; k beyond the count is a failure and
+    // writes nothing.
+    bool overwrite(qint64 k, const void *buffer);
+    // Writes at count x size (over a partial trailing record); newNumber
+    // receives the new record's number.
+    bool append(const void *buffer, qint64 *newNumber = nullptr);
+    // The bytes of every whole record, read at once.
+    bool readAll(QByteArray &bytes);
+
+    const QString &path() const { return m_path; }
+    int recordSize() const { return m_size; }
+
+private:
+    QString m_path;
+    int m_size;
+    QFile m_file;
+};
+
+// Typed access for a record struct whose bytes are the record's bytes.
+template <typename Rec>
+class TypedRecordFile : public RecordFile
+{
+    static_assert(std::is_trivially_copyable_v<Rec>);
+
+public:
+    explicit TypedRecordFile(QString path) : RecordFile(std::move(path), int(sizeof(Rec))) {}
+    bool read(qint64 k, Rec &rec) { return RecordFile::read(k, &rec); }
+    bool overwrite(qint64 k, const Rec &rec) { return RecordFile::overwrite(k, &rec); }
+    bool append(const Rec &rec, qint64 *newNumber = nullptr) { return RecordFile::append(&rec, newNumber); }
+    // Every record in file order.
+    bool readAll(std::vector<Rec> &records)
+    {
+        QByteArray bytes;
+        if (!RecordFile::readAll(bytes))
+            return false;
+        const std::size_t n = std::size_t(bytes.size()) / sizeof(Rec);
+        records.resize(n);
+        if (n)
+            std::memcpy(static_cast<void *>(records.data()), bytes.constData(), n * sizeof(Rec));
+        return true;
+    }
+};
+
+// Opens, reads every record and closes: what lists, searches and exports do.
+template <typename Rec>
+bool readAllRecords(const QString &path, std::vector<Rec> &records)
+{
+    TypedRecordFile<Rec> f(path);
+    if (!f.open())
+        return false;
+    return f.readAll(records);
+}

@@ -1,0 +1,83 @@
+#include "platform/ui/MessageBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace platform {
+namespace {
+MessageHandler &handler()
+{
+    static MessageHandler h;
+    return h;
+}
+} // namespace
+
+void setMessageHandler(MessageHandler h)
+{
+    handler() = std::move(h);
+}
+
+QString displayText(const QString &text)
+{
+    QString t = text;
+    t.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return t;
+}
+
+MsgAnswer showMessage(MsgKind kind, const QString &text, QWidget *parent)
+{
+    if (handler())
+        return handler()(kind, text);
+
+    QMessageBox box(parent ? parent : QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.setText(displayText(text));
+    QPushButton *ok = nullptr, *cancel = nullptr, *yes = nullptr, *no = nullptr;
+    switch (kind) {
+    case MsgKind::Warning:
+        box.setWindowTitle(QStringLiteral("Attenzione"));
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MsgKind::Error:
+        box.setWindowTitle(QStringLiteral("Errore"));
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case MsgKind::Information:
+        box.setWindowTitle(QStringLiteral("Informazione"));
+        box.setIcon(QMessageBox::Information);
+        break;
+    case MsgKind::Confirmation:
+        box.setWindowTitle(QStringLiteral("Conferma"));
+        box.setIcon(QMessageBox::Question);
+        break;
+    case MsgKind::Plain:
+        box.setWindowTitle(QStringLiteral("Rotalis R.V.D. 5.0"));
+        break;
+    }
+    if (kind == MsgKind::Confirmation) {
+        yes = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
+        no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+        box.setDefaultButton(yes);
+        box.setEscapeButton(no);
+    } else {
+        ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        box.setDefaultButton(ok);
+        if (kind != MsgKind::Plain) {
+            cancel = box.addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole);
+            box.setEscapeButton(cancel);
+        } else {
+            box.setEscapeButton(ok);
+        }
+    }
+    box.exec();
+    QAbstractButton *clicked = box.clickedButton();
+    if (kind == MsgKind::Confirmation)
+        return clicked == yes ? MsgAnswer::Yes : MsgAnswer::No;
+    if (cancel && clicked == cancel)
+        return MsgAnswer::Cancel;
+    return MsgAnswer::Ok;
+}
+
+} // namespace platform

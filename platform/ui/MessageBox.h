@@ -1,0 +1,38 @@
+#pragma once
+// The system's message boxes: five kinds, Italian titles and buttons.
+// Every message of every window goes through here, so tests can record the
+// messages and script the answers.
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace platform {
+
+enum class MsgKind { Warning, Error, Information, Confirmation, Plain };
+enum class MsgAnswer { Ok, Cancel, Yes, No };
+
+// Shows a box of the given kind and waits for the answer. Warnings, errors and
+// information have "OK" and "Annulla"; confirmations "Sì" and "No" (closing
+// the box counts as "No"); plain boxes "OK" only.
+MsgAnswer showMessage(MsgKind kind, const QString &text, QWidget *parent = nullptr);
+
+inline void avviso(const QString &text, QWidget *parent = nullptr) { showMessage(MsgKind::Warning, text, parent); }
+inline void errore(const QString &text, QWidget *parent = nullptr) { showMessage(MsgKind::Error, text, parent); }
+inline void informa(const QString &text, QWidget *parent = nullptr) { showMessage(MsgKind::Information, text, parent); }
+inline void messaggio(const QString &text, QWidget *parent = nullptr) { showMessage(MsgKind::Plain, text, parent); }
+// True unless the answer is "No".
+inline bool conferma(const QString &text, QWidget *parent = nullptr)
+{
+    return showMessage(MsgKind::Confirmation, text, parent) != MsgAnswer::No;
+}
+
+// The text as shown: the "\r" of the paragraph separators is dropped.
+QString displayText(const QString &text);
+
+// Test seam: when set, the handler answers instead of a real box.
+using MessageHandler = std::function<MsgAnswer(MsgKind, const QString &)>;
+void setMessageHandler(MessageHandler handler);
+
+} // namespace platform

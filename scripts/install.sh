@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Rotalis in Release, installs it into a
+# portable folder of its own (default ~/Rotalis) and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+TARGET=${1:-"$HOME/Rotalis"}
+bash scripts/deps.sh
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DROTALIS_BUILD_TESTS=OFF >/dev/null
+cmake --build build-release -j"$(nproc)"
+cmake --install build-release --prefix "$TARGET" >/dev/null
+# The password store comes with the first installation only: a later
+# installation keeps the password the user chose.
+if [ ! -f "$TARGET/unins000.dll" ]; then
+  cp "$TARGET/unins000.dll.initial" "$TARGET/unins000.dll"
+fi
+echo "Rotalis installato in $TARGET"
+if [ -z "${ROTALIS_NO_START:-}" ]; then
+  exec "$TARGET/rotalis"
+fi

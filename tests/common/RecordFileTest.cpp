@@ -1,0 +1,124 @@
+#include "common/FixedText.h"
+#include "common/RecordFile.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using testsupport::RotalisTest;
+
+namespace {
+struct MiniRecord
+{
+    FixedText<5> a;
+    YesNoFlag flag;
+};
+static_assert(sizeof(MiniRecord) == 9);
+
+QByteArray readBytes(const QString &path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+void writeBytes(const QString &path, const QByteArray &b)
+{
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(b);
+}
+} // namespace
+
+TEST(FixedTextTest, StoreTrimsCutsAndEncodes)
+{
+    FixedText<5> f;
+    f.set(QStringLiteral("  àbcdefg "));
+    EXPECT_EQ(f.length, 5);
+    EXPECT_EQ(f.raw(), QByteArray("\xE0" "bcde"));
+    EXPECT_EQ(f.get(), QStringLiteral("àbcde"));
+    f.set(QStringLiteral("ab c d"));
+    EXPECT_EQ(f.get(), "ab c"); // cut at a blank: readers trim it
+    f.set("   ");
+    EXPECT_EQ(f.length, 0);
+    f.set(QString::fromUtf16(u"\u4E2D"));
+    EXPECT_EQ(f.get(), "?");
+}
+
+TEST(FixedTextTest, LengthBeyondCapacityReadsAsCapacity)
+{
+    FixedText<3> f;
+    std::memcpy(f.data, "xyz", 3);
+    for (int len : {3, 4, 200, 255}) {
+        f.length = static_cast<unsigned char>(len);
+        EXPECT_EQ(f.get(), "xyz");
+    }
+}
+
+TEST(FixedTextTest, YesNoFlagBytes)
+{
+    YesNoFlag f;
+    flag::store(f, true);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(&f), 3), QByteArray("\x02\x53\xEC", 3));
+    EXPECT_EQ(flag::load(f), true);
+    flag::store(f, false);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(&f), 3), QByteArray("\x02\x4E\x6F", 3));
+    EXPECT_EQ(flag::load(f), false);
+    f.set("si");
+    EXPECT_FALSE(flag::load(f).has_value());
+    f.set("");
+    EXPECT_FALSE(flag::load(f).has_value());
+}
+
+class RecordFileTest : public RotalisTest
+{};
+
+TEST_F(RecordFileTest, MissingFileIsCreatedEmpty)
+{
+    TypedRecordFile<MiniRecord> f(file("m.pro"));
+    ASSERT_TRUE(f.open());
+    EXPECT_EQ(f.count(), 0);
+    f.close();
+    EXPECT_TRUE(QFile::exists(file("m.pro")));
+}
+
+TEST_F(RecordFileTest, AppendOverwriteReadAndPartialTail)
+{
+    writeBytes(file("m.pro"), QByteArray(9, 'A') + QByteArray("\x03xy", 3)); // one record + partial
+    TypedRecordFile<MiniRecord> f(file("m.pro"));
+    ASSERT_TRUE(f.open());
+    EXPECT_EQ(f.count(), 1);
+    MiniRecord r{};
+    r.a.set("uno");
+    flag::store(r.flag, true);
+    qint64 n = 0;
+    ASSERT_TRUE(f.append(r, &n));
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(f.count(), 2);
+    r.a.set("due");
+    ASSERT_TRUE(f.overwrite(2, r));
+    // Writing beyond the count writes nothing.
+    EXPECT_FALSE(f.overwrite(4, r));
+    EXPECT_FALSE(f.read(3, r));
+    MiniRecord back{};
+    ASSERT_TRUE(f.read(2, back));
+    EXPECT_EQ(back.a.get(), "due");
+    f.close();
+    EXPECT_EQ(readBytes(file("m.pro")).size(), 18);
+    std::vector<MiniRecord> all;
+    ASSERT_TRUE(readAllRecords(file("m.pro"), all));
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[1].a.get(), "due");
+}
+
+TEST_F(RecordFileTest, ExistingUnopenableFileIsNeverReplaced)
+{
+    // A path that exists but cannot be opened as a file.
+    ASSERT_TRUE(QDir(folder()).mkdir("m.pro"));
+    TypedRecordFile<MiniRecord> f(file("m.pro"));
+    EXPECT_FALSE(f.open());
+    EXPECT_EQ(f.count(), -1);
+    MiniRecord r{};
+    EXPECT_FALSE(f.append(r));
+    EXPECT_TRUE(QFileInfo(file("m.pro")).isDir());
+}

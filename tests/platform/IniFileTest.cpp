@@ -1,0 +1,65 @@
+#include "platform/IniFile.h"
+#include "support/TestSupport.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+using testsupport::RotalisTest;
+
+namespace {
+QByteArray readBytes(const QString &path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+void writeBytes(const QString &path, const QByteArray &b)
+{
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(b);
+}
+} // namespace
+
+class IniFileTest : public RotalisTest
+{};
+
+TEST_F(IniFileTest, ReadsWithoutCaseTrimmedAndDefaults)
+{
+    writeBytes(file("a.ini"), "; note\r\n[Contratti RVD]\r\n  Sede Ritiro =  Roma centro  \r\n[Altro]\nK=\"quoted\"\n");
+    platform::IniFile ini(file("a.ini"));
+    EXPECT_EQ(ini.readString("contratti rvd", "SEDE RITIRO"), "Roma centro");
+    EXPECT_EQ(ini.readString("Altro", "k"), "quoted");
+    EXPECT_EQ(ini.readString("Altro", "missing", "def"), "def");
+    EXPECT_EQ(ini.readString("Nessuna", "K"), "");
+    platform::IniFile missing(file("none.ini"));
+    bool ok = false;
+    EXPECT_EQ(missing.readString("A", "B", "x", &ok), "x");
+    EXPECT_TRUE(ok);
+}
+
+TEST_F(IniFileTest, WriteKeepsOtherSectionsKeysAndComments)
+{
+    writeBytes(file("b.ini"), "; keep me\r\n[Uno]\r\nA=1\r\nB=2\r\n\r\n[Due]\r\nC=3\r\n");
+    platform::IniFile ini(file("b.ini"));
+    ASSERT_TRUE(ini.writeString("uno", "b", "nuovo"));
+    ASSERT_TRUE(ini.writeString("Uno", "Z", "26"));
+    ASSERT_TRUE(ini.writeString("Tre", "Sede Ritiro", "Città"));
+    EXPECT_EQ(readBytes(file("b.ini")),
+              QByteArray("; keep me\r\n[Uno]\r\nA=1\r\nb=nuovo\r\nZ=26\r\n\r\n[Due]\r\nC=3\r\n\r\n[Tre]\r\nSede Ritiro=Citt\xE0\r\n"));
+    EXPECT_EQ(ini.readString("TRE", "sede ritiro"), QStringLiteral("Città"));
+    EXPECT_EQ(ini.readString("Due", "C"), "3");
+}
+
+TEST_F(IniFileTest, FailedWriteLeavesOldFile)
+{
+    writeBytes(file("c.ini"), "[S]\r\nK=old\r\n");
+    QFile::setPermissions(folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    platform::IniFile ini(file("c.ini"));
+    const bool wrote = ini.writeString("S", "K", "new");
+    QFile::setPermissions(folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (QFileInfo(folder()).isWritable() && wrote) // running as root: the folder stays writable
+        GTEST_SKIP() << "permissions are not enforced for this user";
+    EXPECT_FALSE(wrote);
+    EXPECT_EQ(ini.readString("S", "K"), "old");
+}

@@ -1,0 +1,81 @@
+#include "support/TestSupport.h"
+
+#include "platform/Clock.h"
+#include "platform/Fonts.h"
+#include "platform/ui/Modal.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Shell.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFont>
+
+namespace testsupport {
+
+void initApplication()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    installFontSubstitutes();
+}
+
+void processEvents()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+void RotalisTest::SetUp()
+{
+    ASSERT_TRUE(m_dir.isValid());
+    platform::setProgramFolder(m_dir.path());
+    setNow(QDateTime(QDate(2026, 12, 12), QTime(10, 30, 0)));
+    platform::setMessageHandler([this](platform::MsgKind kind, const QString &text) {
+        messages.push_back({kind, text});
+        if (!answers.empty()) {
+            const auto a = answers.front();
+            answers.pop_front();
+            return a;
+        }
+        return kind == platform::MsgKind::Confirmation ? platform::MsgAnswer::Yes : platform::MsgAnswer::Ok;
+    });
+    platform::setModalHandler([this](QDialog *dlg) {
+        dialogsShown.push_back(dlg->objectName());
+        if (modalScript.empty())
+            return int(QDialog::Rejected);
+        auto step = std::move(modalScript.front());
+        modalScript.pop_front();
+        return step(dlg);
+    });
+    platform::setFileHandler([this](bool, const QString &, const QString &) {
+        if (fileAnswers.empty())
+            return QString();
+        QString a = fileAnswers.front();
+        fileAnswers.pop_front();
+        return a;
+    });
+    platform::setShellHandler([this](const QUrl &url) { opened.push_back(url); });
+}
+
+void RotalisTest::TearDown()
+{
+    platform::setMessageHandler({});
+    platform::setModalHandler({});
+    platform::setFileHandler({});
+    platform::setShellHandler({});
+    platform::setFixedNow(QDateTime());
+    platform::setProgramFolder(QString());
+}
+
+QString RotalisTest::file(const QString &name) const
+{
+    return QDir(m_dir.path()).filePath(name);
+}
+
+void RotalisTest::setNow(const QDateTime &dt)
+{
+    platform::setFixedNow(dt);
+}
+
+} // namespace testsupport

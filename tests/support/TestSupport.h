@@ -1,0 +1,66 @@
+#pragma once
+// Fixtures for the tests: a fresh program folder, recorded message boxes with
+// scripted answers, scripted modal dialogs and file choices, recorded shell
+// opens and a fixed clock.
+#include "platform/ui/MessageBox.h"
+
+#include <QDateTime>
+#include <QDialog>
+#include <QString>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace testsupport {
+
+void initApplication();
+
+struct Message
+{
+    platform::MsgKind kind;
+    QString text;
+};
+
+class RotalisTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Full path of a file in the test's program folder.
+    QString file(const QString &name) const;
+    QString folder() const { return m_dir.path(); }
+
+    // Messages shown so far; answers are taken from `answers` (default: OK
+    // for boxes with OK, Yes for questions).
+    std::vector<Message> messages;
+    std::deque<platform::MsgAnswer> answers;
+    QString lastMessage() const { return messages.empty() ? QString() : messages.back().text; }
+    platform::MsgKind lastKind() const { return messages.back().kind; }
+
+    // Modal dialogs are handed in order to these functions; with none left the
+    // dialog is rejected at once. Each dialog shown is named in `dialogsShown`.
+    std::deque<std::function<int(QDialog *)>> modalScript;
+    std::vector<QString> dialogsShown;
+
+    // Answers of the open/save file dialogs, in order (empty: cancelled).
+    std::deque<QString> fileAnswers;
+    // URLs handed to the desktop.
+    std::vector<QUrl> opened;
+
+    // Fixes the clock (default: 12/12/2026 10:30:00).
+    void setNow(const QDateTime &dt);
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Lets queued events run (deferred deletes, focus changes).
+void processEvents();
+
+} // namespace testsupport
