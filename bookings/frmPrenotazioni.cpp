@@ -95,7 +95,7 @@ QComboBox *listField(QWidget *parent, const QString &name, const QStringList &it
             }
         }
     };
-    kit::onEvent(c->lineEdit(), [c](QObject *, QEvent *e) {
+    auto keyRule = [c](QObject *, QEvent *e) {
         switch (e->type()) {
         case QEvent::KeyPress: {
             auto *k = static_cast<QKeyEvent *>(e);
@@ -125,7 +125,10 @@ QComboBox *listField(QWidget *parent, const QString &name, const QStringList &it
         default:
             return false;
         }
-    });
+    };
+    // Keys reach the combo box (which passes them on to its edit) or the edit.
+    kit::onEvent(c, keyRule);
+    kit::onEvent(c->lineEdit(), keyRule);
     // Nothing typed, pasted or dropped reaches the text.
     kit::setTypingRule(c->lineEdit(), kit::TypingRule{[](QChar) { return false; }, false, -1});
     // The wheel never changes the value.
@@ -488,9 +491,9 @@ void TfrmPrenotazioni::wireKeys()
                                    txtMeseRic, txtOreRic, txtMinutiRic, txtSedeRic};
     for (qsizetype i = 0; i < ring.size(); ++i) {
         QWidget *from = ring[i];
-        if (auto *c = qobject_cast<QComboBox *>(from))
-            from = c->lineEdit();
         kit::enterMovesTo(from, ring[(i + 1) % ring.size()]);
+        if (auto *c = qobject_cast<QComboBox *>(from))
+            kit::enterMovesTo(c->lineEdit(), ring[(i + 1) % ring.size()]);
     }
 
     // Plate and tax code: trimmed and in upper case after every change.

@@ -3,6 +3,7 @@
 #include "common/RecordFile.h"
 
 #include <QFile>
+#include <QKeyEvent>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -279,9 +280,11 @@ TEST_F(BookingEditorTest, NavigationFollowsThePositionLabel)
 TEST_F(BookingEditorTest, ListFieldsTakeNoTypingAndEmptyWhatIsNotInTheirList)
 {
     openYear("2026");
-    QLineEdit *day = w->txtGiornoRit->lineEdit();
     w->txtGiornoRit->setFocus();
+    QWidget *day = QApplication::focusWidget();
     QTest::keyClicks(day, "3");
+    EXPECT_EQ(w->txtGiornoRit->currentText(), "");
+    QTest::keyClicks(w->txtGiornoRit->lineEdit(), "3");
     EXPECT_EQ(w->txtGiornoRit->currentText(), "");
     w->txtGiornoRit->setEditText("12");
     QTest::keyClick(day, Qt::Key_Backspace);
@@ -306,7 +309,9 @@ TEST_F(BookingEditorTest, EditsFollowTheirTypingRulesAndTheEnterRing)
 {
     openYear("2026");
     w->txtTarga->setFocus();
-    QTest::keyClicks(w->txtTarga, "ab 123è");
+    QTest::keyClicks(w->txtTarga, "ab 123");
+    QKeyEvent accent(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("è"));
+    QApplication::sendEvent(w->txtTarga, &accent);
     EXPECT_EQ(w->txtTarga->text(), QStringLiteral("AB123è"));
     w->txtTelCel->setFocus();
     QTest::keyClicks(w->txtTelCel, "+39 333-12");
