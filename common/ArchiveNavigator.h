@@ -1,0 +1,243 @@
+#pragma once
+// The archive editors' record commands on one RecordFile: first, previous,
+// next, last, save (overwrite or append) and duplicate, all driven by the
+// position label `lblPosizione`, the only place where an editor keeps the
+// number of the record it shows ("" = a new record not yet stored).
+//
+// This is plain logic: it works on the label's text and on two callbacks of
+// the editor, and says what happened through an Outcome; it shows nothing.
+// Windows use common/ui/ArchiveEditor.h, which binds it to the label and to
+// the message boxes of the editor.
+//
+//   archive::ArchiveNavigator<ClienteRecord> nav(
+//       clienti::archivePath,                               // the file, asked at each command
+//       [&](const ClienteRecord &r, qint64 k) { ... },       // load: fill the controls
+//       [&](ClienteRecord &r) { r.Cognome.set(txtCognome->text()); ... }); // store
+//   QString label = lblPosizione->text();
+//   archive::Outcome o = nav.next(label);                     // label receives the new text
+//
+// Every command opens the archive at its start and closes it at its end
+// (creating a missing file, never replacing an existing one). Any failure of a
+// file step ends the command with Outcome::AccessError; what was done before
+// the failing step stays done, and a read that fails loads nothing. Writing a
+// record beyond the count (the file shrank behind the editor) is an access
+// error and writes nothing. A label that is neither blank nor a number is an
+// access error too.
+#include "common/RecordFile.h"
+#include "common/Text.h"
+
+#include <QString>
+
+#include <functional>
+#include <utility>
+
+namespace archive {
+
+// What a command did; the editor shows the matching message (EditorTexts).
+enum class Outcome {
+    Loaded,           // a record was loaded into the editor; the label holds its number
+    NoChange,         // nothing happened and nothing is to be said
+    EmptyArchive,     // "L'archivio non contiene nessuna scheda."
+    Overwritten,      // the shown record was written over record k
+    Appended,         // a new record was appended; the label holds its number
+    DuplicateRefused, // duplicate of a record not yet stored
+    Duplicated,       // the editor now holds a copy not yet stored
+    AccessError,      // a file step failed (or the label holds no number)
+};
+
+// The messages of the archive editors. Editors whose texts differ (the
+// booking editor's append message, for one) change the member they need.
+struct EditorTexts
+{
+    QString empty = QStringLiteral("L'archivio non contiene nessuna scheda.");
+    QString overwritten = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+    QString appended = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+    QString duplicateRefused = QStringLiteral(
+        "Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è stata inserita in archivio.");
+    QString duplicated = QStringLiteral(
+        "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\rAl termine premere Salva per inserire la scheda in archivio.");
+    QString accessError = accessErrorText();
+
+    // The archive-access message shared by every window that reads or writes
+    // an archive.
+    static QString accessErrorText()
+    {
+        return QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+                              "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+    }
+    // The message that belongs to an outcome (empty for Loaded and NoChange).
+    QString textFor(Outcome o) const
+    {
+        switch (o) {
+        case Outcome::EmptyArchive: return empty;
+        case Outcome::Overwritten: return overwritten;
+        case Outcome::Appended: return appended;
+        case Outcome::DuplicateRefused: return duplicateRefused;
+        case Outcome::Duplicated: return duplicated;
+        case Outcome::AccessError: return accessError;
+        case Outcome::Loaded:
+        case Outcome::NoChange: break;
+        }
+        return QString();
+    }
+};
+
+// The number a position label holds: 0 for a blank label, -1 for a label that
+// holds anything but digits.
+inline qint64 labelNumber(const QString &label)
+{
+    const QString t = text::trim(label);
+    if (t.isEmpty())
+        return 0;
+    const long long n = text::toIndex(t);
+    return n < 0 ? -1 : qint64(n);
+}
+
+template <typename Rec>
+class ArchiveNavigator
+{
+public:
+    // load(record, k): fill the editor's controls from record k (the label is
+    // set by the navigator). store(record): fill a zeroed record from the
+    // controls (each text trimmed and cut by FixedText::set).
+    using Loader = std::function<void(const Rec &, qint64)>;
+    using Storer = std::function<void(Rec &)>;
+    using PathFn = std::function<QString()>;
+
+    ArchiveNavigator(PathFn path, Loader load, Storer store)
+        : m_path(std::move(path)), m_load(std::move(load)), m_store(std::move(store))
+    {}
+    ArchiveNavigator(const QString &path, Loader load, Storer store)
+        : ArchiveNavigator([path] { return path; }, std::move(load), std::move(store))
+    {}
+
+    // First record: record 1, or EmptyArchive (label unchanged).
+    Outcome first(QString &label)
+    {
+        TypedRecordFile<Rec> f(m_path());
+        const qint64 n = openCount(f);
+        if (n < 0)
+            return Outcome::AccessError;
+        if (n == 0)
+            return Outcome::EmptyArchive;
+        return loadRecord(f, 1, label);
+    }
+
+    // Last record: record Count, or EmptyArchive (label unchanged).
+    Outcome last(QString &label)
+    {
+        TypedRecordFile<Rec> f(m_path());
+        const qint64 n = openCount(f);
+        if (n < 0)
+            return Outcome::AccessError;
+        if (n == 0)
+            return Outcome::EmptyArchive;
+        return loadRecord(f, n, label);
+    }
+
+    // Next record: k + 1 while k < Count (a blank label counts as 0); at the
+    // last record nothing happens; an empty archive blanks the label.
+    Outcome next(QString &label)
+    {
+        TypedRecordFile<Rec> f(m_path());
+        const qint64 n = openCount(f);
+        if (n < 0)
+            return Outcome::AccessError;
+        const qint64 k = labelNumber(label);
+        if (k < 0)
+            return Outcome::AccessError;
+        if (n == 0) {
+            label = QString();
+            return Outcome::EmptyArchive;
+        }
+        if (k < n)
+            return loadRecord(f, k + 1, label);
+        return Outcome::NoChange;
+    }
+
+    // Previous record: at record 1 nothing happens; a blank label or "2"
+    // loads record 1, label k >= 3 loads k - 1; an empty archive keeps the
+    // label.
+    Outcome previous(QString &label)
+    {
+        TypedRecordFile<Rec> f(m_path());
+        const qint64 n = openCount(f);
+        if (n < 0)
+            return Outcome::AccessError;
+        const qint64 k = labelNumber(label);
+        if (k == 1)
+            return Outcome::NoChange;
+        if (n == 0)
+            return Outcome::EmptyArchive;
+        if (k < 0)
+            return Outcome::AccessError;
+        return loadRecord(f, k <= 2 ? 1 : k - 1, label);
+    }
+
+    // Save, after the editor's own checks: overwrites record k (label k) or
+    // appends (blank label) and sets the label to the record's number.
+    Outcome save(QString &label)
+    {
+        const qint64 k = labelNumber(label);
+        if (k < 0)
+            return Outcome::AccessError;
+        TypedRecordFile<Rec> f(m_path());
+        if (!f.open())
+            return Outcome::AccessError;
+        Rec rec{};
+        m_store(rec);
+        if (k > 0) {
+            if (!f.overwrite(k, rec))
+                return Outcome::AccessError;
+            label = QString::number(k);
+            return Outcome::Overwritten;
+        }
+        qint64 added = 0;
+        if (!f.append(rec, &added))
+            return Outcome::AccessError;
+        label = QString::number(added);
+        return Outcome::Appended;
+    }
+
+    // Duplicate: refused while the label is blank; otherwise runs blankEditor
+    // (the editor blanks its attachment labels, gives the focus to its first
+    // field...), blanks the label and opens the archive (creating it when
+    // missing). Nothing is written: the next save appends the copy.
+    Outcome duplicate(QString &label, const std::function<void()> &blankEditor)
+    {
+        if (text::trim(label).isEmpty())
+            return Outcome::DuplicateRefused;
+        if (blankEditor)
+            blankEditor();
+        label = QString();
+        TypedRecordFile<Rec> f(m_path());
+        if (!f.open())
+            return Outcome::AccessError;
+        return Outcome::Duplicated;
+    }
+
+private:
+    static qint64 openCount(TypedRecordFile<Rec> &f)
+    {
+        if (!f.open())
+            return -1;
+        return f.count();
+    }
+    Outcome loadRecord(TypedRecordFile<Rec> &f, qint64 k, QString &label)
+    {
+        Rec rec{};
+        if (!f.read(k, rec))
+            return Outcome::AccessError;
+        f.close();
+        if (m_load)
+            m_load(rec, k);
+        label = QString::number(k);
+        return Outcome::Loaded;
+    }
+
+    PathFn m_path;
+    Loader m_load;
+    Storer m_store;
+};
+
+} // namespace archive

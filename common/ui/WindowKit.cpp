@@ -1,0 +1,176 @@
+#include "common/ui/WindowKit.h"
+
+#include "common/Text.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+#include <memory>
+
+namespace kit {
+namespace {
+
+class EventHook : public QObject
+{
+public:
+    EventHook(QObject *parent, std::function<bool(QObject *, QEvent *)> fn) : QObject(parent), m_fn(std::move(fn)) {}
+    bool eventFilter(QObject *watched, QEvent *event) override { return m_fn(watched, event); }
+
+private:
+    std::function<bool(QObject *, QEvent *)> m_fn;
+};
+
+// Applies a typing rule to the text the user just inserted into `before`,
+// which turned it into `after`. Returns the resulting text and cursor.
+QString filterInsertion(const TypingRule &rule, const QString &before, const QString &after, int &cursor)
+{
+    qsizetype prefix = 0;
+    const qsizetype minLen = std::min(before.size(), after.size());
+    while (prefix < minLen && before[prefix] == after[prefix])
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < minLen - prefix && before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+        ++suffix;
+    const QString inserted = after.mid(prefix, after.size() - prefix - suffix);
+    QString kept;
+    kept.reserve(inserted.size());
+    for (QChar c : inserted) {
+        if (rule.allowed && !rule.allowed(c))
+            continue;
+        if (rule.upperCase && c >= u'a' && c <= u'z')
+            c = QChar(char16_t(c.unicode() - 32));
+        kept.append(c);
+    }
+    const qsizetype rest = after.size() - inserted.size();
+    if (rule.maxLength >= 0 && rest + kept.size() > rule.maxLength)
+        kept.truncate(std::max<qsizetype>(0, rule.maxLength - rest));
+    cursor = int(prefix + kept.size());
+    return after.left(prefix) + kept + after.right(suffix);
+}
+
+bool isEnterKey(QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
+
+void onEvent(QObject *object, std::function<bool(QObject *, QEvent *)> fn)
+{
+    object->installEventFilter(new EventHook(object, std::move(fn)));
+}
+
+void hint(QWidget *control, QLabel *panInfo, const QString &text)
+{
+    onEvent(control, [panInfo, text](QObject *, QEvent *e) {
+        if (e->type() == QEvent::Enter && panInfo)
+            panInfo->setText(text);
+        return false;
+    });
+}
+
+void clearsHint(QWidget *background, QLabel *panInfo)
+{
+    onEvent(background, [panInfo](QObject *, QEvent *e) {
+        if (e->type() == QEvent::Enter && panInfo)
+            panInfo->setText(QString());
+        return false;
+    });
+}
+
+void onEnter(QWidget *widget, std::function<void()> action)
+{
+    onEvent(widget, [action](QObject *, QEvent *e) {
+        if (!isEnterKey(e))
+            return false;
+        action();
+        return true;
+    });
+}
+
+void enterMovesTo(QWidget *from, QWidget *to)
+{
+    onEnter(from, [to] {
+        if (to)
+            to->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void enterChain(std::initializer_list<QWidget *> widgets)
+{
+    QWidget *const *begin = widgets.begin();
+    for (auto it = begin; it + 1 != widgets.end(); ++it)
+        enterMovesTo(*it, *(it + 1));
+}
+
+void setTypingRule(QLineEdit *edit, TypingRule rule)
+{
+    // textEdited fires for the user's edits only (keys, paste, drops, input
+    // methods), never for setText: the program's own text arrives whole.
+    auto previous = std::make_shared<QString>(edit->text());
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [previous](const QString &t) { *previous = t; });
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, previous, rule](const QString &t) {
+        int cursor = 0;
+        const QString result = filterInsertion(rule, *previous, t, cursor);
+        if (result != t) {
+            edit->setText(result);
+            edit->setCursorPosition(cursor);
+        }
+        *previous = edit->text();
+    });
+}
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+QString applyTypingRule(const TypingRule &rule, const QString &text)
+{
+    int cursor = 0;
+    return filterInsertion(rule, QString(), text, cursor);
+}
+
+QLabel *label(const QString &text, QWidget *parent, const QString &name)
+{
+    auto *l = new QLabel(parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(text);
+    if (!name.isEmpty())
+        l->setObjectName(name);
+    return l;
+}
+
+QToolButton *pictureButton(QWidget *parent, const QString &name, const QString &text, const QIcon &icon)
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setText(text);
+    if (!icon.isNull()) {
+        b->setIcon(icon);
+        b->setIconSize(QSize(32, 32));
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    } else {
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    }
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setAutoRaise(true);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+void noAutoDefault(QWidget *window)
+{
+    for (QPushButton *b : window->findChildren<QPushButton *>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+}
+
+} // namespace kit

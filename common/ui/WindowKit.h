@@ -1,0 +1,74 @@
+#pragma once
+// Small pieces every window of the system uses: status hints on panInfo,
+// Enter chains, typing filters (typed, pasted and input-method text alike;
+// text placed by the program is never filtered), picture commands, plain
+// labels and buttons that never press themselves on Enter.
+#include <QIcon>
+#include <QLabel>
+#include <QString>
+#include <QToolButton>
+
+#include <functional>
+
+class QLineEdit;
+class QWidget;
+class QEvent;
+class QObject;
+
+namespace kit {
+
+// Runs fn for every event the object receives; fn returns true to consume it.
+void onEvent(QObject *object, std::function<bool(QObject *, QEvent *)> fn);
+
+// Moving the mouse over `control` writes `hint` into panInfo.
+void hint(QWidget *control, QLabel *panInfo, const QString &text);
+// Moving the mouse over the background empties panInfo.
+void clearsHint(QWidget *background, QLabel *panInfo);
+
+// Enter (Return or keypad Enter) in the widget runs action; the key is consumed.
+void onEnter(QWidget *widget, std::function<void()> action);
+// Enter in `from` gives the focus to `to`.
+void enterMovesTo(QWidget *from, QWidget *to);
+// Builds the chain: Enter in each widget moves to the next one.
+void enterChain(std::initializer_list<QWidget *> widgets);
+
+// Typing rules of an edit box, applied to what the user types, pastes or
+// composes: characters for which `allowed` is false are dropped, a-z may be
+// turned to A-Z, and what is typed beyond maxLength is cut (the text the
+// program sets is kept whole). Pass nullptr for no character rule, -1 for no
+// length limit.
+struct TypingRule
+{
+    std::function<bool(QChar)> allowed;
+    bool upperCase = false;
+    int maxLength = -1;
+};
+void setTypingRule(QLineEdit *edit, TypingRule rule);
+// Common rules.
+bool isDigit(QChar c);
+inline TypingRule digitsOnly(int maxLength = -1) { return TypingRule{isDigit, false, maxLength}; }
+inline TypingRule upperCase(int maxLength = -1) { return TypingRule{nullptr, true, maxLength}; }
+inline TypingRule limit(int maxLength) { return TypingRule{nullptr, false, maxLength}; }
+// Applies a rule to a text as typing would (for tests and key handlers).
+QString applyTypingRule(const TypingRule &rule, const QString &text);
+
+// A label that shows its text as plain text.
+QLabel *label(const QString &text, QWidget *parent, const QString &name = QString());
+
+// A picture used as a command: never takes the focus, hand cursor, text under
+// the picture. Connect to its clicked() signal.
+QToolButton *pictureButton(QWidget *parent, const QString &name, const QString &text,
+                           const QIcon &icon = QIcon());
+
+// Turns off autoDefault and default on every push button of the window.
+void noAutoDefault(QWidget *window);
+
+// The name of the window's controls, also as object name.
+template <typename W>
+W *named(W *widget, const QString &name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+} // namespace kit

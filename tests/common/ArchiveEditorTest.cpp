@@ -1,0 +1,290 @@
+#include "common/ArchiveNavigator.h"
+#include "common/FixedText.h"
+#include "common/ui/ArchiveEditor.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QWidget>
+
+#include <memory>
+
+using archive::Outcome;
+using platform::MsgKind;
+
+namespace {
+
+struct Scheda
+{
+    FixedText<10> nome;
+    YesNoFlag flag;
+};
+static_assert(sizeof(Scheda) == 14);
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+// A small editor: one edit value, one check box, one attachment label.
+class ArchiveEditorTest : public testsupport::RotalisTest
+{
+protected:
+    void SetUp() override
+    {
+        RotalisTest::SetUp();
+        path = file("Schede.pro");
+        window = std::make_unique<QWidget>();
+        lblPosizione = new QLabel(window.get());
+        editor = std::make_unique<archive::ArchiveEditor<Scheda>>(
+            window.get(), lblPosizione, [this] { return path; },
+            [this](const Scheda &s, qint64 k) {
+                shownName = s.nome.get();
+                if (auto v = flag::load(s.flag))
+                    ticked = *v;
+                loadedNumbers.push_back(k);
+            },
+            [this](Scheda &s) {
+                s.nome.set(shownName);
+                flag::store(s.flag, ticked);
+            });
+        editor->onDuplicate = [this] { attachment.clear(); };
+    }
+    void fill(int n)
+    {
+        TypedRecordFile<Scheda> f(path);
+        ASSERT_TRUE(f.open());
+        for (int i = 1; i <= n; ++i) {
+            Scheda s{};
+            s.nome.set(QStringLiteral("rec%1").arg(i));
+            flag::store(s.flag, i % 2 == 1);
+            ASSERT_TRUE(f.append(s));
+        }
+    }
+    qint64 count()
+    {
+        TypedRecordFile<Scheda> f(path);
+        f.open();
+        return f.count();
+    }
+    QString stored(qint64 k)
+    {
+        TypedRecordFile<Scheda> f(path);
+        Scheda s{};
+        f.open();
+        f.read(k, s);
+        return s.nome.get();
+    }
+
+    QString path;
+    std::unique_ptr<QWidget> window;
+    QLabel *lblPosizione = nullptr;
+    std::unique_ptr<archive::ArchiveEditor<Scheda>> editor;
+    QString shownName;
+    bool ticked = false;
+    QString attachment = QStringLiteral("doc.pdf");
+    std::vector<qint64> loadedNumbers;
+};
+
+const QString kEmpty = QStringLiteral("L'archivio non contiene nessuna scheda.");
+
+} // namespace
+
+TEST_F(ArchiveEditorTest, EmptyOrMissingArchive)
+{
+    // label before, command, label after, message expected
+    struct Case
+    {
+        const char *label;
+        Outcome (archive::ArchiveEditor<Scheda>::*cmd)();
+        const char *after;
+        bool message;
+    } cases[] = {
+        {"", &archive::ArchiveEditor<Scheda>::cmdPrimo, "", true},
+        {"4", &archive::ArchiveEditor<Scheda>::cmdPrimo, "4", true},
+        {"", &archive::ArchiveEditor<Scheda>::cmdUltimo, "", true},
+        {"3", &archive::ArchiveEditor<Scheda>::cmdAvanti, "", true}, // Next blanks the label
+        {"", &archive::ArchiveEditor<Scheda>::cmdIndietro, "", true},
+        {"5", &archive::ArchiveEditor<Scheda>::cmdIndietro, "5", true},
+        {"1", &archive::ArchiveEditor<Scheda>::cmdIndietro, "1", false}, // at record 1: nothing
+    };
+    for (const Case &c : cases) {
+        QFile::remove(path);
+        messages.clear();
+        lblPosizione->setText(c.label);
+        (editor.get()->*c.cmd)();
+        SCOPED_TRACE(c.label);
+        EXPECT_TRUE(QFile::exists(path)); // the missing archive is created empty
+        EXPECT_EQ(QFile(path).size(), 0);
+        EXPECT_EQ(lblPosizione->text(), c.after);
+        if (c.message) {
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0].kind, MsgKind::Information);
+            EXPECT_EQ(messages[0].text, kEmpty);
+        } else {
+            EXPECT_TRUE(messages.empty());
+        }
+        EXPECT_TRUE(loadedNumbers.empty());
+    }
+}
+
+TEST_F(ArchiveEditorTest, NavigationMovesThroughTheRecords)
+{
+    fill(3);
+    struct Case
+    {
+        const char *label;
+        Outcome (archive::ArchiveEditor<Scheda>::*cmd)();
+        const char *after;
+        Outcome outcome;
+    } cases[] = {
+        {"", &archive::ArchiveEditor<Scheda>::cmdAvanti, "1", Outcome::Loaded},   // blank editor: Next -> 1
+        {"", &archive::ArchiveEditor<Scheda>::cmdIndietro, "1", Outcome::Loaded}, // blank editor: Previous -> 1
+        {"2", &archive::ArchiveEditor<Scheda>::cmdIndietro, "1", Outcome::Loaded},
+        {"3", &archive::ArchiveEditor<Scheda>::cmdIndietro, "2", Outcome::Loaded},
+        {"1", &archive::ArchiveEditor<Scheda>::cmdIndietro, "1", Outcome::NoChange},
+        {"1", &archive::ArchiveEditor<Scheda>::cmdAvanti, "2", Outcome::Loaded},
+        {"3", &archive::ArchiveEditor<Scheda>::cmdAvanti, "3", Outcome::NoChange}, // at Count: nothing
+        {"", &archive::ArchiveEditor<Scheda>::cmdUltimo, "3", Outcome::Loaded},
+        {"2", &archive::ArchiveEditor<Scheda>::cmdPrimo, "1", Outcome::Loaded},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.label) + " -> " + c.after);
+        lblPosizione->setText(c.label);
+        shownName = "unchanged";
+        messages.clear();
+        EXPECT_EQ((editor.get()->*c.cmd)(), c.outcome);
+        EXPECT_EQ(lblPosizione->text(), c.after);
+        EXPECT_TRUE(messages.empty());
+        if (c.outcome == Outcome::Loaded)
+            EXPECT_EQ(shownName, QStringLiteral("rec") + c.after);
+        else
+            EXPECT_EQ(shownName, "unchanged");
+    }
+}
+
+TEST_F(ArchiveEditorTest, SaveAppendsThenOverwrites)
+{
+    fill(7);
+    lblPosizione->setText("");
+    shownName = "nuovo   ";
+    ticked = true;
+    EXPECT_EQ(editor->cmdSalva(), Outcome::Appended);
+    EXPECT_EQ(lblPosizione->text(), "8");
+    EXPECT_EQ(count(), 8);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].kind, MsgKind::Information);
+    EXPECT_EQ(messages[0].text, QStringLiteral("La scheda corrente è stata inserita in archivio."));
+
+    shownName = "cambiato";
+    EXPECT_EQ(editor->cmdSalva(), Outcome::Overwritten);
+    EXPECT_EQ(lblPosizione->text(), "8");
+    EXPECT_EQ(count(), 8);
+    EXPECT_EQ(stored(8), "cambiato");
+    EXPECT_EQ(stored(7), "rec7");
+    EXPECT_EQ(messages.back().text,
+              QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
+    // The record's bytes: trimmed name, flag "Sì".
+    const QByteArray rec = bytesOf(path).mid(7 * 14, 14);
+    EXPECT_EQ(rec.left(9), QByteArray("\x08" "cambiato"));
+    EXPECT_EQ(rec.right(3), QByteArray("\x02\x53\xEC", 3));
+}
+
+TEST_F(ArchiveEditorTest, AppendReplacesAPartialTrailingRecord)
+{
+    fill(2);
+    {
+        QFile f(path);
+        f.open(QIODevice::Append);
+        f.write("xyz", 3);
+    }
+    shownName = "terzo";
+    EXPECT_EQ(editor->cmdSalva(), Outcome::Appended);
+    EXPECT_EQ(lblPosizione->text(), "3");
+    EXPECT_EQ(QFile(path).size(), 3 * 14);
+}
+
+TEST_F(ArchiveEditorTest, SaveBeyondTheCountIsAnAccessErrorAndWritesNothing)
+{
+    fill(3);
+    const QByteArray before = bytesOf(path);
+    lblPosizione->setText("5"); // the file shrank behind the editor
+    editor->texts.accessError = "errore di accesso";
+    editor->kinds.accessError = MsgKind::Plain;
+    EXPECT_EQ(editor->cmdSalva(), Outcome::AccessError);
+    EXPECT_EQ(bytesOf(path), before);
+    EXPECT_EQ(lblPosizione->text(), "5");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].kind, MsgKind::Plain);
+    EXPECT_EQ(messages[0].text, "errore di accesso");
+}
+
+TEST_F(ArchiveEditorTest, ArchiveThatCannotBeOpenedIsTheAccessError)
+{
+    ASSERT_TRUE(QDir(folder()).mkdir("Schede.pro")); // a folder where the file should be
+    for (auto cmd : {&archive::ArchiveEditor<Scheda>::cmdPrimo, &archive::ArchiveEditor<Scheda>::cmdAvanti,
+                     &archive::ArchiveEditor<Scheda>::cmdSalva}) {
+        messages.clear();
+        lblPosizione->setText("");
+        EXPECT_EQ((editor.get()->*cmd)(), Outcome::AccessError);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].kind, MsgKind::Error);
+        EXPECT_EQ(messages[0].text, archive::EditorTexts::accessErrorText());
+        EXPECT_TRUE(messages[0].text.contains("\n\r\n\rAccertarsi di possedere i privilegi di scrittura"));
+    }
+    EXPECT_TRUE(loadedNumbers.empty());
+}
+
+TEST_F(ArchiveEditorTest, DamagedLabelIsNeverTakenForARecordNumber)
+{
+    fill(2);
+    lblPosizione->setText("x1");
+    EXPECT_EQ(editor->cmdSalva(), Outcome::AccessError);
+    EXPECT_EQ(count(), 2);
+    EXPECT_EQ(editor->cmdAvanti(), Outcome::AccessError);
+}
+
+TEST_F(ArchiveEditorTest, DuplicateRefusedForANewRecordThenCopiesAStoredOne)
+{
+    fill(2);
+    lblPosizione->setText("");
+    EXPECT_EQ(editor->cmdDuplica(), Outcome::DuplicateRefused);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].kind, MsgKind::Warning);
+    EXPECT_EQ(messages[0].text, QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto "
+                                               "dopo che questa è stata inserita in archivio."));
+    EXPECT_EQ(attachment, "doc.pdf");
+
+    EXPECT_EQ(editor->cmdAvanti(), Outcome::Loaded); // record 1
+    const QByteArray before = bytesOf(path);
+    EXPECT_EQ(editor->cmdDuplica(), Outcome::Duplicated);
+    EXPECT_EQ(lblPosizione->text(), "");
+    EXPECT_EQ(attachment, "");
+    EXPECT_EQ(shownName, "rec1"); // the other fields stay
+    EXPECT_EQ(bytesOf(path), before);
+    EXPECT_EQ(messages.back().kind, MsgKind::Information);
+    EXPECT_EQ(messages.back().text,
+              QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
+                             "Al termine premere Salva per inserire la scheda in archivio."));
+    EXPECT_EQ(editor->cmdSalva(), Outcome::Appended);
+    EXPECT_EQ(lblPosizione->text(), "3");
+    EXPECT_EQ(stored(3), "rec1");
+    EXPECT_EQ(stored(1), "rec1");
+}
+
+TEST_F(ArchiveEditorTest, FlagOtherThanYesOrNoLeavesTheCheckBox)
+{
+    TypedRecordFile<Scheda> f(path);
+    ASSERT_TRUE(f.open());
+    Scheda s{};
+    s.nome.set("a");
+    s.flag.set("");
+    ASSERT_TRUE(f.append(s));
+    f.close();
+    ticked = true;
+    editor->cmdPrimo();
+    EXPECT_TRUE(ticked);
+}
