@@ -2,6 +2,7 @@
 
 #include "common/Text.h"
 #include "dialogs/Verifiche.h"
+#include "common/ui/WindowKit.h"
 #include "dialogs/ui/DialogKit.h"
 #include "platform/ui/MessageBox.h"
 
@@ -21,14 +22,9 @@ TfrmCarta::TfrmCarta(QWidget *owner) : QDialog(owner)
                               txtNumero, 30, btnControlla, btnChiudi);
 
     // Digits only, typed or pasted; the whole text trimmed after each edit.
-    dlgkit::TypingRule rule;
-    rule.allowed = dlgkit::isDigit;
-    rule.maxLength = 30;
-    rule.trimmed = true;
-    rule.upperAll = true;
-    dlgkit::setTypingRule(txtNumero, rule);
+    dlgkit::trimmedUpperRule(txtNumero, kit::isDigit, 30);
     dlgkit::onlyDigitKeys(txtNumero);
-    dlgkit::enterMovesTo(txtNumero, btnControlla);
+    kit::enterMovesTo(txtNumero, btnControlla);
 
     connect(btnControlla, &QPushButton::clicked, this, &TfrmCarta::btnControllaClick);
     connect(btnChiudi, &QPushButton::clicked, this, &TfrmCarta::btnChiudiClick);

@@ -2,6 +2,7 @@
 
 #include "common/Text.h"
 #include "dialogs/Verifiche.h"
+#include "common/ui/WindowKit.h"
 #include "dialogs/ui/DialogKit.h"
 #include "platform/ui/MessageBox.h"
 
@@ -21,13 +22,8 @@ TfrmCodFisc::TfrmCodFisc(QWidget *owner) : QDialog(owner)
                               txtCodFisc, 16, btnControlla, btnChiudi);
 
     // After every keystroke the text is trimmed and turned to upper case.
-    dlgkit::TypingRule rule;
-    rule.upperCase = true;
-    rule.maxLength = 16;
-    rule.trimmed = true;
-    rule.upperAll = true;
-    dlgkit::setTypingRule(txtCodFisc, rule);
-    dlgkit::enterMovesTo(txtCodFisc, btnControlla);
+    dlgkit::trimmedUpperRule(txtCodFisc, nullptr, 16);
+    kit::enterMovesTo(txtCodFisc, btnControlla);
 
     connect(btnControlla, &QPushButton::clicked, this, &TfrmCodFisc::btnControllaClick);
     connect(btnChiudi, &QPushButton::clicked, this, &TfrmCodFisc::btnChiudiClick);

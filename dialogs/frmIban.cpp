@@ -2,6 +2,7 @@
 
 #include "common/Text.h"
 #include "dialogs/Verifiche.h"
+#include "common/ui/WindowKit.h"
 #include "dialogs/ui/DialogKit.h"
 #include "platform/ui/MessageBox.h"
 
@@ -21,13 +22,8 @@ TfrmIban::TfrmIban(QWidget *owner) : QDialog(owner)
                               btnControlla, btnChiudi);
 
     // After every keystroke the text is trimmed and turned to upper case.
-    dlgkit::TypingRule rule;
-    rule.upperCase = true;
-    rule.maxLength = 27;
-    rule.trimmed = true;
-    rule.upperAll = true;
-    dlgkit::setTypingRule(txtIban, rule);
-    dlgkit::enterMovesTo(txtIban, btnControlla);
+    dlgkit::trimmedUpperRule(txtIban, nullptr, 27);
+    kit::enterMovesTo(txtIban, btnControlla);
 
     connect(btnControlla, &QPushButton::clicked, this, &TfrmIban::btnControllaClick);
     connect(btnChiudi, &QPushButton::clicked, this, &TfrmIban::btnChiudiClick);

@@ -2,6 +2,7 @@
 
 #include "common/Text.h"
 #include "dialogs/Verifiche.h"
+#include "common/ui/WindowKit.h"
 #include "dialogs/ui/DialogKit.h"
 #include "platform/ui/MessageBox.h"
 
@@ -21,12 +22,9 @@ TfrmPartitaIva::TfrmPartitaIva(QWidget *owner) : QDialog(owner)
                               txtPartitaIva, 11, btnControlla, btnChiudi);
 
     // Digits only, typed or pasted.
-    dlgkit::TypingRule rule;
-    rule.allowed = dlgkit::isDigit;
-    rule.maxLength = 11;
-    dlgkit::setTypingRule(txtPartitaIva, rule);
+    kit::setTypingRule(txtPartitaIva, kit::digitsOnly(11));
     dlgkit::onlyDigitKeys(txtPartitaIva);
-    dlgkit::enterMovesTo(txtPartitaIva, btnControlla);
+    kit::enterMovesTo(txtPartitaIva, btnControlla);
 
     connect(btnControlla, &QPushButton::clicked, this, &TfrmPartitaIva::btnControllaClick);
     connect(btnChiudi, &QPushButton::clicked, this, &TfrmPartitaIva::btnChiudiClick);

@@ -7,6 +7,7 @@
 #include "dialogs/frmPartitaIva.h"
 #include "dialogs/ui/VerificaCodice.h"
 #include "support/TestSupport.h"
+#include "Printers.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -4,6 +4,8 @@
 // examples of the banking standards.
 #include "dialogs/Verifiche.h"
 
+#include "Printers.h"
+
 #include <gtest/gtest.h>
 
 namespace {
