@@ -1,4 +1,5 @@
 #include "app/ui/Screens.h"
+#include "tariffs/frmTariffario.h"
 
 #include <QWidget>
 
@@ -22,6 +23,7 @@ void create(T *&global)
 void createScreens()
 {
     // Login first: it is the window shown when the program starts.
+    create(frmTariffario);
 }
 
 void destroyScreens()
