@@ -1,5 +1,6 @@
 #include "tariffs/frmTariffario.h"
 
+#include "app/frmGuida.h"
 #include "app/ui/Screens.h"
 #include "common/Money.h"
 #include "common/Text.h"
@@ -458,7 +459,10 @@ void TfrmTariffario::cmdFileClick() {}
 void TfrmTariffario::cmdStampaClick() {}
 void TfrmTariffario::cmdEsportaClick() {}
 void TfrmTariffario::cmdListinoClick() {}
-void TfrmTariffario::cmdGuidaClick() {}
+void TfrmTariffario::cmdGuidaClick()
+{
+    TfrmGuida::mostra(this, tariffe::titoloGuida(), tariffe::testoGuida());
+}
 void TfrmTariffario::btnIbanClick() {}
 
 void TfrmTariffario::btnFocusClick()
