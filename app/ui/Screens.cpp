@@ -5,6 +5,7 @@
 #include "app/frmCambiaPassword.h"
 #include "app/frmPassword.h"
 #include "bookings/frmPrenotazioni.h"
+#include "fleet/frmAutoparco.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -44,6 +45,7 @@ void createScreens()
     create(frmAvvio);
     create(frmCambiaPassword);
     // Application screens.
+    create(frmAutoparco);
     create(frmTariffario);
     create(frmPrenotazioni);
 }
