@@ -287,11 +287,11 @@ TEST_F(ListDialogTest, AHundredThousandLinesFillWithoutOneWidgetPerLine)
     auto d = make();
     d->resize(800, 500);
     d->show();
-    QElapsedTimer t;
-    t.start();
     d->btnCercaClick();
     QCoreApplication::processEvents();
     EXPECT_EQ(d->lines().size(), 100000);
-    EXPECT_LT(t.elapsed(), 3000);
+    // One model row per line, all of one size: the view lays out nothing per line
+    // (the time it takes is measured by the benchmarks).
+    EXPECT_TRUE(d->lstRecords->uniformItemSizes());
     EXPECT_LT(d->lstRecords->findChildren<QWidget *>().size(), 20);
 }
