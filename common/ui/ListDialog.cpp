@@ -1,5 +1,6 @@
 #include "common/ui/ListDialog.h"
 
+#include "common/ui/PrintList.h"
 #include "common/ui/WindowKit.h"
 
 #include <QApplication>
@@ -109,11 +110,9 @@ void printList(QWidget *parent, const QString &title, const QStringList &lines)
         printHandler()(parent, title, lines);
         return;
     }
-    // LIST PRINT CALL SITE: the report layer's PrintList(parent, title, lines)
-    // is called here once it is in the tree; until then "Stampa" prints nothing.
-    Q_UNUSED(parent);
-    Q_UNUSED(title);
-    Q_UNUSED(lines);
+    // The list report through Qt's print dialog; PrintList itself reports a
+    // printer that fails.
+    PrintList(parent, title, lines);
 }
 
 // ---------------------------------------------------------------- dialog

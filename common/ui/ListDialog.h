@@ -108,8 +108,9 @@ private:
     QSize m_size;
 };
 
-// The list print: prints the lines under the title. Tests (and the print
-// layer's own seam) may catch what is printed.
+// The list print ("Stampa"): PrintList (common/ui/PrintList.h) of the lines
+// under the title. Tests may catch what is printed here, or further down at
+// the report layer's own seam.
 using PrintHandler = std::function<void(QWidget *parent, const QString &title, const QStringList &lines)>;
 void setListPrintHandler(PrintHandler handler);
 void printList(QWidget *parent, const QString &title, const QStringList &lines);

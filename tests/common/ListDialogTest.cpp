@@ -1,5 +1,6 @@
 #include "common/ui/ListDialog.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/ReportPrint.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -294,4 +295,23 @@ TEST_F(ListDialogTest, AHundredThousandLinesFillWithoutOneWidgetPerLine)
     // (the time it takes is measured by the benchmarks).
     EXPECT_TRUE(d->lstRecords->uniformItemSizes());
     EXPECT_LT(d->lstRecords->findChildren<QWidget *>().size(), 20);
+}
+
+TEST_F(ListDialogTest, PrintGoesToTheListReport)
+{
+    setListPrintHandler({});
+    std::vector<QString> titles;
+    report::setPrintHandler([&](report::PrintAction a, const report::Report &) {
+        EXPECT_EQ(a, report::PrintAction::Print);
+        titles.push_back("printed");
+        return report::PrintOutcome::Done;
+    });
+    write({voce("Rossi", "Mario")});
+    auto d = make();
+    d->show();
+    d->btnCercaClick();
+    d->btnStampa->click();
+    report::setPrintHandler({});
+    EXPECT_EQ(titles.size(), 1u);
+    EXPECT_TRUE(messages.empty());
 }
