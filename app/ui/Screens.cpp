@@ -6,6 +6,7 @@
 #include "app/frmPassword.h"
 #include "bookings/frmPrenotazioni.h"
 #include "fleet/frmAutoparco.h"
+#include "fleet/frmScadenze.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -46,6 +47,7 @@ void createScreens()
     create(frmCambiaPassword);
     // Application screens.
     create(frmAutoparco);
+    create(frmMenuScadenze);
     create(frmTariffario);
     create(frmPrenotazioni);
 }
