@@ -1,4 +1,5 @@
 #include "app/ui/Screens.h"
+#include "tariffs/frmTariffario.h"
 
 #include "app/frmAvvio.h"
 #include "app/frmCambiaPassword.h"
@@ -42,6 +43,7 @@ void createScreens()
     create(frmAvvio);
     create(frmCambiaPassword);
     // Application screens.
+    create(frmTariffario);
 }
 
 namespace {
