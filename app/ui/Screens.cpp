@@ -4,6 +4,7 @@
 #include "app/frmAvvio.h"
 #include "app/frmCambiaPassword.h"
 #include "app/frmPassword.h"
+#include "fleet/frmAutoparco.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -43,6 +44,7 @@ void createScreens()
     create(frmAvvio);
     create(frmCambiaPassword);
     // Application screens.
+    create(frmAutoparco);
     create(frmTariffario);
 }
 
