@@ -1,5 +1,7 @@
 #include "app/ui/Screens.h"
 
+#include "customers/frmClienti.h"
+
 #include <QWidget>
 
 #include <vector>
@@ -22,6 +24,7 @@ void create(T *&global)
 void createScreens()
 {
     // Login first: it is the window shown when the program starts.
+    create(frmClienti);
 }
 
 void destroyScreens()
