@@ -4,6 +4,7 @@
 #include "common/CaratteriVietati.h"
 #include "common/Text.h"
 #include "common/ui/ArchiveEditor.h"
+#include "common/ui/FocusHighlight.h"
 #include "common/ui/WindowKit.h"
 #include "customers/Clienti.h"
 #include "platform/Shell.h"
@@ -16,6 +17,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QIcon>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,37 +81,28 @@ kit::TypingRule regola(Filtro filtro, int capienza)
     return r;
 }
 
-// The focus frame around a box: yellow while the box has the focus.
-void mostraEff(QFrame *eff, bool acceso)
+// A standard picture drawn at the command's size, from its largest pixmap.
+QIcon picture(QStyle *style, QStyle::StandardPixmap which, int size)
 {
-    eff->setStyleSheet(acceso ? QStringLiteral("QFrame#%1 { background: #FFFF00; border: 1px solid qlineargradient("
-                                               "x1:0, y1:0, x2:1, y2:1, stop:0 #FFFF00, stop:1 #FFFFFF); }")
-                                    .arg(eff->objectName())
-                              : QStringLiteral("QFrame#%1 { background: transparent; border: 1px solid transparent; }")
-                                    .arg(eff->objectName()));
+    const QIcon icon = style->standardIcon(which);
+    QSize largest(0, 0);
+    for (const QSize &s : icon.availableSizes())
+        if (s.width() > largest.width())
+            largest = s;
+    if (largest.isEmpty())
+        largest = QSize(size, size);
+    return QIcon(icon.pixmap(largest).scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
-// The field name without its three-letter prefix ("txtCognome" -> "Cognome").
-QString parteNome(const QString &nome)
-{
-    return nome.mid(3);
-}
-
-} // namespace
-
-namespace {
-// Builds one caption-over-box block of a panel row.
-struct Blocco
-{
-    QWidget *widget;
-    QFrame *eff;
-};
 } // namespace
 
 TfrmClienti::TfrmClienti(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmClienti"));
     setWindowTitle(QStringLiteral(" Rotalis R.V.D. 5.0 - Archivio Clienti"));
+    QFont base(QStringLiteral("Tahoma"));
+    base.setPixelSize(13);
+    setFont(base);
 
     panInfo = kit::label(QStringLiteral("Pronto per archiviare una nuova scheda..."), this, QStringLiteral("panInfo"));
 
@@ -133,9 +126,26 @@ TfrmClienti::TfrmClienti(QWidget *parent) : QWidget(parent)
     centro->addWidget(pannelli, 1);
     centro->addWidget(comandi, 0);
 
+    auto *testata = new QFrame(this);
+    testata->setObjectName(QStringLiteral("panTestata"));
+    testata->setStyleSheet(QStringLiteral("QFrame#panTestata { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
+                                          "stop:0 #1565C0, stop:1 #64B5F6); border-radius: 4px; }"));
+    auto *testataLayout = new QHBoxLayout(testata);
+    testataLayout->setContentsMargins(14, 6, 14, 6);
+    auto *titolo = kit::label(QStringLiteral("Archivio Clienti"), testata, QStringLiteral("lblTitolo"));
+    QFont titoloFont(QStringLiteral("Verdana"));
+    titoloFont.setPixelSize(22);
+    titoloFont.setBold(true);
+    titolo->setFont(titoloFont);
+    titolo->setStyleSheet(QStringLiteral("color: white;"));
+    testataLayout->addWidget(titolo);
+    testataLayout->addStretch(1);
+    kit::clearsHint(testata, panInfo);
+
     auto *main = new QVBoxLayout(this);
     main->setContentsMargins(8, 8, 8, 0);
     main->setSpacing(6);
+    main->addWidget(testata);
     main->addLayout(centro, 1);
     main->addWidget(strip);
 
@@ -189,20 +199,13 @@ QWidget *TfrmClienti::costruisciPannelli()
         v->addWidget(lbl);
         auto *riga = new QHBoxLayout;
         riga->setSpacing(2);
-        auto *eff = new QFrame(w);
-        eff->setObjectName(QStringLiteral("eff") + parteNome(box->objectName()));
-        auto *effLayout = new QHBoxLayout(eff);
-        effLayout->setContentsMargins(4, 4, 4, 4);
-        effLayout->addWidget(box);
-        mostraEff(eff, false);
-        kit::onEvent(box, [eff](QObject *, QEvent *e) {
-            if (e->type() == QEvent::FocusIn)
-                mostraEff(eff, true);
-            else if (e->type() == QEvent::FocusOut)
-                mostraEff(eff, false);
-            return false;
-        });
-        riga->addWidget(eff, 1);
+        // Room for the focus rectangle, 4 points around the box.
+        auto *cornice = new QWidget(w);
+        auto *corniceLayout = new QHBoxLayout(cornice);
+        corniceLayout->setContentsMargins(4, 4, 4, 4);
+        corniceLayout->addWidget(box);
+        focus::eff(box);
+        riga->addWidget(cornice, 1);
         if (button)
             riga->addWidget(button);
         v->addLayout(riga);
@@ -211,6 +214,7 @@ QWidget *TfrmClienti::costruisciPannelli()
 
     auto edit = [this](const QString &name, int capienza, Filtro filtro, Forma forma) {
         auto *e = kit::named(new QLineEdit(this), name);
+        e->setMinimumHeight(28);
         kit::setTypingRule(e, regola(filtro, capienza));
         formaDuranteDigitazione(e, forma);
         return e;
@@ -226,6 +230,7 @@ QWidget *TfrmClienti::costruisciPannelli()
         kit::setTypingRule(c->lineEdit(), regola(filtro, 2));
         formaDuranteDigitazione(c->lineEdit(), Forma::SpaziMaiuscolo);
         c->setMinimumContentsLength(3);
+        c->setMinimumHeight(28);
         kit::onEvent(c, [c](QObject *, QEvent *e) {
             switch (e->type()) {
             case QEvent::FocusIn: {
@@ -252,7 +257,7 @@ QWidget *TfrmClienti::costruisciPannelli()
         return c;
     };
     auto bottone = [this](const QString &name, QStyle::StandardPixmap icona) {
-        auto *b = kit::pictureButton(this, name, QString(), style()->standardIcon(icona));
+        auto *b = kit::pictureButton(this, name, QString(), picture(style(), icona, 20));
         b->setIconSize(QSize(20, 20));
         b->setToolButtonStyle(Qt::ToolButtonIconOnly);
         return b;
@@ -289,6 +294,11 @@ QWidget *TfrmClienti::costruisciPannelli()
     txtQuestioni = edit(QStringLiteral("txtQuestioni"), 250, Filtro::Nessuno, Forma::Nessuna);
     txtNote = edit(QStringLiteral("txtNote"), 250, Filtro::Nessuno, Forma::Nessuna);
     txtCodiceDest = edit(QStringLiteral("txtCodiceDest"), 7, Filtro::Vietati, Forma::SpaziMaiuscolo);
+    // Codes stay readable whole.
+    const QFontMetrics fm(font());
+    txtCodFisc->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("RSSMRA80A01H501UW")) + 12);
+    txtPartitaIva->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("01234567890W")) + 12);
+    txtIban->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("IT60X0542811101000000123456W")) + 12);
     // The e-mail is trimmed on leaving too.
     kit::onEvent(txtEmail, [this](QObject *, QEvent *e) {
         if (e->type() == QEvent::FocusOut) {
@@ -316,8 +326,8 @@ QWidget *TfrmClienti::costruisciPannelli()
     auto pannello = [this](const QString &name, const QString &title, std::initializer_list<std::vector<Voce>> righe) {
         auto *g = kit::named(new QGroupBox(title, this), name);
         auto *v = new QVBoxLayout(g);
-        v->setContentsMargins(8, 6, 8, 6);
-        v->setSpacing(2);
+        v->setContentsMargins(10, 10, 10, 10);
+        v->setSpacing(8);
         for (const auto &riga : righe) {
             auto *h = new QHBoxLayout;
             h->setSpacing(6);
@@ -376,7 +386,7 @@ QWidget *TfrmClienti::costruisciPannelli()
     auto *grid = new QGridLayout(area);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(6);
+    grid->setVerticalSpacing(10);
     grid->addWidget(pan1, 0, 0, 1, 2);
     grid->addWidget(pan2, 1, 0);
     grid->addWidget(pan3, 1, 1);
@@ -396,9 +406,9 @@ QWidget *TfrmClienti::costruisciComandi()
     kit::clearsHint(colonna, panInfo);
 
     auto comando = [this](const QString &name, const QString &caption, QStyle::StandardPixmap icona) {
-        auto *b = kit::pictureButton(this, name, caption, style()->standardIcon(icona));
-        b->setMinimumWidth(84);
-        b->setIconSize(QSize(28, 28));
+        auto *b = kit::pictureButton(this, name, caption, picture(style(), icona, 30));
+        b->setMinimumWidth(88);
+        b->setIconSize(QSize(30, 30));
         return b;
     };
     cmdNuovo = comando(QStringLiteral("cmdNuovo"), QStringLiteral("Nuovo"), QStyle::SP_FileIcon);
@@ -415,7 +425,7 @@ QWidget *TfrmClienti::costruisciComandi()
     cmdEsci = comando(QStringLiteral("cmdEsci"), QStringLiteral("Esci"), QStyle::SP_DialogCloseButton);
 
     auto freccia = [this](const QString &name, QStyle::StandardPixmap icona) {
-        auto *b = kit::pictureButton(this, name, QString(), style()->standardIcon(icona));
+        auto *b = kit::pictureButton(this, name, QString(), picture(style(), icona, 22));
         b->setIconSize(QSize(22, 22));
         b->setToolButtonStyle(Qt::ToolButtonIconOnly);
         return b;

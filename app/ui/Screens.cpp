@@ -1,7 +1,13 @@
 #include "app/ui/Screens.h"
 
+#include "app/frmAvvio.h"
+#include "app/frmCambiaPassword.h"
+#include "app/frmPassword.h"
 #include "customers/frmClienti.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 #include <vector>
@@ -13,25 +19,69 @@ std::vector<QWidget *> &registry()
     return screens;
 }
 
+std::vector<void (*)()> &resetters()
+{
+    static std::vector<void (*)()> list;
+    return list;
+}
+
 template <typename T>
 void create(T *&global)
 {
     global = new T();
     registry().push_back(global);
+    static T **slot = nullptr;
+    slot = &global;
+    resetters().push_back([] { *slot = nullptr; });
 }
 } // namespace
 
 void createScreens()
 {
     // Login first: it is the window shown when the program starts.
+    create(frmPassword);
+    create(frmAvvio);
+    create(frmCambiaPassword);
+    // Application screens.
     create(frmClienti);
+}
+
+namespace {
+bool &terminated()
+{
+    static bool flag = false;
+    return flag;
+}
+} // namespace
+
+void terminateApplication()
+{
+    terminated() = true;
+    QCoreApplication::exit(0);
+}
+
+bool applicationTerminated()
+{
+    return terminated();
+}
+
+void resetApplicationTerminated()
+{
+    terminated() = false;
 }
 
 void destroyScreens()
 {
-    for (auto it = registry().rbegin(); it != registry().rend(); ++it)
+    // Screens are deleted while their global pointers are still valid, so a
+    // close handler that reaches another screen finds it; then every global is
+    // reset.
+    std::vector<QWidget *> screens;
+    screens.swap(registry());
+    for (auto it = screens.rbegin(); it != screens.rend(); ++it)
         delete *it;
-    registry().clear();
+    for (auto *reset : resetters())
+        reset();
+    resetters().clear();
 }
 
 QWidget *screenByName(const QString &name)
@@ -46,12 +96,23 @@ void showScreen(QWidget *screen)
 {
     if (!screen)
         return;
-    if (screen->property("rotalisFixedSize").toBool())
+    // Fixed-size windows open centred on the screen; the others maximised
+    // (also where no window manager maximises them).
+    QScreen *sc = screen->screen() ? screen->screen() : QGuiApplication::primaryScreen();
+    const QRect area = sc ? sc->availableGeometry() : QRect();
+    if (screen->property("rotalisFixedSize").toBool()) {
+        if (area.isValid())
+            screen->move(area.center() - screen->rect().center());
         screen->show();
-    else
+    } else {
+        if (area.isValid() && !screen->isVisible())
+            screen->setGeometry(area);
         screen->showMaximized();
-    screen->raise();
-    screen->activateWindow();
+    }
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        screen->raise();
+        screen->activateWindow();
+    }
 }
 
 void showMainMenu()

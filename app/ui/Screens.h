@@ -16,3 +16,10 @@ QWidget *screenByName(const QString &name);
 void showScreen(QWidget *screen);
 // Shows the main menu (frmAvvio), when it exists.
 void showMainMenu();
+
+// Ends the program at once (the login's "Esci", the main menu's exit and
+// close box). Nothing is saved at that moment.
+void terminateApplication();
+// True once terminateApplication() has run (for tests).
+bool applicationTerminated();
+void resetApplicationTerminated();

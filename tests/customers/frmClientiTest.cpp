@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QToolButton>
 
 using platform::MsgKind;
@@ -298,9 +299,14 @@ TEST_F(ClientiTest, EnterFollowsTheChainAndWraps)
         // The province boxes have the focus through their combo.
         const QString nome = w->objectName().remove("_edit");
         ASSERT_EQ(nome, QString::fromLatin1(catena[i]));
+        // Its focus rectangle, and only its, is shown.
+        const QString eff = "eff" + nome.mid(3);
+        for (QFrame *r : f->findChildren<QFrame *>(QRegularExpression("^eff")))
+            EXPECT_EQ(!r->isHidden(), r->objectName() == eff) << r->objectName().toStdString();
         QTest::keyClick(w, Qt::Key_Return);
     }
     EXPECT_TRUE(f->txtCognome->hasFocus());
+    EXPECT_EQ(f->findChildren<QFrame *>(QRegularExpression("^eff")).size(), 31);
     // No command was pressed by Enter.
     EXPECT_TRUE(messages.empty());
     EXPECT_FALSE(QFile::exists(file("Clienti.pro")));
