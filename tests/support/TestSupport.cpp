@@ -56,6 +56,14 @@ void RotalisTest::SetUp()
         return a;
     });
     platform::setShellHandler([this](const QUrl &url) { opened.push_back(url); });
+    report::setPrintHandler([this](report::PrintAction action, const report::Report &rep) {
+        printed.push_back({action, rep});
+        if (printOutcomes.empty())
+            return report::PrintOutcome::Done;
+        const auto outcome = printOutcomes.front();
+        printOutcomes.pop_front();
+        return outcome;
+    });
 }
 
 void RotalisTest::TearDown()
@@ -64,6 +72,7 @@ void RotalisTest::TearDown()
     platform::setModalHandler({});
     platform::setFileHandler({});
     platform::setShellHandler({});
+    report::setPrintHandler({});
     platform::setFixedNow(QDateTime());
     platform::setProgramFolder(QString());
 }

@@ -3,6 +3,7 @@
 // scripted answers, scripted modal dialogs and file choices, recorded shell
 // opens and a fixed clock.
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ReportPrint.h"
 
 #include <QDateTime>
 #include <QDialog>
@@ -19,6 +20,12 @@
 namespace testsupport {
 
 void initApplication();
+
+struct PrintedReport
+{
+    report::PrintAction action;
+    report::Report report; // a copy, as it was handed over
+};
 
 struct Message
 {
@@ -52,6 +59,11 @@ protected:
     std::deque<QString> fileAnswers;
     // URLs handed to the desktop.
     std::vector<QUrl> opened;
+
+    // Reports handed to print or preview (no dialog opens); each answers the
+    // next of `printOutcomes` (default: Done).
+    std::vector<PrintedReport> printed;
+    std::deque<report::PrintOutcome> printOutcomes;
 
     // Fixes the clock (default: 12/12/2026 10:30:00).
     void setNow(const QDateTime &dt);

@@ -1,0 +1,158 @@
+#include "dialogs/ui/DialogKit.h"
+
+#include "common/Text.h"
+#include "common/ui/WindowKit.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QFont>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
+
+namespace dlgkit {
+
+QString applyTrimmedUpperRule(const std::function<bool(QChar)> &allowed, int maxLength, const QString &before,
+                              const QString &after, int *cursor)
+{
+    const qsizetype minLen = std::min(before.size(), after.size());
+    qsizetype prefix = 0;
+    while (prefix < minLen && before[prefix] == after[prefix])
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < minLen - prefix && before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+        ++suffix;
+    const QString inserted = after.mid(prefix, after.size() - prefix - suffix);
+    QString left = after.left(prefix);
+    const QString right = after.right(suffix);
+    // One character at a time, as if typed.
+    for (QChar c : inserted) {
+        if (allowed && !allowed(c))
+            continue;
+        const QString candidate = left + c;
+        if (maxLength >= 0 && text::trim(candidate + right).size() > maxLength)
+            break;
+        left = candidate;
+    }
+    const QString whole = left + right;
+    const QString result = text::upperAZ(text::trim(whole));
+    if (cursor) {
+        const int leading = int(whole.size() - text::trimLeft(whole).size());
+        *cursor = std::clamp(int(left.size()) - leading, 0, int(result.size()));
+    }
+    return result;
+}
+
+void trimmedUpperRule(QLineEdit *edit, std::function<bool(QChar)> allowed, int maxLength)
+{
+    // textEdited fires for the user's edits only, never for setText.
+    auto previous = std::make_shared<QString>(edit->text());
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [previous](const QString &t) { *previous = t; });
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, previous, allowed, maxLength](const QString &t) {
+        int cursor = 0;
+        const QString result = applyTrimmedUpperRule(allowed, maxLength, *previous, t, &cursor);
+        if (result != t) {
+            edit->setText(result);
+            edit->setCursorPosition(cursor);
+        }
+        *previous = edit->text();
+    });
+}
+
+void onlyDigitKeys(QLineEdit *edit)
+{
+    kit::onEvent(edit, [](QObject *, QEvent *e) {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto *k = static_cast<QKeyEvent *>(e);
+        switch (k->key()) {
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+            return false;
+        default:
+            break;
+        }
+        if (k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+            return false;
+        const QString t = k->text();
+        return !(t.size() == 1 && kit::isDigit(t[0]));
+    });
+}
+
+void pressOnEnter(QPushButton *button)
+{
+    kit::onEvent(button, [button](QObject *, QEvent *e) {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent *>(e)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        if (button->isEnabled())
+            button->click();
+        return true;
+    });
+}
+
+QPushButton *button(const QString &text, QWidget *parent, const QString &name)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    pressOnEnter(b);
+    return b;
+}
+
+void dialogFrame(QDialog *dialog, const QString &caption)
+{
+    dialog->setWindowTitle(caption);
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::MSWindowsFixedSizeDialogHint);
+    if (dialog->layout())
+        dialog->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    kit::noAutoDefault(dialog);
+}
+
+QFont font(const QString &family, int pixelSize, bool bold)
+{
+    QFont f(family);
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    return f;
+}
+
+void checkDialogLayout(QDialog *dialog, const QString &caption, const QString &prompt, QLineEdit *edit,
+                       int chars, QPushButton *controlla, QPushButton *chiudi)
+{
+    auto *root = new QVBoxLayout(dialog);
+    root->setContentsMargins(16, 16, 16, 16);
+    root->setSpacing(10);
+    auto *lbl = kit::label(prompt, dialog, QStringLiteral("lblIstruzioni"));
+    lbl->setFont(font(QStringLiteral("Verdana"), 12, false));
+    root->addWidget(lbl);
+    edit->setFont(font(QStringLiteral("Courier New"), 20, true));
+    const QFontMetrics fm(edit->font());
+    edit->setMinimumWidth(fm.horizontalAdvance(QString(chars + 1, u'W')) + 16);
+    root->addWidget(edit);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(controlla);
+    buttons->addWidget(chiudi);
+    root->addLayout(buttons);
+    dialogFrame(dialog, caption);
+}
+
+} // namespace dlgkit

@@ -1,0 +1,78 @@
+#include "platform/ui/ReportPrint.h"
+
+#include "platform/report/Renderer.h"
+#include "platform/ui/Modal.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+
+namespace report {
+
+namespace {
+
+PrintHandler &handlerSlot()
+{
+    static PrintHandler handler;
+    return handler;
+}
+
+void preparePrinter(QPrinter &printer, const Report &rep)
+{
+    printer.setFullPage(true);
+    printer.setDocName(rep.name());
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    const bool portrait = rep.pageCount() == 0 || rep.page(0).orientation == Orientation::Portrait;
+    printer.setPageOrientation(portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
+}
+
+} // namespace
+
+void setPrintHandler(PrintHandler handler)
+{
+    handlerSlot() = std::move(handler);
+}
+
+PrintOutcome print(const Report &rep, QWidget *parent)
+{
+    if (handlerSlot())
+        return handlerSlot()(PrintAction::Print, rep);
+    QPrinter printer(QPrinter::HighResolution);
+    preparePrinter(printer, rep);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setObjectName(QStringLiteral("dlgStampa"));
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    if (platform::execModal(&dialog) != QDialog::Accepted)
+        return PrintOutcome::Cancelled;
+    return paint(rep, &printer) ? PrintOutcome::Done : PrintOutcome::Failed;
+}
+
+PrintOutcome preview(const Report &rep, QWidget *parent)
+{
+    if (handlerSlot())
+        return handlerSlot()(PrintAction::Preview, rep);
+    QPrinter printer(QPrinter::HighResolution);
+    preparePrinter(printer, rep);
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setObjectName(QStringLiteral("dlgAnteprima"));
+    dialog.setWindowTitle(QStringLiteral(" Anteprima di stampa"));
+    bool ok = true;
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&rep, &ok](QPrinter *target) {
+        target->setFullPage(true);
+        if (!paint(rep, target))
+            ok = false;
+    });
+    if (auto *view = dialog.findChild<QPrintPreviewWidget *>()) {
+        view->setZoomMode(QPrintPreviewWidget::CustomZoom);
+        view->setZoomFactor(1.0);
+    }
+    dialog.resize(1000, 800);
+    platform::execModal(&dialog);
+    return ok ? PrintOutcome::Done : PrintOutcome::Failed;
+}
+
+} // namespace report
