@@ -100,7 +100,10 @@ void paintText(QPainter &p, const TextObject &t, const Scale &s)
     int flags = int(t.alignment);
     if (t.wordWrap)
         flags |= Qt::TextWordWrap;
-    p.drawText(inner, flags, t.text());
+    QString text = t.text();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    p.drawText(inner, flags, text);
     p.restore();
 }
 

@@ -13,6 +13,16 @@ QFont font(const QString &family, double pointSize, bool bold, bool italic)
     return f;
 }
 
+// --- Memo ------------------------------------------------------------------
+
+void MemoObject::setText(const QString &text)
+{
+    QString plain = text;
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    plain.replace(u'\r', u'\n');
+    m_lines = plain.isEmpty() ? QStringList() : plain.split(u'\n');
+}
+
 // --- Page ------------------------------------------------------------------
 
 Page::Page(const Page &other) : orientation(other.orientation), margins(other.margins)

@@ -80,7 +80,7 @@ protected:
 };
 
 // A box of text. Without word wrap the text is one line per "\n"-separated
-// line and whatever passes the box's edge is cut; with word wrap it breaks
+// line ("\r\n" and "\r" count as "\n") and whatever passes the box's edge is cut; with word wrap it breaks
 // at blanks inside the box and is cut at its bottom. The fill paints the box
 // behind the text; the frame draws its border.
 class TextObject : public Object
@@ -128,7 +128,7 @@ public:
     // The memo's text is its lines joined by "\n"; setting a text splits it
     // at "\n" (an empty text is no line at all).
     QString text() const override { return m_lines.join(u'\n'); }
-    void setText(const QString &text) override { m_lines = text.isEmpty() ? QStringList() : text.split(u'\n'); }
+    void setText(const QString &text) override; // "\r\n" and a lone "\r" also end a line
     const QStringList &lines() const { return m_lines; }
     void setLines(const QStringList &lines) { m_lines = lines; }
     void addLine(const QString &line) { m_lines.append(line); }

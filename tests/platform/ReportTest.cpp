@@ -6,6 +6,7 @@
 #include "platform/report/ListReport.h"
 #include "platform/report/Renderer.h"
 #include "platform/report/Report.h"
+#include "platform/report/SheetReport.h"
 #include "platform/ui/ReportPrint.h"
 
 #include <QDir>
@@ -167,6 +168,39 @@ TEST_F(ReportTest, ObjectsAreFoundByNameAndKind)
     EXPECT_EQ(memo->lines(), QStringList({QStringLiteral("uno"), QString(), QStringLiteral("tre")}));
     memo->addLine(QStringLiteral("quattro"));
     EXPECT_EQ(memo->text(), QStringLiteral("uno\n\ntre\nquattro"));
+    memo->setText(QStringLiteral("a\r\nb\rc"));
+    EXPECT_EQ(memo->lines(), QStringList({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+}
+
+TEST_F(ReportTest, CaptionValueSheetHasItsNamedRowsAndPrintsThem)
+{
+    Report rep = sheetReport(QStringLiteral("Scheda informativa"), 24);
+    for (int row = 1; row <= 24; ++row) {
+        const QString nn = QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0'));
+        ASSERT_TRUE(rep.setText(QStringLiteral("titCampo") + nn, QStringLiteral("Voce %1:").arg(row))) << row;
+        ASSERT_TRUE(rep.setText(QStringLiteral("txtCampo") + nn, QStringLiteral("Valore %1").arg(row))) << row;
+    }
+    EXPECT_FALSE(rep.setText(QStringLiteral("txtCampo25"), QStringLiteral("x")));
+    EXPECT_LE(sheetRowsBottom(24), sheetFooterTop());
+    ASSERT_TRUE(rep.setText(QStringLiteral("txtTitolo"), QStringLiteral("SCHEDA ANAGRAFICA CLIENTE")));
+    ASSERT_TRUE(rep.setText(QStringLiteral("txtCalce"), printedAtText()));
+    // A multi-line value shows its lines inside the cell, no "\r" printed.
+    rep.setText(QStringLiteral("txtCampo24"), QStringLiteral("prima\r\nseconda"));
+    EXPECT_FALSE(rep.picture(QStringLiteral("imgLogo"))->image.isNull());
+    EXPECT_NE(rep.line(QStringLiteral("linSepara01")), nullptr);
+    EXPECT_NE(rep.line(QStringLiteral("linSepara02")), nullptr);
+
+    const QString path = file(QStringLiteral("Scheda.pdf"));
+    ASSERT_TRUE(exportPdf(rep, path));
+    keep(path);
+    ASSERT_EQ(pdfPageCount(path), 1);
+    const QString text = pdfText(path);
+    EXPECT_TRUE(text.contains(QStringLiteral("SCHEDA ANAGRAFICA CLIENTE")));
+    for (int row = 1; row <= 23; ++row) {
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Voce %1:\\s+Valore %1\\b").arg(row)))) << row;
+    }
+    EXPECT_TRUE(text.contains(QStringLiteral("seconda")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Stampa eseguita in data 12/12/2026 alle ore 10:30:00")));
 }
 
 TEST_F(ReportTest, FooterCarriesDateAndLongTimeFromTheClock)

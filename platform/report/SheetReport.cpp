@@ -1,0 +1,108 @@
+#include "platform/report/SheetReport.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace report {
+
+namespace {
+constexpr double kLeft = 10;
+constexpr double kRight = 200;
+constexpr double kRowsTop = 38;
+constexpr double kRowHeight = 8;
+constexpr double kRowGap = 1;
+constexpr double kCaptionWidth = 55;
+constexpr double kValueLeft = kLeft + kCaptionWidth + 2;
+constexpr double kFooterLine = 273;
+constexpr double kFooterTop = 277;
+constexpr double kFooterHeight = 8;
+} // namespace
+
+QRectF sheetCaptionRect(int row)
+{
+    return QRectF(kLeft, kRowsTop + (row - 1) * (kRowHeight + kRowGap), kCaptionWidth, kRowHeight);
+}
+
+QRectF sheetValueRect(int row)
+{
+    return QRectF(kValueLeft, kRowsTop + (row - 1) * (kRowHeight + kRowGap), kRight - kValueLeft, kRowHeight);
+}
+
+double sheetRowsBottom(int rows)
+{
+    return rows <= 0 ? kRowsTop : sheetValueRect(rows).bottom();
+}
+
+double sheetFooterTop()
+{
+    return kFooterLine;
+}
+
+QImage folderPicture()
+{
+    QImage img(240, 160, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor back(0xE0, 0xA8, 0x30), front(0xF6, 0xC9, 0x5B), edge(0x9C, 0x6B, 0x10);
+    p.setPen(QPen(edge, 4));
+    QPainterPath tab;
+    tab.moveTo(12, 30);
+    tab.lineTo(90, 30);
+    tab.lineTo(110, 48);
+    tab.lineTo(228, 48);
+    tab.lineTo(228, 148);
+    tab.lineTo(12, 148);
+    tab.closeSubpath();
+    p.setBrush(back);
+    p.drawPath(tab);
+    QPainterPath flap;
+    flap.moveTo(30, 70);
+    flap.lineTo(234, 70);
+    flap.lineTo(220, 148);
+    flap.lineTo(12, 148);
+    flap.closeSubpath();
+    p.setBrush(front);
+    p.drawPath(flap);
+    p.end();
+    return img;
+}
+
+Report sheetReport(const QString &reportName, int rows)
+{
+    Report rep(reportName);
+    Page &page = rep.addPage(Orientation::Portrait);
+
+    page.addPicture(QStringLiteral("imgLogo"), QRectF(kLeft, 10, 30, 20), folderPicture());
+
+    TextObject *titolo = page.addText(QStringLiteral("txtTitolo"), QRectF(kLeft + 35, 10, kRight - kLeft - 35, 20));
+    titolo->font = font(QStringLiteral("Arial"), 16);
+    titolo->color = Qt::white;
+    titolo->fill = kDarkOrange;
+    titolo->alignment = Qt::AlignCenter;
+
+    page.addLine(QStringLiteral("linSepara01"), QPointF(kLeft, 34), QPointF(kRight, 34));
+
+    for (int row = 1; row <= rows; ++row) {
+        const QString nn = QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0'));
+        TextObject *caption = page.addText(QStringLiteral("titCampo") + nn, sheetCaptionRect(row));
+        caption->font = font(QStringLiteral("Arial"), 9);
+        caption->color = Qt::white;
+        caption->fill = kTeal;
+        TextObject *value = page.addText(QStringLiteral("txtCampo") + nn, sheetValueRect(row));
+        value->font = font(QStringLiteral("Arial"), 10);
+        value->color = Qt::black;
+    }
+
+    page.addLine(QStringLiteral("linSepara02"), QPointF(kLeft, kFooterLine), QPointF(kRight, kFooterLine));
+
+    TextObject *calce = page.addText(QStringLiteral("txtCalce"), QRectF(kLeft, kFooterTop, kRight - kLeft, kFooterHeight));
+    calce->font = font(QStringLiteral("Arial"), 10);
+    calce->color = Qt::white;
+    calce->fill = kDarkOrange;
+    calce->alignment = Qt::AlignCenter;
+    calce->repeat = Repeat::EveryPage;
+    return rep;
+}
+
+} // namespace report
