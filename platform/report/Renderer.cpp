@@ -346,13 +346,16 @@ void paintPage(QPainter &painter, const Report &report, const PaperPage &pp, dou
     painter.restore();
 }
 
-bool paint(const Report &report, QPagedPaintDevice *device)
+bool paint(const Report &report, QPagedPaintDevice *device, int fromPage, int toPage)
 {
     if (!device)
         return false;
-    const std::vector<PaperPage> pages = paginate(report);
-    if (pages.empty())
+    std::vector<PaperPage> pages = paginate(report);
+    const int first = std::max(1, fromPage);
+    const int last = toPage > 0 ? std::min<int>(toPage, int(pages.size())) : int(pages.size());
+    if (first > last)
         return false;
+    pages = std::vector<PaperPage>(pages.begin() + (first - 1), pages.begin() + last);
     device->setPageLayout(layoutFor(report.page(pages.front().layout)));
     QPainter painter;
     if (!painter.begin(device))

@@ -46,7 +46,10 @@ void paintPage(QPainter &painter, const Report &report, const PaperPage &page, d
 // QPdfWriter), setting A4 and each page's orientation, with no margins (the
 // objects place themselves). False when the report has no page, when the
 // painter cannot start on the device, or a new page or the end fails.
-bool paint(const Report &report, QPagedPaintDevice *device);
+// fromPage/toPage (paper pages counted from 1; 0 = from the first / to the
+// last) print part of the report, as chosen in a print dialog; a range that
+// holds no page prints nothing and is a failure.
+bool paint(const Report &report, QPagedPaintDevice *device, int fromPage = 0, int toPage = 0);
 
 // Writes the report as a PDF file: through a temporary file renamed over the
 // target at the end, so a failure leaves an existing file as it was. False on

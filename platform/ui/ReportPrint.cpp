@@ -10,6 +10,8 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 
+#include <algorithm>
+
 namespace report {
 
 namespace {
@@ -29,6 +31,15 @@ void preparePrinter(QPrinter &printer, const Report &rep)
     printer.setPageOrientation(portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
 }
 
+// Paints the pages the print dialog asked for (all, or a range).
+bool paintOn(const Report &rep, QPrinter *printer)
+{
+    printer->setFullPage(true);
+    if (printer->printRange() == QPrinter::PageRange)
+        return paint(rep, printer, printer->fromPage(), printer->toPage());
+    return paint(rep, printer);
+}
+
 } // namespace
 
 void setPrintHandler(PrintHandler handler)
@@ -44,11 +55,12 @@ PrintOutcome print(const Report &rep, QWidget *parent)
     preparePrinter(printer, rep);
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("dlgStampa"));
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setMinMax(1, std::max(1, paperPageCount(rep)));
     if (platform::execModal(&dialog) != QDialog::Accepted)
         return PrintOutcome::Cancelled;
-    return paint(rep, &printer) ? PrintOutcome::Done : PrintOutcome::Failed;
+    return paintOn(rep, &printer) ? PrintOutcome::Done : PrintOutcome::Failed;
 }
 
 PrintOutcome preview(const Report &rep, QWidget *parent)
@@ -62,8 +74,7 @@ PrintOutcome preview(const Report &rep, QWidget *parent)
     dialog.setWindowTitle(QStringLiteral(" Anteprima di stampa"));
     bool ok = true;
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&rep, &ok](QPrinter *target) {
-        target->setFullPage(true);
-        if (!paint(rep, target))
+        if (!paintOn(rep, target))
             ok = false;
     });
     if (auto *view = dialog.findChild<QPrintPreviewWidget *>()) {

@@ -26,7 +26,7 @@ enum class PrintOutcome {
 
 enum class PrintAction { Print, Preview };
 
-// Asks for printer and copies in Qt's print dialog, then prints every page.
+// Asks for printer, copies and pages in Qt's print dialog, then prints them.
 PrintOutcome print(const Report &report, QWidget *parent = nullptr);
 
 // Shows the pages in Qt's print preview dialog (modal, at 100 % zoom); its

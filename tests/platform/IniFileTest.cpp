@@ -2,7 +2,6 @@
 #include "support/TestSupport.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 using testsupport::RotalisTest;
 
@@ -53,13 +52,13 @@ TEST_F(IniFileTest, WriteKeepsOtherSectionsKeysAndComments)
 
 TEST_F(IniFileTest, FailedWriteLeavesOldFile)
 {
-    writeBytes(file("c.ini"), "[S]\r\nK=old\r\n");
-    QFile::setPermissions(folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    platform::IniFile ini(file("c.ini"));
-    const bool wrote = ini.writeString("S", "K", "new");
-    QFile::setPermissions(folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (QFileInfo(folder()).isWritable() && wrote) // running as root: the folder stays writable
-        GTEST_SKIP() << "permissions are not enforced for this user";
-    EXPECT_FALSE(wrote);
+    // A name at the file system's limit: the file exists, but the temporary
+    // file that a write goes through cannot be created beside it.
+    const QString name = QString(250, u'a') + ".ini";
+    writeBytes(file(name), "[S]\r\nK=old\r\n");
+    ASSERT_TRUE(QFile::exists(file(name)));
+    platform::IniFile ini(file(name));
+    EXPECT_FALSE(ini.writeString("S", "K", "new"));
     EXPECT_EQ(ini.readString("S", "K"), "old");
+    EXPECT_EQ(readBytes(file(name)), QByteArray("[S]\r\nK=old\r\n"));
 }

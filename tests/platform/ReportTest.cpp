@@ -512,6 +512,25 @@ TEST_F(ReportTest, PrintGoesThroughQtPrintDialogAndTheSameRenderer)
     EXPECT_EQ(pdfPageCount(path), paperPageCount(rep));
     EXPECT_TRUE(pdfText(path, 1).contains(QStringLiteral("Listino tariffario")));
     EXPECT_TRUE(pdfText(path).contains(QStringLiteral("Riga 120")));
+
+    // A page range chosen in the dialog prints those pages only.
+    const QString part = file(QStringLiteral("Parte.pdf"));
+    modalScript.push_back([&](QDialog *dlg) {
+        auto *pd = qobject_cast<QPrintDialog *>(dlg);
+        if (!pd)
+            return int(QDialog::Rejected);
+        pd->printer()->setOutputFormat(QPrinter::PdfFormat);
+        pd->printer()->setOutputFileName(part);
+        pd->printer()->setPrintRange(QPrinter::PageRange);
+        pd->printer()->setFromTo(2, 2);
+        return int(QDialog::Accepted);
+    });
+    EXPECT_EQ(print(rep), PrintOutcome::Done);
+    EXPECT_EQ(pdfPageCount(part), 1);
+    const QString second = pdfText(part);
+    EXPECT_FALSE(second.contains(QStringLiteral("Listino tariffario")));
+    EXPECT_TRUE(second.contains(QStringLiteral("Riga %1").arg(paginate(rep)[1].memoFirstLine + 1, 3, 10, QLatin1Char('0'))));
+    EXPECT_TRUE(second.contains(QStringLiteral("Stampa eseguita in data")));
 }
 
 TEST_F(ReportTest, PreviewShowsThePagesInQtPreviewDialog)
