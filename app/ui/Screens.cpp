@@ -1,4 +1,5 @@
 #include "app/ui/Screens.h"
+#include "tariffs/frmTariffario.h"
 
 #include "app/frmAvvio.h"
 #include "app/frmCambiaPassword.h"
@@ -44,6 +45,7 @@ void createScreens()
     create(frmCambiaPassword);
     // Application screens.
     create(frmClienti);
+    create(frmTariffario);
 }
 
 namespace {

@@ -114,7 +114,9 @@ void setTypingRule(QLineEdit *edit, TypingRule rule)
     // textEdited fires for the user's edits only (keys, paste, drops, input
     // methods), never for setText: the program's own text arrives whole.
     auto previous = std::make_shared<QString>(edit->text());
-    QObject::connect(edit, &QLineEdit::textChanged, edit, [previous](const QString &t) { *previous = t; });
+    // The box's own text, not the signal's: a cut made inside textEdited is
+    // followed by a textChanged that still carries the uncut text.
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, previous](const QString &) { *previous = edit->text(); });
     QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, previous, rule](const QString &t) {
         int cursor = 0;
         const QString result = filterInsertion(rule, *previous, t, cursor);

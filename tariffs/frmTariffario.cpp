@@ -1,0 +1,489 @@
+#include "tariffs/frmTariffario.h"
+
+#include "app/frmGuida.h"
+#include "app/ui/Screens.h"
+#include "common/Money.h"
+#include "common/Text.h"
+#include "common/ui/FocusHighlight.h"
+#include "common/ui/MoneyField.h"
+#include "common/ui/WindowKit.h"
+#include "platform/ui/MessageBox.h"
+#include "tariffs/Tariffario.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TfrmTariffario *frmTariffario = nullptr;
+
+namespace {
+
+const QString kSfondo = QStringLiteral("#3B5B7E");
+
+QComboBox *dropDown(QWidget *parent, const QString &name, const QStringList &items)
+{
+    auto *c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->addItems(items);
+    c->setMaxVisibleItems(20);
+    c->setCurrentIndex(-1);
+    c->setEditText(QString());
+    // The wheel must not change the text: only the list may.
+    kit::onEvent(c, [](QObject *, QEvent *e) { return e->type() == QEvent::Wheel; });
+    // About to take the focus: no item of the list is highlighted, the text stays.
+    kit::onEvent(c, [c](QObject *, QEvent *e) {
+        if (e->type() == QEvent::FocusIn && c->currentIndex() >= 0) {
+            const QString t = c->currentText();
+            const QSignalBlocker block(c);
+            c->setCurrentIndex(-1);
+            c->setEditText(t);
+        }
+        return false;
+    });
+    return c;
+}
+
+QLineEdit *lineEditOf(QWidget *w)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        return e;
+    if (auto *c = qobject_cast<QComboBox *>(w))
+        return c->lineEdit();
+    return nullptr;
+}
+
+QFrame *whiteGroup(QWidget *parent)
+{
+    auto *f = new QFrame(parent);
+    f->setObjectName(QStringLiteral("grpBianco"));
+    f->setStyleSheet(QStringLiteral("QFrame#grpBianco { background: white; border-radius: 6px; }"));
+    return f;
+}
+
+QLabel *sectionHeading(const QString &text, QWidget *parent)
+{
+    QLabel *l = kit::label(text, parent, QStringLiteral("img") + text);
+    l->setStyleSheet(QStringLiteral("QLabel { background: %1; color: white; font: bold 15px 'Verdana';"
+                                    " padding: 3px 8px; border-radius: 4px; }")
+                         .arg(kSfondo));
+    return l;
+}
+
+} // namespace
+
+TfrmTariffario::TfrmTariffario(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmTariffario"));
+    setWindowTitle(QStringLiteral(" Rotalis R.V.D. 5.0 - Listino Tariffe"));
+    buildFields();
+    buildLayout();
+
+    m_archivio = std::make_unique<archive::ArchiveEditor<TariffaRecord>>(
+        this, lblPosizione, tariffe::archivePath,
+        [this](const TariffaRecord &r, qint64 k) { caricaScheda(r, k); },
+        [this](TariffaRecord &r) { compilaScheda(r); });
+    m_archivio->onDuplicate = [this] {
+        for (QLabel *l : {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03})
+            l->clear();
+        txtTariffa->setFocus(Qt::OtherFocusReason);
+    };
+
+    const std::vector<std::pair<QToolButton *, void (TfrmTariffario::*)()>> comandi = {
+        {cmdNuovo, &TfrmTariffario::cmdNuovoClick},       {cmdDuplica, &TfrmTariffario::cmdDuplicaClick},
+        {cmdSalva, &TfrmTariffario::cmdSalvaClick},       {cmdTrova, &TfrmTariffario::cmdTrovaClick},
+        {cmdFile, &TfrmTariffario::cmdFileClick},         {cmdStampa, &TfrmTariffario::cmdStampaClick},
+        {cmdPrimo, &TfrmTariffario::cmdPrimoClick},       {cmdIndietro, &TfrmTariffario::cmdIndietroClick},
+        {cmdAvanti, &TfrmTariffario::cmdAvantiClick},     {cmdUltimo, &TfrmTariffario::cmdUltimoClick},
+        {cmdEsporta, &TfrmTariffario::cmdEsportaClick},   {cmdListino, &TfrmTariffario::cmdListinoClick},
+        {cmdGuida, &TfrmTariffario::cmdGuidaClick},       {cmdEsci, &TfrmTariffario::cmdEsciClick},
+    };
+    for (const auto &[button, handler] : comandi)
+        connect(button, &QToolButton::clicked, this, handler);
+    connect(btnIban, &QPushButton::clicked, this, &TfrmTariffario::btnIbanClick);
+    connect(btnFocus, &QPushButton::clicked, this, &TfrmTariffario::btnFocusClick);
+    kit::noAutoDefault(this);
+}
+
+TfrmTariffario::~TfrmTariffario() = default;
+
+void TfrmTariffario::buildFields()
+{
+    const auto &campi = tariffe::campiScheda();
+    for (int i = 0; i < tariffe::kCampiScheda; ++i) {
+        const QString name = QString::fromLatin1(campi[std::size_t(i)].nome);
+        const QStringList voci = tariffe::vociElenco(i);
+        QWidget *w = nullptr;
+        if (!voci.isEmpty())
+            w = dropDown(this, name, voci);
+        else
+            w = kit::named(new QLineEdit(this), name);
+        m_campi[std::size_t(i)] = w;
+    }
+    auto line = [this](int i) { return static_cast<QLineEdit *>(m_campi[std::size_t(i)]); };
+    auto combo = [this](int i) { return static_cast<QComboBox *>(m_campi[std::size_t(i)]); };
+    using namespace tariffe;
+    txtTariffa = combo(cTariffa);
+    txtDescrizione = line(cDescrizione);
+    txtCodice = line(cCodice);
+    txtImporto = line(cImporto);
+    txtConteggio = line(cConteggio);
+    txtEccedenza = line(cEccedenza);
+    txtVeicolo = combo(cVeicolo);
+    txtClasse = combo(cClasse);
+    txtAlimentazione = combo(cAlimentazione);
+    txtPosti = line(cPosti);
+    txtRitiro = line(cRitiro);
+    txtRiconsegna = line(cRiconsegna);
+    txtListino = line(cListino);
+    txtPrezzoList = line(cPrezzoList);
+    txtDescList = line(cDescList);
+    txtPagamento = line(cPagamento);
+    txtBanca = line(cBanca);
+    txtCauzione = line(cCauzione);
+    txtIban = line(cIban);
+    txtIntestatario = line(cIntestatario);
+    txtNote = line(cNote);
+    txtPatente = line(cPatente);
+    txtDocumenti = line(cDocumenti);
+    txtAssicurazioni = line(cAssicurazioni);
+    txtRequisiti = line(cRequisiti);
+
+    for (QLineEdit *m : {txtImporto, txtPrezzoList, txtCauzione})
+        m->setText(QStringLiteral("0,00"));
+
+    // Edit lengths: what the user types is held to them, the program's own
+    // texts (a loaded record, a hand-back) arrive whole and are cut on save.
+    for (int i = 0; i < kCampiScheda; ++i) {
+        const int len = campi[std::size_t(i)].lunghezza;
+        if (i == cImporto || i == cPrezzoList || i == cCauzione)
+            continue;
+        kit::setTypingRule(lineEditOf(m_campi[std::size_t(i)]), kit::limit(len));
+    }
+
+    lblPosizione = kit::label(QString(), this, QStringLiteral("lblPosizione"));
+    for (QLabel **l : {&lblFile01, &lblFile02, &lblFile03, &lblDesc01, &lblDesc02, &lblDesc03}) {
+        *l = kit::label(QString(), this);
+        (*l)->hide();
+    }
+    lblFile01->setObjectName(QStringLiteral("lblFile01"));
+    lblFile02->setObjectName(QStringLiteral("lblFile02"));
+    lblFile03->setObjectName(QStringLiteral("lblFile03"));
+    lblDesc01->setObjectName(QStringLiteral("lblDesc01"));
+    lblDesc02->setObjectName(QStringLiteral("lblDesc02"));
+    lblDesc03->setObjectName(QStringLiteral("lblDesc03"));
+    btnFocus = kit::named(new QPushButton(this), QStringLiteral("btnFocus"));
+    btnFocus->hide();
+    btnIban = kit::named(new QPushButton(QStringLiteral("?"), this), QStringLiteral("btnIban"));
+    btnIban->setFixedWidth(28);
+    btnIban->setFocusPolicy(Qt::NoFocus);
+    panInfo = kit::label(QStringLiteral("Pronto per stampare una nuova scheda..."), this, QStringLiteral("panInfo"));
+}
+
+void TfrmTariffario::buildLayout()
+{
+    setAutoFillBackground(true);
+    setStyleSheet(QStringLiteral("TfrmTariffario { background: %1; }"
+                                 "QLineEdit, QComboBox { font: 13px 'Verdana'; }"
+                                 "QLabel { font: 12px 'Tahoma'; }")
+                      .arg(kSfondo));
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(10, 10, 10, 0);
+    root->setSpacing(10);
+
+    // Command bar: six white groups.
+    QStyle *st = style();
+    auto cmd = [this, st](const char *name, const QString &text, QStyle::StandardPixmap icon) {
+        return kit::pictureButton(this, QString::fromLatin1(name), text, st->standardIcon(icon));
+    };
+    cmdNuovo = cmd("cmdNuovo", QStringLiteral("Nuovo"), QStyle::SP_FileIcon);
+    cmdDuplica = cmd("cmdDuplica", QStringLiteral("Duplica"), QStyle::SP_FileDialogNewFolder);
+    cmdSalva = cmd("cmdSalva", QStringLiteral("Salva"), QStyle::SP_DialogSaveButton);
+    cmdTrova = cmd("cmdTrova", QStringLiteral("Trova"), QStyle::SP_FileDialogContentsView);
+    cmdFile = cmd("cmdFile", QStringLiteral("Allegati"), QStyle::SP_DirOpenIcon);
+    cmdStampa = cmd("cmdStampa", QStringLiteral("Stampa"), QStyle::SP_FileDialogDetailedView);
+    cmdPrimo = cmd("cmdPrimo", QStringLiteral("Primo"), QStyle::SP_MediaSkipBackward);
+    cmdIndietro = cmd("cmdIndietro", QStringLiteral("Indietro"), QStyle::SP_ArrowLeft);
+    cmdAvanti = cmd("cmdAvanti", QStringLiteral("Avanti"), QStyle::SP_ArrowRight);
+    cmdUltimo = cmd("cmdUltimo", QStringLiteral("Ultimo"), QStyle::SP_MediaSkipForward);
+    cmdEsporta = cmd("cmdEsporta", QStringLiteral("Excel"), QStyle::SP_DriveHDIcon);
+    cmdListino = cmd("cmdListino", QStringLiteral("Listino"), QStyle::SP_FileDialogListView);
+    cmdGuida = cmd("cmdGuida", QStringLiteral("Guida"), QStyle::SP_DialogHelpButton);
+    cmdEsci = cmd("cmdEsci", QStringLiteral("Esci"), QStyle::SP_DialogCloseButton);
+    lblPosizione->setMinimumWidth(60);
+    lblPosizione->setAlignment(Qt::AlignCenter);
+    lblPosizione->setStyleSheet(QStringLiteral("QLabel { font: bold 18px 'Verdana'; color: %1; }").arg(kSfondo));
+
+    auto *bar = new QHBoxLayout;
+    bar->setSpacing(10);
+    std::vector<QWidget *> sfondi{this};
+    const std::vector<std::vector<QWidget *>> gruppi = {
+        {cmdNuovo, cmdDuplica, cmdSalva, cmdTrova},
+        {cmdFile},
+        {cmdStampa},
+        {cmdPrimo, cmdIndietro, lblPosizione, cmdAvanti, cmdUltimo},
+        {cmdEsporta, cmdListino},
+        {cmdGuida, cmdEsci},
+    };
+    for (const auto &g : gruppi) {
+        QFrame *f = whiteGroup(this);
+        sfondi.push_back(f);
+        auto *h = new QHBoxLayout(f);
+        h->setContentsMargins(6, 4, 6, 4);
+        for (QWidget *w : g)
+            h->addWidget(w);
+        bar->addWidget(f);
+    }
+    bar->addStretch(1);
+    root->addLayout(bar);
+
+    // The six sections.
+    using namespace tariffe;
+    const auto &campi = campiScheda();
+    auto section = [&](const QString &title, std::initializer_list<int> fields) {
+        QFrame *f = whiteGroup(this);
+        sfondi.push_back(f);
+        auto *v = new QVBoxLayout(f);
+        v->setContentsMargins(12, 8, 12, 10);
+        v->setSpacing(2);
+        v->addWidget(sectionHeading(title, f), 0, Qt::AlignLeft);
+        for (int i : fields) {
+            QWidget *w = m_campi[std::size_t(i)];
+            w->setParent(f);
+            v->addSpacing(4);
+            v->addWidget(kit::label(campi[std::size_t(i)].etichetta, f));
+            if (i == cIban) {
+                auto *h = new QHBoxLayout;
+                h->setSpacing(8);
+                btnIban->setParent(f);
+                h->addWidget(w, 1);
+                h->addWidget(btnIban);
+                v->addLayout(h);
+            } else {
+                v->addWidget(w);
+            }
+            // The focus rectangle lives in the section, behind the box.
+            m_eff[std::size_t(i)] = focus::eff(w);
+        }
+        v->addStretch(1);
+        return f;
+    };
+    auto *grid = new QGridLayout;
+    grid->setSpacing(10);
+    grid->addWidget(section(QStringLiteral("Tipologia"), {cTariffa, cDescrizione, cCodice, cImporto}), 0, 0);
+    grid->addWidget(section(QStringLiteral("Metodo"), {cConteggio, cEccedenza}), 1, 0);
+    grid->addWidget(section(QStringLiteral("Automezzo"),
+                            {cVeicolo, cClasse, cAlimentazione, cPosti, cRitiro, cRiconsegna}), 0, 1, 2, 1);
+    grid->addWidget(section(QStringLiteral("Listino"), {cListino, cPrezzoList, cDescList}), 0, 2);
+    grid->addWidget(section(QStringLiteral("Requisiti"), {cPatente, cDocumenti, cAssicurazioni, cRequisiti}), 1, 2);
+    grid->addWidget(section(QStringLiteral("Pagamento"),
+                            {cPagamento, cBanca, cCauzione, cIban, cIntestatario, cNote}), 0, 3, 2, 1);
+    for (int c = 0; c < 4; ++c)
+        grid->setColumnStretch(c, 1);
+    root->addLayout(grid, 1);
+
+    panInfo->setStyleSheet(QStringLiteral("QLabel { color: white; font: 12px 'Tahoma'; padding: 4px; }"));
+    panInfo->setMinimumHeight(26);
+    root->addWidget(panInfo);
+
+    // Hints of the commands; the background and the groups empty the line.
+    const std::vector<std::pair<QWidget *, QString>> hints = {
+        {cmdNuovo, QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda.")},
+        {cmdDuplica, QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda duplicando i "
+                                    "dati correnti.")},
+        {cmdSalva, QStringLiteral("Salva la scheda corrente in archivio.")},
+        {cmdTrova, QStringLiteral("Trova una scheda in archivio.")},
+        {cmdFile, QStringLiteral("Allega file alla scheda corrente.")},
+        {cmdStampa, QStringLiteral("Stampa la scheda corrente.")},
+        {cmdPrimo, QStringLiteral("Visualizza la prima scheda in archivio.")},
+        {cmdIndietro, QStringLiteral("Visualizza la scheda precedente in archivio.")},
+        {cmdAvanti, QStringLiteral("Visualizza la scheda successiva in archivio.")},
+        {cmdUltimo, QStringLiteral("Visualizza l'ultima scheda in archivio.")},
+        {cmdEsporta, QStringLiteral("Esporta le schede in archivio in un file di Excel.")},
+        {cmdListino, QStringLiteral("Visualizza il listino delle tariffe.")},
+        {cmdGuida, QStringLiteral("Visualizza la pagina della guida sensibile al contesto.")},
+        {cmdEsci, QStringLiteral("Esci da questa schermata di lavoro.")},
+        {btnIban, QStringLiteral("Controlla l'IBAN.")},
+    };
+    for (const auto &[w, h] : hints)
+        kit::hint(w, panInfo, h);
+    for (QWidget *s : sfondi)
+        kit::clearsHint(s, panInfo);
+
+    // Field ergonomics: the Enter chain closes on itself.
+    for (int i = 0; i < kCampiScheda; ++i) {
+        QWidget *from = m_campi[std::size_t(i)];
+        QWidget *to = m_campi[std::size_t((i + 1) % kCampiScheda)];
+        kit::enterMovesTo(from, to);
+        if (i + 1 < kCampiScheda)
+            setTabOrder(from, to);
+    }
+    for (int i : {cImporto, cPrezzoList, cCauzione}) {
+        QFrame *eff = m_eff[std::size_t(i)];
+        money::campoImporto(static_cast<QLineEdit *>(m_campi[std::size_t(i)]), VarianteImporto::importo4(),
+                            campi[std::size_t(i)].lunghezza, [eff] {
+                                if (eff)
+                                    eff->hide();
+                            });
+    }
+    // The IBAN is kept trimmed and in upper case at every change.
+    connect(txtIban, &QLineEdit::textChanged, this, [this](const QString &t) {
+        const QString fixed = text::upperAZ(text::trim(t));
+        if (fixed != t) {
+            const int cursor = std::min<int>(txtIban->cursorPosition(), int(fixed.size()));
+            txtIban->setText(fixed);
+            txtIban->setCursorPosition(cursor);
+        }
+    });
+}
+
+QString TfrmTariffario::testo(int i) const
+{
+    QWidget *w = m_campi[std::size_t(i)];
+    if (auto *c = qobject_cast<QComboBox *>(w))
+        return c->currentText();
+    return static_cast<QLineEdit *>(w)->text();
+}
+
+void TfrmTariffario::setTesto(int i, const QString &value)
+{
+    QWidget *w = m_campi[std::size_t(i)];
+    if (auto *c = qobject_cast<QComboBox *>(w)) {
+        // Any text is kept, an item of the list or not.
+        c->setCurrentIndex(-1);
+        c->setEditText(value);
+    } else {
+        static_cast<QLineEdit *>(w)->setText(value);
+    }
+}
+
+QStringList TfrmTariffario::valori() const
+{
+    QStringList v;
+    for (int i = 0; i < tariffe::kCampiScheda; ++i)
+        v << testo(i);
+    return v;
+}
+
+void TfrmTariffario::caricaScheda(const TariffaRecord &r, qint64 k)
+{
+    for (int i = 0; i < tariffe::kCampiScheda; ++i)
+        setTesto(i, tariffe::campo(r, i));
+    lblFile01->setText(r.File01.get());
+    lblFile02->setText(r.File02.get());
+    lblFile03->setText(r.File03.get());
+    lblDesc01->setText(r.Desc01.get());
+    lblDesc02->setText(r.Desc02.get());
+    lblDesc03->setText(r.Desc03.get());
+    lblPosizione->setText(QString::number(k));
+}
+
+void TfrmTariffario::compilaScheda(TariffaRecord &r) const
+{
+    for (int i = 0; i < tariffe::kCampiScheda; ++i)
+        tariffe::setCampo(r, i, testo(i));
+    r.File01.set(lblFile01->text());
+    r.File02.set(lblFile02->text());
+    r.File03.set(lblFile03->text());
+    r.Desc01.set(lblDesc01->text());
+    r.Desc02.set(lblDesc02->text());
+    r.Desc03.set(lblDesc03->text());
+}
+
+void TfrmTariffario::cmdNuovoClick()
+{
+    using namespace tariffe;
+    for (int i = 0; i < kCampiScheda; ++i)
+        setTesto(i, (i == cImporto || i == cPrezzoList || i == cCauzione) ? QStringLiteral("0,00") : QString());
+    for (QLabel *l : {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03})
+        l->clear();
+    lblPosizione->clear();
+    txtTariffa->setFocus(Qt::OtherFocusReason);
+}
+
+// The field being edited gives up the focus, as when the focus moves to the
+// hidden btnFocus: its highlight goes and a money field is normalised before
+// the card is read. Qt never focuses a hidden button, so the exit rule runs
+// here directly.
+void TfrmTariffario::leaveField()
+{
+    QWidget *fw = focusWidget();
+    if (!fw)
+        return;
+    for (int i = 0; i < tariffe::kCampiScheda; ++i) {
+        QWidget *w = m_campi[std::size_t(i)];
+        if (fw != w && !w->isAncestorOf(fw))
+            continue;
+        if (QFrame *eff = m_eff[std::size_t(i)])
+            eff->hide();
+        if (i == tariffe::cImporto || i == tariffe::cPrezzoList || i == tariffe::cCauzione)
+            money::normalizza(static_cast<QLineEdit *>(w), VarianteImporto::importo4());
+        break;
+    }
+    fw->clearFocus();
+}
+
+void TfrmTariffario::cmdSalvaClick()
+{
+    leaveField();
+    QString avviso;
+    const int mancante = tariffe::primoMancante(valori(), &avviso);
+    if (mancante >= 0) {
+        platform::avviso(avviso, this);
+        m_campi[std::size_t(mancante)]->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    m_archivio->cmdSalva();
+}
+
+void TfrmTariffario::cmdDuplicaClick() { m_archivio->cmdDuplica(); }
+void TfrmTariffario::cmdPrimoClick() { m_archivio->cmdPrimo(); }
+void TfrmTariffario::cmdIndietroClick() { m_archivio->cmdIndietro(); }
+void TfrmTariffario::cmdAvantiClick() { m_archivio->cmdAvanti(); }
+void TfrmTariffario::cmdUltimoClick() { m_archivio->cmdUltimo(); }
+
+void TfrmTariffario::cmdTrovaClick() {}
+void TfrmTariffario::cmdFileClick() {}
+void TfrmTariffario::cmdStampaClick() {}
+void TfrmTariffario::cmdEsportaClick() {}
+void TfrmTariffario::cmdListinoClick() {}
+void TfrmTariffario::cmdGuidaClick()
+{
+    TfrmGuida::mostra(this, tariffe::titoloGuida(), tariffe::testoGuida());
+}
+void TfrmTariffario::btnIbanClick() {}
+
+void TfrmTariffario::btnFocusClick()
+{
+    setTesto(tariffe::cTariffa, text::trim(testo(tariffe::cTariffa)));
+}
+
+void TfrmTariffario::cmdEsciClick()
+{
+    close();
+}
+
+void TfrmTariffario::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        cmdNuovoClick();
+}
+
+void TfrmTariffario::closeEvent(QCloseEvent *event)
+{
+    showMainMenu();
+    event->accept();
+}
