@@ -1,6 +1,7 @@
 #include "tariffs/Tariffario.h"
 
 #include "common/Text.h"
+#include "platform/report/SheetReport.h"
 
 namespace tariffe {
 
@@ -115,6 +116,20 @@ std::vector<RigaScheda> righeScheda(const QStringList &valori)
         {QStringLiteral("Assicurazioni:"), v(cAssicurazioni)},
         {QStringLiteral("Altri requisiti:"), v(cRequisiti)},
     };
+}
+
+report::Report reportScheda(const QStringList &valori)
+{
+    const std::vector<RigaScheda> righe = righeScheda(valori);
+    report::Report rep = report::sheetReport(QStringLiteral("repScheda"), int(righe.size()));
+    rep.setText(QStringLiteral("txtTitolo"), titoloScheda());
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        const QString nn = QStringLiteral("%1").arg(i + 1, 2, 10, QChar(u'0'));
+        rep.setText(QStringLiteral("titCampo") + nn, righe[i].titolo);
+        rep.setText(QStringLiteral("txtCampo") + nn, righe[i].valore);
+    }
+    rep.setText(QStringLiteral("txtCalce"), report::printedAtText());
+    return rep;
 }
 
 QString titoloGuida()

@@ -2,6 +2,7 @@
 // The tariff editor's fixed texts and the plain work behind its commands:
 // the fields with their captions and edit lengths, the required fields and
 // their warnings, the drop-down lists, the printed card and the guide.
+#include "platform/report/Report.h"
 #include "tariffs/TariffaRecord.h"
 
 #include <QString>
@@ -49,6 +50,8 @@ struct RigaScheda
 };
 std::vector<RigaScheda> righeScheda(const QStringList &valori);
 QString titoloScheda();
+// The card as a report (A4 portrait), filled from the 25 texts.
+report::Report reportScheda(const QStringList &valori);
 
 // The guide of the editor.
 QString titoloGuida();

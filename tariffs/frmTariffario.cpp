@@ -7,6 +7,9 @@
 #include "common/ui/FocusHighlight.h"
 #include "common/ui/MoneyField.h"
 #include "common/ui/WindowKit.h"
+#include "dialogs/frmIban.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/ReportPrint.h"
 #include "platform/ui/MessageBox.h"
 #include "tariffs/Tariffario.h"
 
@@ -456,14 +459,24 @@ void TfrmTariffario::cmdUltimoClick() { m_archivio->cmdUltimo(); }
 
 void TfrmTariffario::cmdTrovaClick() {}
 void TfrmTariffario::cmdFileClick() {}
-void TfrmTariffario::cmdStampaClick() {}
+void TfrmTariffario::cmdStampaClick()
+{
+    const report::Report rep = tariffe::reportScheda(valori());
+    if (report::print(rep, this) == report::PrintOutcome::Failed)
+        platform::avviso(QStringLiteral("Attenzione: la stampa della scheda non è andata a buon fine."), this);
+}
 void TfrmTariffario::cmdEsportaClick() {}
 void TfrmTariffario::cmdListinoClick() {}
 void TfrmTariffario::cmdGuidaClick()
 {
     TfrmGuida::mostra(this, tariffe::titoloGuida(), tariffe::testoGuida());
 }
-void TfrmTariffario::btnIbanClick() {}
+void TfrmTariffario::btnIbanClick()
+{
+    auto dlg = std::make_unique<TfrmIban>(this);
+    dlg->txtIban->setText(text::trim(txtIban->text()));
+    platform::execModal(dlg.get());
+}
 
 void TfrmTariffario::btnFocusClick()
 {

@@ -1,4 +1,6 @@
 #include "app/frmGuida.h"
+#include "dialogs/frmIban.h"
+#include "platform/report/Renderer.h"
 #include "common/RecordFile.h"
 #include "support/TestSupport.h"
 #include "tariffs/Tariffario.h"
@@ -285,4 +287,43 @@ TEST(SchedaTariffa, ClassAndSeatsShareOneLine)
     righe = tariffe::righeScheda(v);
     EXPECT_EQ(righe[7].valore, "Lusso  -  Posti: 5");
     EXPECT_EQ(righe[17].titolo, "IBAN:");
+}
+
+TEST_F(TariffarioTest, PrintFillsTheCardFromTheControls)
+{
+    compila();
+    frm->txtClasse->setEditText("Lusso");
+    frm->txtPosti->setText(" 5 ");
+    frm->txtImporto->setText("80,00");
+    frm->cmdStampaClick();
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0].action, report::PrintAction::Print);
+    const report::Report &rep = printed[0].report;
+    EXPECT_EQ(rep.page(0).orientation, report::Orientation::Portrait);
+    EXPECT_EQ(rep.text("txtTitolo")->text(), "SCHEDA TARIFFA NOLEGGIO VEICOLO");
+    EXPECT_EQ(rep.text("titCampo04")->text(), "Importo unitario:");
+    EXPECT_EQ(rep.text("txtCampo04")->text(), "80,00");
+    EXPECT_EQ(rep.text("txtCampo08")->text(), "Lusso  -  Posti: 5");
+    EXPECT_EQ(rep.text("titCampo24")->text(), "Altri requisiti:");
+    EXPECT_EQ(rep.text("txtCalce")->text(), "Stampa eseguita in data 12/12/2026 alle ore 10:30:00");
+    EXPECT_TRUE(messages.empty());
+    if (qEnvironmentVariableIsSet("ROTALIS_SHOTS"))
+        report::renderPage(rep, 0, 80).save(qEnvironmentVariable("ROTALIS_SHOTS") + "/repScheda.png");
+
+    printOutcomes.push_back(report::PrintOutcome::Failed);
+    frm->cmdStampaClick();
+    EXPECT_EQ(lastKind(), platform::MsgKind::Warning);
+}
+
+TEST_F(TariffarioTest, IbanCheckReceivesTheTrimmedIban)
+{
+    frm->txtIban->setText("IT60X0542811101000000123456");
+    QString ricevuto;
+    modalScript.push_back([&](QDialog *d) {
+        ricevuto = static_cast<TfrmIban *>(d)->txtIban->text();
+        return 0;
+    });
+    frm->btnIbanClick();
+    EXPECT_EQ(ricevuto, "IT60X0542811101000000123456");
+    EXPECT_EQ(frm->txtIban->text(), "IT60X0542811101000000123456");
 }
