@@ -5,6 +5,7 @@
 #include "app/frmCambiaPassword.h"
 #include "app/frmPassword.h"
 #include "customers/frmClienti.h"
+#include "fleet/frmAutoparco.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -45,6 +46,7 @@ void createScreens()
     create(frmCambiaPassword);
     // Application screens.
     create(frmClienti);
+    create(frmAutoparco);
     create(frmTariffario);
 }
 

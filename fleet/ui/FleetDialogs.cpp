@@ -1,0 +1,28 @@
+#include "fleet/ui/FleetDialogs.h"
+
+#include "fleet/frmTrovaAutomezzi.h"
+#include "platform/ui/Modal.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <memory>
+
+namespace fleetdlg {
+
+void apriTrovaAutomezzi(QWidget *owner, const QString &tag)
+{
+    std::unique_ptr<TfrmTrovaAutomezzi> dlg(new TfrmTrovaAutomezzi(owner));
+    dlg->lblMemory->setText(tag);
+    platform::execModal(dlg.get());
+}
+
+void apriAllegati(QWidget *) {}
+void apriScheda(QWidget *, bool) {}
+void apriEsporta(QWidget *) {}
+void apriSlideshow(QWidget *) {}
+void apriZoom(QWidget *, const QImage &) {}
+void apriGuida(QWidget *, const QString &, const QString &) {}
+void apriCalendario(QWidget *, QLineEdit *, const QString &) {}
+
+} // namespace fleetdlg
