@@ -85,3 +85,15 @@ bool RecordFile::readAll(QByteArray &bytes)
     bytes = m_file.read(n * m_size);
     return bytes.size() == n * m_size;
 }
+
+bool RecordFile::readRange(qint64 first, qint64 n, void *buffer)
+{
+    const qint64 total = count();
+    if (total < 0 || first < 1 || n < 0 || first - 1 + n > total)
+        return false;
+    if (n == 0)
+        return true;
+    if (!m_file.seek((first - 1) * m_size))
+        return false;
+    return m_file.read(static_cast<char *>(buffer), n * m_size) == n * m_size;
+}

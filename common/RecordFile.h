@@ -35,6 +35,9 @@ public:
     bool append(const void *buffer, qint64 *newNumber = nullptr);
     // The bytes of every whole record, read at once.
     bool readAll(QByteArray &bytes);
+    // Reads records first .. first + n - 1 (1-based) into buffer, which holds
+    // n records; false when they are not all there.
+    bool readRange(qint64 first, qint64 n, void *buffer);
 
     const QString &path() const { return m_path; }
     int recordSize() const { return m_size; }
@@ -69,6 +72,33 @@ public:
         return true;
     }
 };
+
+// Scan: every record in file order, read in blocks (the file is read once,
+// without holding it whole in memory). each(record, k) receives record k
+// (1-based). False when the file cannot be opened or a block cannot be read;
+// the records before the failure have been handed to each.
+template <typename Rec, typename F>
+bool scanRecords(const QString &path, F &&each)
+{
+    static_assert(std::is_trivially_copyable_v<Rec>);
+    RecordFile f(path, int(sizeof(Rec)));
+    if (!f.open())
+        return false;
+    const qint64 n = f.count();
+    if (n < 0)
+        return false;
+    constexpr qint64 block = 256;
+    std::vector<Rec> buffer(std::size_t(n < block ? n : block));
+    for (qint64 first = 1; first <= n; first += block) {
+        const qint64 m = n - first + 1 < block ? n - first + 1 : block;
+        if (!f.readRange(first, m, buffer.data()))
+            return false;
+        for (qint64 i = 0; i < m; ++i)
+            each(static_cast<const Rec &>(buffer[std::size_t(i)]), first + i);
+    }
+    f.close();
+    return true;
+}
 
 // Opens, reads every record and closes: what lists, searches and exports do.
 template <typename Rec>

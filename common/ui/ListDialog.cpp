@@ -1,0 +1,366 @@
+#include "common/ui/ListDialog.h"
+
+#include "common/ui/PrintList.h"
+#include "common/ui/WindowKit.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace lists {
+
+// ---------------------------------------------------------------- model
+
+LineListModel::LineListModel(QObject *parent) : QAbstractListModel(parent)
+{
+    m_font = QFont(QStringLiteral("Courier New"));
+    m_font.setPixelSize(12);
+    m_font.setStyleHint(QFont::TypeWriter);
+    updateSize();
+}
+
+int LineListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_lines.size());
+}
+
+QVariant LineListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() < 0 || index.row() >= m_lines.size())
+        return QVariant();
+    switch (role) {
+    case Qt::DisplayRole: return m_lines[index.row()];
+    case Qt::FontRole: return m_font;
+    case Qt::ForegroundRole: return QColor(Qt::black);
+    case Qt::SizeHintRole: return m_size;
+    default: return QVariant();
+    }
+}
+
+void LineListModel::setLines(QStringList lines)
+{
+    beginResetModel();
+    m_lines = std::move(lines);
+    m_longest = 0;
+    for (const QString &l : std::as_const(m_lines))
+        m_longest = std::max(m_longest, int(l.size()));
+    updateSize();
+    endResetModel();
+}
+
+void LineListModel::removeLine(int row)
+{
+    if (row < 0 || row >= m_lines.size())
+        return;
+    beginRemoveRows(QModelIndex(), row, row);
+    m_lines.removeAt(row);
+    endRemoveRows();
+}
+
+void LineListModel::setFont(const QFont &font)
+{
+    m_font = font;
+    updateSize();
+}
+
+void LineListModel::setItemWidth(int width)
+{
+    m_itemWidth = width;
+    updateSize();
+}
+
+void LineListModel::updateSize()
+{
+    // The lines are in a fixed-pitch face: the longest line's width is its
+    // length times one character's advance.
+    const QFontMetrics fm(m_font);
+    const int charWidth = fm.horizontalAdvance(QLatin1Char('M'));
+    const int width = std::max(m_itemWidth, m_longest * charWidth + 12);
+    m_size = QSize(width, fm.height() + 4);
+}
+
+// ---------------------------------------------------------------- print
+
+namespace {
+PrintHandler &printHandler()
+{
+    static PrintHandler h;
+    return h;
+}
+} // namespace
+
+void setListPrintHandler(PrintHandler handler)
+{
+    printHandler() = std::move(handler);
+}
+
+void printList(QWidget *parent, const QString &title, const QStringList &lines)
+{
+    if (printHandler()) {
+        printHandler()(parent, title, lines);
+        return;
+    }
+    // The list report through Qt's print dialog; PrintList itself reports a
+    // printer that fails.
+    PrintList(parent, title, lines);
+}
+
+// ---------------------------------------------------------------- dialog
+
+namespace {
+QPushButton *button(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
+}
+} // namespace
+
+ListDialog::ListDialog(QWidget *parent, const QString &name, const QString &caption, ListSettings settings,
+                       QString *ultimaRicerca)
+    : QDialog(parent), m_settings(std::move(settings)), m_ultima(ultimaRicerca ? ultimaRicerca : &m_ownUltima)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+    resize(980, 620);
+
+    auto *outer = new QVBoxLayout(this);
+
+    // Filter panel
+    panAvvio = kit::named(new QWidget(this), QStringLiteral("panAvvio"));
+    auto *avvio = new QVBoxLayout(panAvvio);
+    m_filterGrid = new QGridLayout;
+    avvio->addLayout(m_filterGrid);
+    avvio->addStretch(1);
+    lblAttendere = kit::label(QStringLiteral("Ricerca schede in corso. Attendere..."), panAvvio, QStringLiteral("lblAttendere"));
+    QFont bold = lblAttendere->font();
+    bold.setBold(true);
+    lblAttendere->setFont(bold);
+    lblAttendere->hide();
+    lblConta = kit::label(QStringLiteral("0"), panAvvio, QStringLiteral("lblConta"));
+    lblConta->hide();
+    lblMemory = kit::label(QString(), panAvvio, QStringLiteral("lblMemory"));
+    lblMemory->hide();
+    btnCerca = button(panAvvio, QStringLiteral("btnCerca"), QStringLiteral("Cerca"));
+    btnAnnulla = button(panAvvio, QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"));
+    auto *avvioButtons = new QHBoxLayout;
+    avvioButtons->addWidget(lblAttendere);
+    avvioButtons->addStretch(1);
+    avvioButtons->addWidget(btnCerca);
+    avvioButtons->addWidget(btnAnnulla);
+    avvio->addLayout(avvioButtons);
+    outer->addWidget(panAvvio);
+
+    // Result panel
+    panContainer = kit::named(new QWidget(this), QStringLiteral("panContainer"));
+    auto *cont = new QVBoxLayout(panContainer);
+    auto *findRow = new QHBoxLayout;
+    txtTrova = kit::named(new QLineEdit(panContainer), QStringLiteral("txtTrova"));
+    btnTrova = button(panContainer, QStringLiteral("btnTrova"), QStringLiteral("Trova"));
+    findRow->addWidget(txtTrova, 1);
+    findRow->addWidget(btnTrova);
+    cont->addLayout(findRow);
+
+    m_model = new LineListModel(this);
+    m_model->setItemWidth(m_settings.itemWidth);
+    lstRecords = kit::named(new QListView(panContainer), QStringLiteral("lstRecords"));
+    lstRecords->setModel(m_model);
+    lstRecords->setUniformItemSizes(true);
+    lstRecords->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstRecords->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lstRecords->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    QFont listFont(QStringLiteral("Courier New"));
+    listFont.setPixelSize(12);
+    listFont.setStyleHint(QFont::TypeWriter);
+    lstRecords->setFont(listFont);
+    m_model->setFont(listFont);
+    cont->addWidget(lstRecords, 1);
+
+    lblTrovate = kit::label(m_settings.countText ? m_settings.countText(0) : QString(), panContainer,
+                            QStringLiteral("lblTrovate"));
+    lblTrovate->setVisible(bool(m_settings.countText));
+    lblRigo03 = kit::label(m_settings.instruction, panContainer, QStringLiteral("lblRigo03"));
+    lblRigo03->setVisible(!m_settings.instruction.isEmpty());
+    btnStampa = button(panContainer, QStringLiteral("btnStampa"), QStringLiteral("Stampa"));
+    btnChiudi = button(panContainer, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
+    auto *bottom = new QHBoxLayout;
+    auto *texts = new QVBoxLayout;
+    texts->addWidget(lblTrovate);
+    texts->addWidget(lblRigo03);
+    bottom->addLayout(texts, 1);
+    bottom->addWidget(btnStampa);
+    bottom->addWidget(btnChiudi);
+    cont->addLayout(bottom);
+    outer->addWidget(panContainer);
+
+    panAvvio->setVisible(m_settings.hasFilters);
+    panContainer->setVisible(!m_settings.hasFilters);
+
+    connect(btnCerca, &QPushButton::clicked, this, &ListDialog::btnCercaClick);
+    connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnChiudi, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnTrova, &QPushButton::clicked, this, &ListDialog::btnTrovaClick);
+    connect(btnStampa, &QPushButton::clicked, this, &ListDialog::btnStampaClick);
+    connect(lstRecords, &QListView::doubleClicked, this, [this](const QModelIndex &) { lstRecordsDblClick(); });
+    kit::enterMovesTo(txtTrova, btnTrova);
+    btnCerca->installEventFilter(this);
+}
+
+ListDialog::~ListDialog() = default;
+
+QLineEdit *ListDialog::addFilterEdit(const QString &name, const QString &caption)
+{
+    const int row = int(m_filters.size());
+    auto *edit = kit::named(new QLineEdit(panAvvio), name);
+    m_filterGrid->addWidget(kit::label(caption, panAvvio), row, 0);
+    m_filterGrid->addWidget(edit, row, 1);
+    m_filters.append(edit);
+    if (!m_firstFocus)
+        m_firstFocus = edit;
+    return edit;
+}
+
+QStringList ListDialog::filterTexts() const
+{
+    QStringList t;
+    for (QLineEdit *e : m_filters)
+        t.append(e->text());
+    return t;
+}
+
+int ListDialog::selectedRow() const
+{
+    const QModelIndexList rows = lstRecords->selectionModel()->selectedIndexes();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void ListDialog::selectRow(int row)
+{
+    if (row < 0 || row >= m_model->rowCount())
+        return;
+    const QModelIndex idx = m_model->index(row);
+    lstRecords->selectionModel()->setCurrentIndex(idx, QItemSelectionModel::ClearAndSelect);
+    lstRecords->scrollTo(idx);
+}
+
+void ListDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        formShow();
+}
+
+void ListDialog::formShow()
+{
+    if (m_settings.clearFindOnShow)
+        m_ultima->clear();
+    selectRow(0);
+    txtTrova->clear();
+    if (!m_settings.hasFilters) {
+        if (fillList())
+            txtTrova->setFocus();
+        return;
+    }
+    if (m_firstFocus)
+        m_firstFocus->setFocus();
+}
+
+bool ListDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == btnCerca && event->type() == QEvent::MouseButtonPress) {
+        // Shown before the click runs the scan; painted now, since the scan
+        // keeps the event loop busy.
+        lblAttendere->show();
+        lblAttendere->repaint();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ListDialog::showLines(QStringList lines)
+{
+    if (m_settings.sorted)
+        sortLines(lines);
+    m_model->setLines(std::move(lines));
+    if (m_settings.countText)
+        lblTrovate->setText(m_settings.countText(int(m_model->rowCount())));
+}
+
+bool ListDialog::fillList()
+{
+    QStringList lines;
+    const bool ok = gatherLines(Filters(), lines);
+    showLines(std::move(lines));
+    if (!ok && m_settings.reportFillFailure)
+        platform::showMessage(m_settings.accessErrorKind, m_settings.accessErrorText, this);
+    return ok;
+}
+
+void ListDialog::btnCercaClick()
+{
+    Filters filters;
+    for (const QString &t : filterTexts())
+        filters.add(t, m_settings.trimFilters);
+    lblConta->setText(QString::number(filters.inForce()));
+    m_model->clear();
+    QStringList lines;
+    const bool ok = gatherLines(filters, lines);
+    if (!ok) {
+        // The filter panel stays in view; "Cerca" may be pressed again.
+        m_model->setLines(std::move(lines));
+        platform::showMessage(m_settings.accessErrorKind, m_settings.accessErrorText, this);
+        return;
+    }
+    showLines(std::move(lines));
+    panAvvio->hide();
+    panContainer->show();
+    txtTrova->clear();
+    txtTrova->setFocus();
+}
+
+void ListDialog::btnTrovaClick()
+{
+    const FindResult r = findInList(lines(), selectedRow(), txtTrova->text(), *m_ultima);
+    if (r.outcome == FindOutcome::EmptyList) {
+        platform::showMessage(m_settings.emptyFindKind, emptyListFindText(), this);
+        return;
+    }
+    if (r.selected != selectedRow())
+        selectRow(r.selected);
+}
+
+void ListDialog::btnStampaClick()
+{
+    printList(this, printedTitle(), printedLines());
+}
+
+void ListDialog::lstRecordsDblClick()
+{
+    const int row = selectedRow();
+    if (row >= 0)
+        handBackLine(lines().at(row));
+    accept();
+}
+
+void ListDialog::done(int r)
+{
+    // Closing empties the list and hides the waiting label.
+    m_model->clear();
+    lblAttendere->hide();
+    QDialog::done(r);
+}
+
+} // namespace lists

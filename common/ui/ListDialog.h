@@ -1,0 +1,265 @@
+#pragma once
+// The base of every search, lookup and list window: a filter panel
+// (`panAvvio`) with "Cerca", or a list filled when the window opens; the result
+// panel (`panContainer`) with the list `lstRecords`, the count `lblTrovate`,
+// the find box `txtTrova` with "Trova" (FindInList), "Stampa" (the list print)
+// and "Chiudi"; the double-click that finds the chosen record again in the
+// archive and hands it back to the calling window; the waiting label
+// `lblAttendere`, shown when the mouse is pressed on "Cerca".
+//
+// A window supplies what is its own and nothing more:
+//
+//   class TfrmTrovaClienti : public lists::ArchiveListDialog<ClienteRecord> {
+//     TfrmTrovaClienti(QWidget *parent) : ArchiveListDialog(parent, "frmTrovaClienti",
+//           " Trova clienti in archivio", settings(), &s_ultimaRicerca) {
+//       archivePath = clienti::archivePath;
+//       lineOf = [](const ClienteRecord &r) { return lists::ListLine().joined(...)...text(); };
+//       txtCognome = addFilter("txtCognome", "Cognome cliente:",
+//                              [](const ClienteRecord &r) { return lists::stored(r.Cognome); });
+//       ...
+//       handBack("clienti", [](const ClienteRecord &r, qint64 k) { ...write into frmClienti... });
+//       setFirstFocus(txtCognome);
+//     }
+//     static inline QString s_ultimaRicerca;   // one last find text per window class
+//   };
+//
+// What varies from window to window is a setting (ListSettings), not a copy:
+// the list sorted or in file order, filters matched trimmed or as typed, the
+// last find text emptied at every show or kept for the whole run, the text of
+// the count label, the print title, the kind of the boxes.
+#include "common/ArchiveNavigator.h"
+#include "common/FindInList.h"
+#include "common/ListLines.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QAbstractListModel>
+#include <QDialog>
+#include <QFont>
+#include <QLabel>
+#include <QStringList>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+class QGridLayout;
+class QLineEdit;
+class QListView;
+class QPushButton;
+class QWidget;
+
+namespace lists {
+
+struct ListSettings
+{
+    // true: the filter panel with "Cerca" comes first; false: the list is
+    // filled when the window opens and shown at once.
+    bool hasFilters = true;
+    // true: the lines are kept in ascending order (sortLines); false: file order.
+    bool sorted = true;
+    // true: a filter is matched with its leading and trailing blanks removed;
+    // false: as typed (still in force only when it holds more than blanks).
+    bool trimFilters = true;
+    // true: the last find text is emptied at every show; false: kept for the run.
+    bool clearFindOnShow = true;
+    // The width the lines are laid out to (longer lines widen the list).
+    int itemWidth = 1600;
+    // The title of the printed list.
+    QString printTitle;
+    // The count label's text for n lines (empty function: no count label).
+    std::function<QString(int)> countText = [](int n) {
+        return QStringLiteral("Il presente riepilogo contiene %1 schede").arg(n);
+    };
+    // "Fare doppio clic sulla voce in elenco per richiamare la scheda" or the
+    // window's own instruction line (empty: none).
+    QString instruction = QStringLiteral("Fare doppio clic sulla voce in elenco per richiamare la scheda");
+    // The box of the find on an empty list, and of a failed search.
+    platform::MsgKind emptyFindKind = platform::MsgKind::Plain;
+    platform::MsgKind accessErrorKind = platform::MsgKind::Plain;
+    QString accessErrorText = archive::EditorTexts::accessErrorText();
+    // false: a failure while filling a list on show passes silently (the list
+    // keeps the lines read so far); true: the search's message is shown.
+    bool reportFillFailure = false;
+};
+
+// The lines of a list for a QListView: one text per row, Courier New 12 px,
+// black, all rows the same size, so 100 000 lines fill at once.
+class LineListModel : public QAbstractListModel
+{
+    Q_OBJECT
+public:
+    explicit LineListModel(QObject *parent = nullptr);
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+
+    void setLines(QStringList lines);
+    void clear() { setLines(QStringList()); }
+    void removeLine(int row);
+    const QStringList &lines() const { return m_lines; }
+    void setFont(const QFont &font);
+    void setItemWidth(int width);
+
+private:
+    void updateSize();
+    QStringList m_lines;
+    QFont m_font;
+    int m_itemWidth = 1600;
+    int m_longest = 0;
+    QSize m_size;
+};
+
+// The list print ("Stampa"): PrintList (common/ui/PrintList.h) of the lines
+// under the title. Tests may catch what is printed here, or further down at
+// the report layer's own seam.
+using PrintHandler = std::function<void(QWidget *parent, const QString &title, const QStringList &lines)>;
+void setListPrintHandler(PrintHandler handler);
+void printList(QWidget *parent, const QString &title, const QStringList &lines);
+
+class ListDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    // ultimaRicerca: the last find text of the window class (a static of the
+    // class, shared by all its instances); nullptr keeps one per instance.
+    ListDialog(QWidget *parent, const QString &name, const QString &caption, ListSettings settings,
+               QString *ultimaRicerca = nullptr);
+    ~ListDialog() override;
+
+    // Filter panel
+    QWidget *panAvvio = nullptr;
+    QPushButton *btnCerca = nullptr;
+    QPushButton *btnAnnulla = nullptr;
+    QLabel *lblConta = nullptr;
+    QLabel *lblAttendere = nullptr;
+    QLabel *lblMemory = nullptr;
+    // Result panel
+    QWidget *panContainer = nullptr;
+    QLineEdit *txtTrova = nullptr;
+    QPushButton *btnTrova = nullptr;
+    QListView *lstRecords = nullptr;
+    QLabel *lblTrovate = nullptr;
+    QLabel *lblRigo03 = nullptr;
+    QPushButton *btnStampa = nullptr;
+    QPushButton *btnChiudi = nullptr;
+
+    const ListSettings &settings() const { return m_settings; }
+    // The lines as shown, in list order.
+    const QStringList &lines() const { return m_model->lines(); }
+    int selectedRow() const;
+    void selectRow(int row);
+    // The window's last find text.
+    QString ultimaRicerca() const { return *m_ultima; }
+
+    // The commands, also callable directly.
+    void btnCercaClick();
+    void btnTrovaClick();
+    void btnStampaClick();
+    void lstRecordsDblClick();
+    // Fills the list now (the windows filled on show call it from their show).
+    bool fillList();
+
+protected:
+    // Adds a filter edit with its caption to the filter panel (in table order).
+    QLineEdit *addFilterEdit(const QString &name, const QString &caption);
+    // The field that gets the focus on show (on a list filled on show the
+    // focus goes to txtTrova once the list is complete).
+    void setFirstFocus(QWidget *w) { m_firstFocus = w; }
+    // The texts of the filters, in order, as typed.
+    QStringList filterTexts() const;
+
+    // The window's scan: append the lines of the records that pass (a filter
+    // search gets the filters, a fill gets an empty set). False on failure.
+    virtual bool gatherLines(const Filters &filters, QStringList &lines) = 0;
+    // The hand-back of the chosen line. Any failure passes silently.
+    virtual void handBackLine(const QString &line) = 0;
+    // What the print sends (the list price view adds a total).
+    virtual QString printedTitle() const { return m_settings.printTitle; }
+    virtual QStringList printedLines() const { return lines(); }
+    // Lets the model hold new lines (after dropping one, for instance).
+    LineListModel *model() const { return m_model; }
+
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+public:
+    void done(int r) override;
+
+private:
+    void formShow();
+    void showLines(QStringList lines);
+
+    ListSettings m_settings;
+    QString m_ownUltima;
+    QString *m_ultima;
+    LineListModel *m_model = nullptr;
+    QGridLayout *m_filterGrid = nullptr;
+    QList<QLineEdit *> m_filters;
+    QWidget *m_firstFocus = nullptr;
+};
+
+// A list window over one archive of records of type Rec.
+template <typename Rec>
+class ArchiveListDialog : public ListDialog
+{
+public:
+    using ListDialog::ListDialog;
+
+    // The archive, asked at every scan (a yearly file may come from the caller).
+    std::function<QString()> archivePath;
+    // The line of a record; the search, the fill and the hand-back use it alike.
+    LineOf<Rec> lineOf;
+    // Lists filled on show: the records listed (all when empty).
+    std::function<bool(const Rec &)> accept;
+
+    // A filter edit searching one field of the record.
+    QLineEdit *addFilter(const QString &name, const QString &caption, FieldOf<Rec> field)
+    {
+        m_fields.push_back(std::move(field));
+        return addFilterEdit(name, caption);
+    }
+    // What the double-click writes for the caller tag (compared with the
+    // trimmed lblMemory); a tag not in the table writes nothing.
+    using HandBack = std::function<void(const Rec &, qint64)>;
+    void handBack(const QString &tag, HandBack action) { m_handBacks.push_back({tag, std::move(action)}); }
+    // The one hand-back of a window that serves a single caller (no tag).
+    void handBackAlways(HandBack action) { m_always = std::move(action); }
+
+protected:
+    bool gatherLines(const Filters &filters, QStringList &lines) override
+    {
+        const QString path = archivePath ? archivePath() : QString();
+        if (path.isEmpty())
+            return false;
+        if (settings().hasFilters)
+            return filterLines<Rec>(path, filters, m_fields, lineOf, lines);
+        return collectLines<Rec>(path, accept, lineOf, lines);
+    }
+    void handBackLine(const QString &line) override
+    {
+        HandBack action = m_always;
+        if (!action) {
+            const QString tag = text::trim(lblMemory->text());
+            for (const auto &[t, a] : m_handBacks)
+                if (t == tag) {
+                    action = a;
+                    break;
+                }
+        }
+        const QString path = archivePath ? archivePath() : QString();
+        if (path.isEmpty())
+            return;
+        // Scanned even when no action is known: the archive is opened (and a
+        // missing one created) as for any caller.
+        forEachRecordWithLine<Rec>(path, line, lineOf, [&](const Rec &r, qint64 k) {
+            if (action)
+                action(r, k);
+        });
+    }
+
+private:
+    std::vector<FieldOf<Rec>> m_fields;
+    std::vector<std::pair<QString, HandBack>> m_handBacks;
+    HandBack m_always;
+};
+
+} // namespace lists

@@ -1,0 +1,317 @@
+#include "common/ui/ListDialog.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/ReportPrint.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace lists;
+using platform::MsgKind;
+
+namespace {
+struct Voce
+{
+    FixedText<20> cognome;
+    FixedText<20> nome;
+    FixedText<30> note;
+};
+
+Voce voce(const QString &c, const QString &n, const QString &note = QString())
+{
+    Voce v{};
+    v.cognome.set(c);
+    v.nome.set(n);
+    v.note.set(note);
+    return v;
+}
+
+struct Handed
+{
+    QString tag;
+    QString cognome;
+    qint64 k;
+};
+
+// A search window of the kind every archive has.
+class TfrmTrovaVoci : public ArchiveListDialog<Voce>
+{
+public:
+    TfrmTrovaVoci(QWidget *parent, ListSettings s, QString path, std::vector<Handed> *out)
+        : ArchiveListDialog(parent, "frmTrovaVoci", " Trova voci", std::move(s), &s_ultimaRicerca)
+    {
+        archivePath = [path] { return path; };
+        lineOf = [](const Voce &v) { return ListLine().joined(v.cognome, v.nome, 14).label("  ").rest(v.note).text(); };
+        txtCognome = addFilter("txtCognome", "Cognome:", [](const Voce &v) { return stored(v.cognome); });
+        txtNote = addFilter("txtNote", "Note:", [](const Voce &v) { return stored(v.note); });
+        handBack("clienti", [out](const Voce &v, qint64 k) { out->push_back({"clienti", v.cognome.get(), k}); });
+        handBack("preventivi", [out](const Voce &v, qint64 k) { out->push_back({"preventivi", v.cognome.get(), k}); });
+    }
+    QLineEdit *txtCognome;
+    QLineEdit *txtNote;
+    static inline QString s_ultimaRicerca;
+};
+
+class ListDialogTest : public testsupport::RotalisTest
+{
+protected:
+    void SetUp() override
+    {
+        RotalisTest::SetUp();
+        path = file("Voci.pro");
+        setListPrintHandler([this](QWidget *, const QString &t, const QStringList &l) {
+            printedTitle = t;
+            printedLines = l;
+        });
+    }
+    void TearDown() override
+    {
+        setListPrintHandler({});
+        RotalisTest::TearDown();
+    }
+    void write(const std::vector<Voce> &voci)
+    {
+        TypedRecordFile<Voce> f(path);
+        ASSERT_TRUE(f.open());
+        for (const Voce &v : voci)
+            ASSERT_TRUE(f.append(v));
+    }
+    std::unique_ptr<TfrmTrovaVoci> make(ListSettings s = ListSettings())
+    {
+        if (s.printTitle.isEmpty())
+            s.printTitle = "Voci in archivio";
+        auto d = std::make_unique<TfrmTrovaVoci>(nullptr, s, path, &handed);
+        return d;
+    }
+    QString path;
+    std::vector<Handed> handed;
+    QString printedTitle;
+    QStringList printedLines;
+};
+} // namespace
+
+TEST_F(ListDialogTest, SearchListsSortedLinesAndSwitchesPanels)
+{
+    write({voce("Rossi", "Mario", "vip"), voce("bianchi", "Anna"), voce("ROSSINI", "Luca", "VIP cliente"),
+           voce("Verdi", "Giò", "vip")});
+    auto d = make();
+    d->show();
+    EXPECT_FALSE(d->panAvvio->isHidden());
+    EXPECT_TRUE(d->panContainer->isHidden());
+    d->txtCognome->setText(" oss ");
+    d->txtNote->setText("vip");
+    d->btnCercaClick();
+    EXPECT_EQ(d->lblConta->text(), "2");
+    EXPECT_TRUE(d->panAvvio->isHidden());
+    EXPECT_FALSE(d->panContainer->isHidden());
+    EXPECT_EQ(d->lines(), (QStringList{"Rossi Mario     vip", "ROSSINI Luca    VIP cliente"}));
+    EXPECT_EQ(d->lblTrovate->text(), "Il presente riepilogo contiene 2 schede");
+    EXPECT_EQ(d->selectedRow(), -1);
+    EXPECT_TRUE(messages.empty());
+    // Print: the title and the lines as shown.
+    d->btnStampaClick();
+    EXPECT_EQ(printedTitle, "Voci in archivio");
+    EXPECT_EQ(printedLines, d->lines());
+}
+
+TEST_F(ListDialogTest, OneLineKeepsThePluralAndNoFilterListsAll)
+{
+    write({voce("Rossi", "Mario")});
+    auto d = make();
+    d->show();
+    d->btnCercaClick();
+    EXPECT_EQ(d->lblConta->text(), "0");
+    EXPECT_EQ(d->lblTrovate->text(), "Il presente riepilogo contiene 1 schede");
+}
+
+TEST_F(ListDialogTest, WaitingLabelOnMousePressAndFailedSearchKeepsTheFilters)
+{
+    ASSERT_TRUE(QDir(folder()).mkdir("Voci.pro"));
+    auto d = make();
+    d->show();
+    EXPECT_TRUE(d->lblAttendere->isHidden());
+    QTest::mousePress(d->btnCerca, Qt::LeftButton);
+    EXPECT_FALSE(d->lblAttendere->isHidden()); // shown before the scan runs
+    QTest::mouseRelease(d->btnCerca, Qt::LeftButton); // the click runs the search
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].kind, MsgKind::Plain);
+    EXPECT_EQ(messages[0].text, archive::EditorTexts::accessErrorText());
+    EXPECT_FALSE(d->panAvvio->isHidden());
+    EXPECT_TRUE(d->panContainer->isHidden());
+    EXPECT_FALSE(d->lblAttendere->isHidden());
+    d->reject();
+    EXPECT_TRUE(d->lblAttendere->isHidden());
+}
+
+TEST_F(ListDialogTest, KeyboardSearchShowsNoWaitingLabel)
+{
+    write({voce("Rossi", "Mario")});
+    auto d = make();
+    d->show();
+    d->btnCerca->click();
+    EXPECT_TRUE(d->lblAttendere->isHidden());
+    EXPECT_EQ(d->lines().size(), 1);
+}
+
+TEST_F(ListDialogTest, DoubleClickHandsBackEveryEqualLineByTag)
+{
+    write({voce("Rossi", "Mario", "x"), voce("Bianchi", "Anna"), voce("Rossi", "Mario", "x")});
+    auto d = make();
+    d->lblMemory->setText("  clienti ");
+    modalScript.push_back([&](QDialog *) -> int {
+        d->btnCercaClick();
+        EXPECT_EQ(d->lines().size(), 3);
+        const int row = int(d->lines().indexOf("Rossi Mario     x"));
+        EXPECT_EQ(row, 1);
+        const QRect rect = d->lstRecords->visualRect(d->lstRecords->model()->index(row, 0));
+        QTest::mouseClick(d->lstRecords->viewport(), Qt::LeftButton, {}, rect.center());
+        QTest::mouseDClick(d->lstRecords->viewport(), Qt::LeftButton, {}, rect.center());
+        return d->result();
+    });
+    EXPECT_EQ(platform::execModal(d.get()), int(QDialog::Accepted));
+    ASSERT_EQ(handed.size(), 2u);
+    EXPECT_EQ(handed[0].k, 1);
+    EXPECT_EQ(handed[1].k, 3); // the later record is the one the caller ends with
+    EXPECT_EQ(handed[1].tag, "clienti");
+    EXPECT_TRUE(d->lines().isEmpty()); // closing empties the list
+}
+
+TEST_F(ListDialogTest, UnknownTagOrNoSelectionWritesNothingAndCloses)
+{
+    write({voce("Rossi", "Mario")});
+    auto d = make();
+    d->lblMemory->setText("sconosciuto");
+    d->show();
+    d->btnCercaClick();
+    d->selectRow(0);
+    d->lstRecordsDblClick();
+    EXPECT_TRUE(handed.empty());
+    EXPECT_EQ(d->result(), int(QDialog::Accepted));
+    EXPECT_FALSE(d->isVisible());
+
+    auto e = make();
+    e->lblMemory->setText("clienti");
+    e->show();
+    e->btnCercaClick();
+    e->lstRecordsDblClick(); // no line selected
+    EXPECT_TRUE(handed.empty());
+    EXPECT_FALSE(e->isVisible());
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ListDialogTest, FindOnTheListAndOnAnEmptyList)
+{
+    write({voce("Alfa", "a"), voce("Beta", "b"), voce("Gamma", "g")});
+    auto d = make();
+    d->show();
+    d->btnCercaClick();
+    d->txtTrova->setText("a");
+    d->btnTrovaClick();
+    EXPECT_EQ(d->selectedRow(), 0); // "Alfa a" holds the text
+    d->btnTrovaClick();
+    EXPECT_EQ(d->selectedRow(), 1);
+    d->btnTrovaClick();
+    EXPECT_EQ(d->selectedRow(), 2);
+    d->btnTrovaClick();
+    EXPECT_EQ(d->selectedRow(), 0);
+    EXPECT_EQ(d->ultimaRicerca(), "a");
+    EXPECT_TRUE(messages.empty());
+
+    ListSettings s;
+    s.emptyFindKind = MsgKind::Information;
+    ASSERT_TRUE(QFile::resize(path, 0));
+    auto f = make(s);
+    f->show();
+    f->btnCercaClick();
+    f->btnTrovaClick();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].kind, MsgKind::Information);
+    EXPECT_EQ(messages[0].text, "Ricerca non applicabile: la lista non contiene nessuna voce.");
+}
+
+TEST_F(ListDialogTest, SettingsFileOrderFillOnShowAndFindTextKeptForTheRun)
+{
+    write({voce("Zeta", "z", "si"), voce("Alfa", "a", "no"), voce("Mu", "m", "si")});
+    ListSettings s;
+    s.hasFilters = false;
+    s.sorted = false;
+    s.clearFindOnShow = false;
+    s.countText = [](int n) { return QStringLiteral("Totale: %1").arg(n); };
+    auto d = make(s);
+    d->accept = [](const Voce &v) { return v.note.get() == "si"; };
+    TfrmTrovaVoci::s_ultimaRicerca.clear();
+    d->show();
+    EXPECT_TRUE(d->panAvvio->isHidden());
+    EXPECT_EQ(d->lines(), (QStringList{"Zeta z          si", "Mu m            si"})); // file order
+    EXPECT_EQ(d->lblTrovate->text(), "Totale: 2");
+    d->txtTrova->setText("m");
+    d->btnTrovaClick();
+    EXPECT_EQ(d->selectedRow(), 1);
+    d->reject();
+
+    // A new opening keeps the last find text: "Trova" goes on after the selection.
+    auto e = make(s);
+    e->accept = d->accept;
+    e->show();
+    EXPECT_EQ(e->ultimaRicerca(), "m");
+    e->selectRow(1);
+    e->txtTrova->setText("m");
+    e->btnTrovaClick();
+    EXPECT_EQ(e->selectedRow(), 1);
+
+    // The usual setting empties it at every show.
+    ListSettings u;
+    auto g = make(u);
+    g->show();
+    EXPECT_EQ(g->ultimaRicerca(), "");
+}
+
+TEST_F(ListDialogTest, AHundredThousandLinesFillWithoutOneWidgetPerLine)
+{
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        QByteArray all;
+        for (int i = 0; i < 100000; ++i) {
+            Voce v = voce(QStringLiteral("Cognome%1").arg(i % 977), QStringLiteral("N%1").arg(i), "nota");
+            all.append(reinterpret_cast<const char *>(&v), sizeof v);
+        }
+        f.write(all);
+    }
+    auto d = make();
+    d->resize(800, 500);
+    d->show();
+    d->btnCercaClick();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d->lines().size(), 100000);
+    // One model row per line, all of one size: the view lays out nothing per line
+    // (the time it takes is measured by the benchmarks).
+    EXPECT_TRUE(d->lstRecords->uniformItemSizes());
+    EXPECT_LT(d->lstRecords->findChildren<QWidget *>().size(), 20);
+}
+
+TEST_F(ListDialogTest, PrintGoesToTheListReport)
+{
+    setListPrintHandler({});
+    std::vector<QString> titles;
+    report::setPrintHandler([&](report::PrintAction a, const report::Report &) {
+        EXPECT_EQ(a, report::PrintAction::Print);
+        titles.push_back("printed");
+        return report::PrintOutcome::Done;
+    });
+    write({voce("Rossi", "Mario")});
+    auto d = make();
+    d->show();
+    d->btnCercaClick();
+    d->btnStampa->click();
+    report::setPrintHandler({});
+    EXPECT_EQ(titles.size(), 1u);
+    EXPECT_TRUE(messages.empty());
+}
