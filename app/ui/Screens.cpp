@@ -6,6 +6,7 @@
 #include "app/frmPassword.h"
 #include "customers/frmClienti.h"
 #include "fleet/frmAutoparco.h"
+#include "fleet/frmScadenze.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -47,6 +48,7 @@ void createScreens()
     // Application screens.
     create(frmClienti);
     create(frmAutoparco);
+    create(frmMenuScadenze);
     create(frmTariffario);
 }
 
