@@ -5,6 +5,7 @@
 #include "app/frmCambiaPassword.h"
 #include "app/frmPassword.h"
 #include "fleet/frmAutoparco.h"
+#include "fleet/frmScadenze.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -45,6 +46,7 @@ void createScreens()
     create(frmCambiaPassword);
     // Application screens.
     create(frmAutoparco);
+    create(frmMenuScadenze);
     create(frmTariffario);
 }
 

@@ -1,5 +1,6 @@
 #include "fleet/ui/FleetDialogs.h"
 
+#include "app/frmGuida.h"
 #include "fleet/frmTrovaAutomezzi.h"
 #include "platform/ui/Modal.h"
 
@@ -22,7 +23,10 @@ void apriScheda(QWidget *, bool) {}
 void apriEsporta(QWidget *) {}
 void apriSlideshow(QWidget *) {}
 void apriZoom(QWidget *, const QImage &) {}
-void apriGuida(QWidget *, const QString &, const QString &) {}
+void apriGuida(QWidget *owner, const QString &title, const QString &text)
+{
+    TfrmGuida::mostra(owner, title, text);
+}
 void apriCalendario(QWidget *, QLineEdit *, const QString &) {}
 
 } // namespace fleetdlg

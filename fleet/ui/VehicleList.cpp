@@ -1,6 +1,7 @@
 #include "fleet/ui/VehicleList.h"
 
 #include "common/Text.h"
+#include "common/ui/PrintList.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QListWidget>
@@ -83,8 +84,9 @@ void find(QListWidget *list, const QString &needle, QWidget *parent)
     list->setProperty(kLastFind, t);
 }
 
-void print(QListWidget *, const QString &, QWidget *)
+void print(QListWidget *list, const QString &title, QWidget *parent)
 {
+    PrintList(parent, title, list);
 }
 
 QStringList lines(const QListWidget *list)
