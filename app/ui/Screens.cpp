@@ -4,6 +4,8 @@
 #include "app/frmAvvio.h"
 #include "app/frmCambiaPassword.h"
 #include "app/frmPassword.h"
+#include "bookings/frmPrenotazioni.h"
+#include "customers/frmClienti.h"
 #include "fleet/frmAutoparco.h"
 #include "fleet/frmScadenze.h"
 
@@ -45,9 +47,11 @@ void createScreens()
     create(frmAvvio);
     create(frmCambiaPassword);
     // Application screens.
+    create(frmClienti);
     create(frmAutoparco);
     create(frmMenuScadenze);
     create(frmTariffario);
+    create(frmPrenotazioni);
 }
 
 namespace {
