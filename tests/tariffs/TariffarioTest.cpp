@@ -1,4 +1,6 @@
+#include "app/frmAvvio.h"
 #include "app/frmGuida.h"
+#include "app/ui/Screens.h"
 #include "dialogs/frmIban.h"
 #include "platform/report/Renderer.h"
 #include "common/RecordFile.h"
@@ -326,4 +328,19 @@ TEST_F(TariffarioTest, IbanCheckReceivesTheTrimmedIban)
     frm->btnIbanClick();
     EXPECT_EQ(ricevuto, "IT60X0542811101000000123456");
     EXPECT_EQ(frm->txtIban->text(), "IT60X0542811101000000123456");
+}
+
+TEST(MenuTariffario, FourthButtonOpensTheEditor)
+{
+    createScreens();
+    ASSERT_NE(frmTariffario, nullptr);
+    EXPECT_EQ(screenByName("frmTariffario"), frmTariffario);
+    frmAvvio->show();
+    frmAvvio->imgAppClick(4);
+    EXPECT_FALSE(frmTariffario->isHidden());
+    EXPECT_TRUE(frmTariffario->txtTariffa->hasFocus() || frmTariffario->focusWidget() == frmTariffario->txtTariffa);
+    frmTariffario->cmdEsciClick();
+    EXPECT_TRUE(frmTariffario->isHidden());
+    EXPECT_FALSE(frmAvvio->isHidden());
+    destroyScreens();
 }
