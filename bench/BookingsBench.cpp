@@ -1,0 +1,136 @@
+// A year of 20 000 bookings, measured against the floor of reading the file:
+//  - Floor:    reading the whole year's file into memory;
+//  - Search:   the booking search with no filter in force (every booking
+//              listed), lines built and sorted;
+//  - Summary:  the yearly and the monthly summary (bookings of the period,
+//              sorted by departure);
+//  - Export:   the 18 values of every booking written as the spreadsheet file.
+#include "bookings/Prenotazioni.h"
+#include "common/ExcelExport.h"
+#include "common/ListLines.h"
+#include "common/RecordFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+using namespace prenotazioni;
+
+constexpr int kYear = 20000;
+
+QTemporaryDir &bookingFolder()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// The year's file, written once.
+QString bookingYear()
+{
+    static QString path;
+    if (!path.isEmpty())
+        return path;
+    path = QDir(bookingFolder().path()).filePath(QStringLiteral("2026.car"));
+    static const char *const makes[] = {"Fiat", "Opel", "Ford", "Iveco", "Renault", "Citroën", "Peugeot"};
+    QFile f(path);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    QByteArray block;
+    for (int i = 0; i < kYear; ++i) {
+        BookingTexts t;
+        t.GiornoRit = QString::number(1 + i % 28).rightJustified(2, u'0');
+        t.MeseRit = monthName(1 + (i / 7) % 12);
+        t.AnnoRit = t.AnnoRic = QStringLiteral("2026");
+        t.OreRit = QString::number(i % 24).rightJustified(2, u'0');
+        t.MinutiRit = QString::number((i * 7) % 60).rightJustified(2, u'0');
+        t.GiornoRic = t.GiornoRit;
+        t.MeseRic = t.MeseRit;
+        t.OreRic = QStringLiteral("23");
+        t.MinutiRic = QStringLiteral("59");
+        t.DataRit = buildDate(t.GiornoRit, t.MeseRit, t.AnnoRit);
+        t.DataRic = buildDate(t.GiornoRic, t.MeseRic, t.AnnoRic);
+        t.OraRit = buildTime(t.OreRit, t.MinutiRit);
+        t.OraRic = buildTime(t.OreRic, t.MinutiRic);
+        t.SedeRit = QStringLiteral("Sede %1").arg(i % 9);
+        t.SedeRic = t.SedeRit;
+        t.Veicolo = QStringLiteral("Autovettura");
+        t.Marca = QString::fromUtf8(makes[i % 7]);
+        t.Modello = QStringLiteral("Modello %1").arg(i % 40);
+        t.Targa = QStringLiteral("AB%1CD").arg(i % 1000, 3, 10, QLatin1Char('0'));
+        t.Cliente = QStringLiteral("Cliente %1 & Figli").arg(i);
+        t.Recapito = QStringLiteral("06 %1").arg(i);
+        t.TelCel = QStringLiteral("333%1").arg(i, 7, 10, QLatin1Char('0'));
+        t.Email = QStringLiteral("cliente%1@example.it").arg(i);
+        const PrenotazioneRecord r = toRecord(t);
+        block.append(reinterpret_cast<const char *>(&r), sizeof r);
+    }
+    f.write(block);
+    f.close();
+    return path;
+}
+
+void Bookings_Floor_ReadYear(benchmark::State &state)
+{
+    const QString path = bookingYear();
+    for (auto _ : state) {
+        std::vector<PrenotazioneRecord> all;
+        readAllRecords<PrenotazioneRecord>(path, all);
+        benchmark::DoNotOptimize(all.data());
+    }
+}
+
+void Bookings_Search_AllSorted(benchmark::State &state)
+{
+    const QString path = bookingYear();
+    const std::vector<lists::FieldOf<PrenotazioneRecord>> fields = {
+        [](const PrenotazioneRecord &r) { return lists::stored(r.DataRit); },
+    };
+    for (auto _ : state) {
+        lists::Filters f;
+        f.add(QString());
+        QStringList lines;
+        lists::filterLines<PrenotazioneRecord>(path, f, fields, listLine, lines);
+        lists::sortLines(lines);
+        benchmark::DoNotOptimize(lines.data());
+    }
+}
+
+void Bookings_Summary(benchmark::State &state)
+{
+    const QString path = bookingYear();
+    const Periodo periodo = state.range(0) == 0 ? Periodo::Anno : Periodo::Mese;
+    for (auto _ : state) {
+        std::vector<PrenotazioneRecord> all;
+        readAllRecords<PrenotazioneRecord>(path, all);
+        const auto rows = riepilogo(all, periodo, QStringLiteral("2026"), QStringLiteral("marzo"));
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+
+void Bookings_Export(benchmark::State &state)
+{
+    const QString path = bookingYear();
+    const QString out = QDir(bookingFolder().path()).filePath(fileEsportazione());
+    const auto columns = colonneEsportazione(false);
+    for (auto _ : state) {
+        std::vector<PrenotazioneRecord> all;
+        readAllRecords<PrenotazioneRecord>(path, all);
+        std::vector<QStringList> rows;
+        rows.reserve(all.size());
+        for (const PrenotazioneRecord &r : all)
+            rows.push_back(valoriEsportazione(r));
+        excel::writeFile(out, foglioEsportazione(), columns, rows);
+    }
+}
+
+} // namespace
+
+BENCHMARK(Bookings_Floor_ReadYear)->Unit(benchmark::kMillisecond);
+BENCHMARK(Bookings_Search_AllSorted)->Unit(benchmark::kMillisecond);
+BENCHMARK(Bookings_Summary)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Bookings_Export)->Unit(benchmark::kMillisecond);
