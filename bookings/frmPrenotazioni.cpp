@@ -9,6 +9,7 @@
 #include "bookings/frmRiepMensilePren.h"
 #include "bookings/frmTrovaPrenotazioni.h"
 #include "common/ui/FocusHighlight.h"
+#include "customers/frmTrovaClienti.h"
 #include "dialogs/ui/VerificaCodice.h"
 #include "fleet/frmTrovaAutomezzi.h"
 #include "platform/ui/Modal.h"
@@ -870,6 +871,10 @@ void TfrmPrenotazioni::btnCodFiscClick()
 
 void TfrmPrenotazioni::impClienteClick()
 {
+    auto *dlg = new TfrmTrovaClienti(this);
+    dlg->lblMemory->setText(QStringLiteral("prenotazioni"));
+    platform::execModal(dlg);
+    delete dlg;
 }
 
 void TfrmPrenotazioni::impVeicoloClick()
