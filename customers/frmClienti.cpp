@@ -9,8 +9,10 @@
 #include "common/ui/WindowKit.h"
 #include "customers/Clienti.h"
 #include "customers/SchedaCliente.h"
+#include "customers/frmExpClienti.h"
 #include "customers/frmRicontatta.h"
 #include "customers/frmTrovaClienti.h"
+#include "dialogs/frmAllegaCartella.h"
 #include "dialogs/ui/VerificaCodice.h"
 #include "platform/Shell.h"
 #include "platform/report/Renderer.h"
@@ -187,6 +189,18 @@ TfrmClienti::TfrmClienti(QWidget *parent) : QWidget(parent)
 
     kit::clearsHint(this, panInfo);
     collegaComandi();
+
+    // The attachments dialog hands its six values back to the editor on screen.
+    allegati::registra(QStringLiteral("clienti"), [](const allegati::Valori &v) {
+        if (!frmClienti)
+            return;
+        frmClienti->lblFile01->setText(v.file[0]);
+        frmClienti->lblDesc01->setText(v.desc[0]);
+        frmClienti->lblFile02->setText(v.file[1]);
+        frmClienti->lblDesc02->setText(v.desc[1]);
+        frmClienti->lblFile03->setText(v.file[2]);
+        frmClienti->lblDesc03->setText(v.desc[2]);
+    });
 }
 
 QWidget *TfrmClienti::costruisciPannelli()
@@ -764,6 +778,7 @@ void TfrmClienti::cmdTrovaClick()
 
 void TfrmClienti::cmdFileClick()
 {
+    allegati::apri(this, QStringLiteral("clienti"));
 }
 
 void TfrmClienti::cmdRicontattaClick()
@@ -774,6 +789,7 @@ void TfrmClienti::cmdRicontattaClick()
 
 void TfrmClienti::cmdEsportaClick()
 {
+    TfrmExpClienti::apri(this);
 }
 
 void TfrmClienti::cmdGuidaClick()

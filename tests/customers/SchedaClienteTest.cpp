@@ -1,6 +1,7 @@
 #include "ClientiFixture.h"
 
 #include "app/frmGuida.h"
+#include "dialogs/frmAllegaCartella.h"
 #include "customers/SchedaCliente.h"
 #include "platform/report/Renderer.h"
 #include "platform/ui/ReportPrint.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QToolButton>
@@ -229,4 +231,56 @@ TEST_F(SchedaClienteTest, GuideShowsTheCustomerHelp)
     EXPECT_EQ(titolo, "App Archivio Clienti");
     EXPECT_EQ(TfrmClienti::testoGuida().split("\r\n\r\n").size(), 10);
     EXPECT_TRUE(testo.contains("Da ricontattare"));
+}
+
+TEST_F(SchedaClienteTest, AttachmentsComeBackIntoTheEditorAndAreSaved)
+{
+    ClienteRecord r = cliente("Rossi");
+    r.File01.set("patente.pdf");
+    r.Desc01.set("Patente");
+    scrivi({r});
+    QTest::mouseClick(f->cmdPrimo, Qt::LeftButton);
+    modalScript.push_back([&](QDialog *d) {
+        auto *a = qobject_cast<TfrmAllegaCartella *>(d);
+        EXPECT_NE(a, nullptr);
+        if (!a)
+            return 0;
+        EXPECT_EQ(a->lblMemory->text(), "clienti");
+        EXPECT_EQ(a->txtFile01->text(), "patente.pdf");
+        EXPECT_EQ(a->txtDesc01->text(), "Patente");
+        a->txtDesc01->setText(QStringLiteral("Patente <B> & più"));
+        a->txtDesc02->setText("  Seconda  ");
+        QTest::mouseClick(a->btnApplica, Qt::LeftButton);
+        return a->result();
+    });
+    QTest::mouseClick(f->cmdFile, Qt::LeftButton);
+    EXPECT_EQ(f->lblDesc01->text(), QStringLiteral("Patente <B> & più"));
+    EXPECT_EQ(f->lblDesc02->text(), "Seconda");
+    EXPECT_EQ(archivio()[0].Desc01.get(), "Patente"); // only the save stores them
+    QTest::mouseClick(f->cmdSalva, Qt::LeftButton);
+    EXPECT_EQ(archivio()[0].Desc01.get(), QStringLiteral("Patente <B> & più"));
+    EXPECT_EQ(archivio()[0].Desc02.get(), "Seconda");
+    EXPECT_EQ(archivio()[0].File01.get(), "patente.pdf");
+}
+
+TEST_F(SchedaClienteTest, ExportCommandWritesTheWorkbook)
+{
+    ClienteRecord r = cliente(QStringLiteral("D'Alò"), QStringLiteral("Niccolò"));
+    r.Ditta.set("Rossi & Figli <S.r.l.>");
+    scrivi({r});
+    modalScript.push_back([&](QDialog *d) {
+        d->show();
+        if (auto *cmd = d->findChild<QToolButton *>("cmdEsporta"))
+            QTest::mouseClick(cmd, Qt::LeftButton);
+        return int(QDialog::Rejected);
+    });
+    answers = {MsgAnswer::Yes, MsgAnswer::No};
+    QTest::mouseClick(f->cmdEsporta, Qt::LeftButton);
+    ASSERT_EQ(dialogsShown.size(), 1u);
+    EXPECT_EQ(dialogsShown[0], "frmExpClienti");
+    QFile xls(file("Clienti.xls"));
+    ASSERT_TRUE(xls.open(QIODevice::ReadOnly));
+    const QByteArray bytes = xls.readAll();
+    EXPECT_TRUE(bytes.contains("D'Al\xF2 Niccol\xF2"));
+    EXPECT_TRUE(bytes.contains("Rossi &amp; Figli &lt;S.r.l.&gt;"));
 }
