@@ -1,6 +1,7 @@
 #include "fleet/ui/FleetDialogs.h"
 
 #include "app/frmGuida.h"
+#include "fleet/frmSchedaAutomezzo.h"
 #include "fleet/frmTrovaAutomezzi.h"
 #include "platform/ui/Modal.h"
 
@@ -19,7 +20,15 @@ void apriTrovaAutomezzi(QWidget *owner, const QString &tag)
 }
 
 void apriAllegati(QWidget *) {}
-void apriScheda(QWidget *, bool) {}
+void apriScheda(QWidget *owner, bool anteprima)
+{
+    std::unique_ptr<QDialog> dlg;
+    if (anteprima)
+        dlg.reset(new TfrmAnteprimaAutomezzo(owner));
+    else
+        dlg.reset(new TfrmStampaAutomezzo(owner));
+    platform::execModal(dlg.get());
+}
 void apriEsporta(QWidget *) {}
 void apriSlideshow(QWidget *) {}
 void apriZoom(QWidget *, const QImage &) {}
