@@ -1,7 +1,9 @@
 #include "fleet/ui/FleetDialogs.h"
 
 #include "app/frmGuida.h"
+#include "fleet/frmFotoSchermo.h"
 #include "fleet/frmSchedaAutomezzo.h"
+#include "fleet/ui/PhotoFrame.h"
 #include "fleet/frmTrovaAutomezzi.h"
 #include "platform/ui/Modal.h"
 
@@ -30,8 +32,17 @@ void apriScheda(QWidget *owner, bool anteprima)
     platform::execModal(dlg.get());
 }
 void apriEsporta(QWidget *) {}
-void apriSlideshow(QWidget *) {}
-void apriZoom(QWidget *, const QImage &) {}
+void apriSlideshow(QWidget *owner)
+{
+    std::unique_ptr<TfrmSlideshow_Automezzi> dlg(new TfrmSlideshow_Automezzi(owner));
+    platform::execModal(dlg.get());
+}
+void apriZoom(QWidget *owner, const QImage &picture)
+{
+    std::unique_ptr<TfrmZoom> dlg(new TfrmZoom(owner));
+    dlg->imgFoto->setPicture(picture);
+    platform::execModal(dlg.get());
+}
 void apriGuida(QWidget *owner, const QString &title, const QString &text)
 {
     TfrmGuida::mostra(owner, title, text);
