@@ -4,6 +4,7 @@
 #include "app/frmAvvio.h"
 #include "app/frmCambiaPassword.h"
 #include "app/frmPassword.h"
+#include "bookings/frmPrenotazioni.h"
 #include "fleet/frmAutoparco.h"
 #include "fleet/frmScadenze.h"
 
@@ -48,6 +49,7 @@ void createScreens()
     create(frmAutoparco);
     create(frmMenuScadenze);
     create(frmTariffario);
+    create(frmPrenotazioni);
 }
 
 namespace {

@@ -1,0 +1,328 @@
+#include "bookings/Prenotazioni.h"
+
+#include "common/Text.h"
+
+#include <QDate>
+
+namespace prenotazioni {
+namespace {
+
+QStringList numberList(int from, int to)
+{
+    QStringList l;
+    for (int i = from; i <= to; ++i)
+        l << QString::number(i).rightJustified(2, u'0');
+    return l;
+}
+
+// A value filled with blanks and cut to n characters.
+QString fill(const QString &value, int n)
+{
+    return Sinistra(value + QString(n, u' '), std::uint16_t(n));
+}
+
+const QString &paraBreak()
+{
+    static const QString s = QStringLiteral("\n\r\n\r");
+    return s;
+}
+
+} // namespace
+
+BookingTexts fromRecord(const PrenotazioneRecord &r)
+{
+    BookingTexts t;
+    t.GiornoRit = r.GiornoRit.get();
+    t.MeseRit = r.MeseRit.get();
+    t.AnnoRit = r.AnnoRit.get();
+    t.DataRit = r.DataRit.get();
+    t.OreRit = r.OreRit.get();
+    t.MinutiRit = r.MinutiRit.get();
+    t.OraRit = r.OraRit.get();
+    t.GiornoRic = r.GiornoRic.get();
+    t.MeseRic = r.MeseRic.get();
+    t.AnnoRic = r.AnnoRic.get();
+    t.DataRic = r.DataRic.get();
+    t.OreRic = r.OreRic.get();
+    t.MinutiRic = r.MinutiRic.get();
+    t.OraRic = r.OraRic.get();
+    t.SedeRit = r.SedeRit.get();
+    t.SedeRic = r.SedeRic.get();
+    t.Veicolo = r.Veicolo.get();
+    t.Marca = r.Marca.get();
+    t.Modello = r.Modello.get();
+    t.Colore = r.Colore.get();
+    t.Posti = r.Posti.get();
+    t.Targa = r.Targa.get();
+    t.Alimentazione = r.Alimentazione.get();
+    t.Cliente = r.Cliente.get();
+    t.CodFisc = r.CodFisc.get();
+    t.Recapito = r.Recapito.get();
+    t.TelCel = r.TelCel.get();
+    t.Email = r.Email.get();
+    return t;
+}
+
+PrenotazioneRecord toRecord(const BookingTexts &t)
+{
+    PrenotazioneRecord r{};
+    r.GiornoRit.set(t.GiornoRit);
+    r.MeseRit.set(t.MeseRit);
+    r.AnnoRit.set(t.AnnoRit);
+    r.DataRit.set(t.DataRit);
+    r.OreRit.set(t.OreRit);
+    r.MinutiRit.set(t.MinutiRit);
+    r.OraRit.set(t.OraRit);
+    r.GiornoRic.set(t.GiornoRic);
+    r.MeseRic.set(t.MeseRic);
+    r.AnnoRic.set(t.AnnoRic);
+    r.DataRic.set(t.DataRic);
+    r.OreRic.set(t.OreRic);
+    r.MinutiRic.set(t.MinutiRic);
+    r.OraRic.set(t.OraRic);
+    r.SedeRit.set(t.SedeRit);
+    r.SedeRic.set(t.SedeRic);
+    r.Veicolo.set(t.Veicolo);
+    r.Marca.set(t.Marca);
+    r.Modello.set(t.Modello);
+    r.Colore.set(t.Colore);
+    r.Posti.set(t.Posti);
+    r.Targa.set(t.Targa);
+    r.Alimentazione.set(t.Alimentazione);
+    r.Cliente.set(t.Cliente);
+    r.CodFisc.set(t.CodFisc);
+    r.Recapito.set(t.Recapito);
+    r.TelCel.set(t.TelCel);
+    r.Email.set(t.Email);
+    return r;
+}
+
+const QStringList &dayList()
+{
+    static const QStringList l = numberList(1, 31);
+    return l;
+}
+const QStringList &hourList()
+{
+    static const QStringList l = numberList(0, 23);
+    return l;
+}
+const QStringList &minuteList()
+{
+    static const QStringList l = numberList(0, 59);
+    return l;
+}
+
+QString buildDate(const QString &day, const QString &month, const QString &year)
+{
+    return text::trim(day) + u'/' + monthNumber(month) + u'/' + text::trim(year);
+}
+
+QString buildTime(const QString &hours, const QString &minutes)
+{
+    return text::trim(hours) + u':' + text::trim(minutes);
+}
+
+SaveCheck checkSave(BookingTexts &t)
+{
+    using platform::MsgKind;
+    const QString pre = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ");
+    const QString twoDigits = QStringLiteral(" usando due cifre.");
+    auto empty = [](const QString &s) { return text::trim(s).isEmpty(); };
+    auto shortOf = [](const QString &s) { return text::trim(s).size() < 2; };
+    struct Rule
+    {
+        bool failed;
+        QString what;
+        bool two;
+        const char *focus;
+    };
+    const Rule rules[] = {
+        {empty(t.GiornoRit), QStringLiteral("il giorno del ritiro del veicolo"), false, "txtGiornoRit"},
+        {shortOf(t.GiornoRit), QStringLiteral("il giorno del ritiro del veicolo"), true, "txtGiornoRit"},
+        {empty(t.MeseRit), QStringLiteral("il mese del ritiro del veicolo"), false, "txtMeseRit"},
+        {empty(t.OreRit), QStringLiteral("l'ora del ritiro del veicolo"), false, "txtOreRit"},
+        {empty(t.MinutiRit), QStringLiteral("i minuti dell'ora del ritiro del veicolo"), false, "txtMinutiRit"},
+        {shortOf(t.OreRit), QStringLiteral("l'ora del ritiro del veicolo"), true, "txtOreRit"},
+        {shortOf(t.MinutiRit), QStringLiteral("i minuti dell'ora del ritiro del veicolo"), true, "txtMinutiRit"},
+        {empty(t.GiornoRic), QStringLiteral("il giorno della riconsegna del veicolo"), false, "txtGiornoRic"},
+        {shortOf(t.GiornoRic), QStringLiteral("il giorno della riconsegna del veicolo"), true, "txtGiornoRic"},
+        {empty(t.MeseRic), QStringLiteral("il mese della riconsegna del veicolo"), false, "txtMeseRic"},
+        {empty(t.OreRic), QStringLiteral("l'ora della riconsegna del veicolo"), false, "txtOreRic"},
+        {empty(t.MinutiRic), QStringLiteral("i minuti dell'ora della riconsegna del veicolo"), false, "txtMinutiRic"},
+        {shortOf(t.OreRic), QStringLiteral("l'ora della riconsegna del veicolo"), true, "txtOreRic"},
+        {shortOf(t.MinutiRic), QStringLiteral("i minuti dell'ora della riconsegna del veicolo"), true, "txtMinutiRic"},
+        {empty(t.Veicolo), QStringLiteral("il tipo di veicolo"), false, "txtVeicolo"},
+        {empty(t.Marca), QStringLiteral("la marca del veicolo"), false, "txtMarca"},
+        {empty(t.Modello), QStringLiteral("il modello del veicolo"), false, "txtModello"},
+        {empty(t.Targa), QStringLiteral("il numero di targa del veicolo"), false, "txtTarga"},
+        {empty(t.Cliente), QStringLiteral("il nome del cliente"), false, "txtCliente"},
+    };
+    int n = 0;
+    for (const Rule &r : rules) {
+        ++n;
+        if (r.failed)
+            return SaveCheck{n, pre + r.what + (r.two ? twoDigits : QStringLiteral(".")), MsgKind::Warning,
+                             QString::fromLatin1(r.focus)};
+    }
+
+    t.OraRit = buildTime(t.OreRit, t.MinutiRit);
+    t.OraRic = buildTime(t.OreRic, t.MinutiRic);
+
+    const QString monthMsg = QStringLiteral("Attenzione: selezionare il mese dal menu a cascata.") + paraBreak()
+                             + QStringLiteral("Per poter salvare la scheda è necessario indicare una data valida.");
+    auto dateMsg = [](const QString &date) {
+        return QStringLiteral("Attenzione: la data ") + date + QStringLiteral(" non esiste.") + paraBreak()
+               + QStringLiteral("Per poter salvare la scheda è necessario indicare una data valida.");
+    };
+    if (monthNumber(t.MeseRit).isEmpty())
+        return SaveCheck{20, monthMsg, MsgKind::Warning, QStringLiteral("txtMeseRit")};
+    t.DataRit = buildDate(t.GiornoRit, t.MeseRit, t.AnnoRit);
+    if (!DataValida(t.DataRit))
+        return SaveCheck{21, dateMsg(t.DataRit), MsgKind::Plain, QStringLiteral("txtGiornoRit")};
+    if (monthNumber(t.MeseRic).isEmpty())
+        return SaveCheck{22, monthMsg, MsgKind::Warning, QStringLiteral("txtMeseRic")};
+    t.DataRic = buildDate(t.GiornoRic, t.MeseRic, t.AnnoRic);
+    if (!DataValida(t.DataRic))
+        return SaveCheck{23, dateMsg(t.DataRic), MsgKind::Plain, QStringLiteral("txtGiornoRic")};
+
+    QDate from, to;
+    conv::strToDate(t.DataRit, from);
+    conv::strToDate(t.DataRic, to);
+    if (from > to)
+        return SaveCheck{24,
+                         QStringLiteral("Attenzione: la data di rientro del veicolo (") + t.DataRic
+                             + QStringLiteral(") non può essere anteriore a quella di partenza (") + t.DataRit
+                             + QStringLiteral(").") + paraBreak()
+                             + QStringLiteral("Per poter salvare la prenotazione è necessario indicare un intervallo di tempo valido."),
+                         MsgKind::Plain, QString()};
+    return SaveCheck{};
+}
+
+QString listLine(const PrenotazioneRecord &r)
+{
+    return fill(r.Marca.get() + u' ' + r.Modello.get(), 26) + QStringLiteral("  Targa: ") + fill(r.Targa.get(), 12)
+           + QStringLiteral("  ") + fill(r.Cliente.get(), 25) + QStringLiteral("  Tel. ") + fill(r.Recapito.get(), 15)
+           + QStringLiteral("  Da: ") + fill(r.DataRit.get(), 10) + QStringLiteral("  Ore: ") + fill(r.OraRit.get(), 5)
+           + QStringLiteral("  A: ") + r.DataRic.get() + QStringLiteral("  Ore: ") + fill(r.OraRic.get(), 5);
+}
+
+QString sortKey(const PrenotazioneRecord &r)
+{
+    return text::trim(Estrai(r.DataRit.get(), 4, 2)) + r.GiornoRit.get() + r.OreRit.get() + r.MinutiRit.get();
+}
+
+std::vector<std::pair<QString, QString>> cardFields(const BookingTexts &t)
+{
+    const QString ora = QStringLiteral("  -  Ora: ");
+    return {
+        {QStringLiteral("Data partenza:"),
+         t.GiornoRit + u' ' + t.MeseRit + u' ' + t.AnnoRit + ora + t.OreRit + u':' + t.MinutiRit},
+        {QStringLiteral("Sede partenza:"), t.SedeRit},
+        {QStringLiteral("Tipo veicolo:"), t.Veicolo + QStringLiteral("  -  Posti: ") + t.Posti},
+        {QStringLiteral("Marca:"), t.Marca},
+        {QStringLiteral("Modello:"), t.Modello},
+        {QStringLiteral("Colore:"), t.Colore},
+        {QStringLiteral("Alimentazione:"), t.Alimentazione},
+        {QStringLiteral("Targa:"), t.Targa},
+        {QStringLiteral("Cognome e nome cliente:"), t.Cliente},
+        {QStringLiteral("Codice fiscale:"), t.CodFisc},
+        {QStringLiteral("Telefono preferenziale:"), t.Recapito},
+        {QStringLiteral("Tel. cellulare:"), t.TelCel},
+        {QStringLiteral("E-mail:"), t.Email},
+        {QStringLiteral("Data rientro:"),
+         t.GiornoRic + u' ' + t.MeseRic + u' ' + t.AnnoRic + ora + t.OreRic + u':' + t.MinutiRic},
+        {QStringLiteral("Sede rientro:"), t.SedeRic},
+    };
+}
+
+QString cardTitle()
+{
+    return QStringLiteral("SCHEDA PRENOTAZIONE VEICOLO");
+}
+
+QString cardNotice()
+{
+    return QStringLiteral(
+        "La presente scheda di prenotazione veicolo ha carattere soltanto informativo e non sostituisce in alcun "
+        "modo il Contratto di noleggio di autoveicolo senza conducente sottoscritto a parte dal Cliente.");
+}
+
+QString cardPrivacyTitle()
+{
+    return QStringLiteral("TRATTAMENTO DEI DATI PERSONALI");
+}
+
+QString cardPrivacy()
+{
+    return QStringLiteral(
+        "Ai sensi del Regolamento (UE) 2016/679 il Cliente, con la sottoscrizione della presente scheda, dichiara "
+        "di essere stato informato che i dati personali forniti potranno essere oggetto di trattamento. Il titolare "
+        "del trattamento è indicato nel contratto di noleggio sottoscritto dal Cliente. I dati sono trattati per la "
+        "conclusione e l'esecuzione dei contratti di noleggio, per la costituzione di una banca dati della clientela "
+        "finalizzata ai medesimi scopi e per l'attivazione dei sistemi di pagamento convenuti; il locatore potrà "
+        "inoltre utilizzarli per consentire alle pubbliche autorità di addebitare al Cliente responsabile le "
+        "infrazioni al codice della strada e le relative sanzioni. Il trattamento avviene in modo sicuro e "
+        "riservato. Il conferimento dei dati e il consenso al loro trattamento sono liberi ma necessari per la "
+        "stipula del contratto; il Cliente potrà in ogni momento ottenerne l'aggiornamento, la rettifica o la "
+        "cancellazione.");
+}
+
+QString cardSignature()
+{
+    return QStringLiteral("Firma del Cliente per accettazione.");
+}
+
+QUrl mailtoUrl(const QString &email)
+{
+    const QByteArray address = QUrl::toPercentEncoding(text::trim(email), "@");
+    return QUrl(QStringLiteral("mailto:") + QString::fromLatin1(address), QUrl::StrictMode);
+}
+
+QString whatsappMessage(const BookingTexts &t)
+{
+    const QString nl = QStringLiteral("\r\n");
+    const QString bullet = QStringLiteral("   \u2022 ");
+    return QStringLiteral("Gentile Cliente,") + nl + nl
+           + QStringLiteral("la presente è per confermare la prenotazione effettuata a nome di ") + t.Cliente
+           + QStringLiteral(" relativa al noleggio del") + QStringLiteral(" seguente veicolo:") + nl + nl
+           + bullet + QStringLiteral("Tipo: ") + t.Veicolo + nl
+           + bullet + QStringLiteral("Marca e modello: ") + t.Marca + u' ' + t.Modello + nl
+           + bullet + QStringLiteral("Targa: ") + t.Targa + nl
+           + bullet + QStringLiteral("Colore: ") + t.Colore + nl
+           + bullet + QStringLiteral("Posti: ") + t.Posti + nl + nl
+           + QStringLiteral("Le ricordiamo che il ritiro del mezzo dovrà avvenire in data ") + t.GiornoRit + u' '
+           + t.MeseRit + u' ' + t.AnnoRit + QStringLiteral(" alle ore ") + t.OreRit + u':' + t.MinutiRit
+           + QStringLiteral(" presso") + QStringLiteral(" la sede di ") + t.SedeRit
+           + QStringLiteral(" mentre la sua riconsegna è prevista in data ") + t.GiornoRic + u' ' + t.MeseRic + u' '
+           + t.AnnoRic + QStringLiteral(" alle") + QStringLiteral(" ore ") + t.OreRic + u':' + t.MinutiRic
+           + QStringLiteral(" presso la sede di ") + t.SedeRic + u'.' + nl + nl
+           + QStringLiteral("Ringraziandola per la preferenza accordataci, le porgiamo cordiali saluti.");
+}
+
+QUrl whatsappUrl(const QString &phone, const QString &message)
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("https"));
+    url.setHost(QStringLiteral("web.whatsapp.com"));
+    url.setPath(QStringLiteral("/send"));
+    const QString query = QStringLiteral("phone=") + QString::fromLatin1(QUrl::toPercentEncoding(phone))
+                          + QStringLiteral("&text=") + QString::fromLatin1(QUrl::toPercentEncoding(message));
+    url.setQuery(query, QUrl::StrictMode);
+    return url;
+}
+
+WhatsappCheck checkWhatsapp(const BookingTexts &t)
+{
+    if (text::trim(t.Cliente).isEmpty())
+        return {QStringLiteral("Attenzione: per inviare la conferma di prenotazione tramite WhatsApp è necessario "
+                               "indicare il nome del cliente."),
+                QStringLiteral("txtCliente")};
+    if (text::trim(t.TelCel).isEmpty())
+        return {QStringLiteral("Attenzione: per inviare la conferma di prenotazione al cliente tramite WhatsApp è "
+                               "necessario indicare il numero di cellulare."),
+                QStringLiteral("txtTelCel")};
+    return {};
+}
+
+} // namespace prenotazioni

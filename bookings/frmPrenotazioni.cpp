@@ -1,0 +1,859 @@
+#include "bookings/frmPrenotazioni.h"
+
+#include "app/ui/Screens.h"
+#include "common/RecordFile.h"
+#include "common/Text.h"
+#include "common/YearlyFile.h"
+#include "common/ui/WindowKit.h"
+#include "platform/Clock.h"
+#include "platform/Shell.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QShowEvent>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TfrmPrenotazioni *frmPrenotazioni = nullptr;
+
+using namespace prenotazioni;
+
+namespace {
+
+enum Command { Primo, Indietro, Avanti, Ultimo };
+
+QString accessError()
+{
+    return QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+                          "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+}
+
+QString emptyArchive()
+{
+    return QStringLiteral("L'archivio non contiene nessuna scheda.");
+}
+
+QLabel *caption(const QString &text, QWidget *parent)
+{
+    QLabel *l = kit::label(text, parent);
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(13);
+    l->setFont(f);
+    return l;
+}
+
+// An edit-with-list field: the value comes only from its list, a "now"
+// button, the program or a loaded booking.
+QComboBox *listField(QWidget *parent, const QString &name, const QStringList &items, int width)
+{
+    auto *c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setCompleter(nullptr);
+    c->addItems(items);
+    c->setCurrentIndex(-1);
+    c->setEditText(QString());
+    c->setMaxVisibleItems(12);
+    c->setMinimumWidth(width);
+    c->lineEdit()->setObjectName(name + QStringLiteral("Edit"));
+    c->view()->setTextElideMode(Qt::ElideNone);
+
+    // The list loses its selection as the field takes the focus.
+    auto clearSelection = [c] {
+        const QString t = c->currentText();
+        c->setCurrentIndex(-1);
+        c->setEditText(t);
+    };
+    // Keys: Backspace and Delete empty the field, Left and Right pass, Tab
+    // moves on, F4 and Alt+Down open the list; every other key is dropped.
+    auto focusRule = [c, clearSelection](QEvent *e) {
+        if (e->type() == QEvent::FocusIn) {
+            if (static_cast<QFocusEvent *>(e)->reason() != Qt::PopupFocusReason)
+                clearSelection();
+        } else if (e->type() == QEvent::FocusOut) {
+            if (static_cast<QFocusEvent *>(e)->reason() == Qt::PopupFocusReason)
+                return;
+            const QString t = text::trim(c->currentText());
+            if (c->findText(t, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) {
+                c->setCurrentIndex(-1);
+                c->setEditText(QString());
+            }
+        }
+    };
+    auto keyRule = [c](QObject *, QEvent *e) {
+        switch (e->type()) {
+        case QEvent::KeyPress: {
+            auto *k = static_cast<QKeyEvent *>(e);
+            switch (k->key()) {
+            case Qt::Key_Backspace:
+            case Qt::Key_Delete:
+                c->setCurrentIndex(-1);
+                c->setEditText(QString());
+                return true;
+            case Qt::Key_Left:
+            case Qt::Key_Right:
+            case Qt::Key_Tab:
+            case Qt::Key_Backtab:
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+            case Qt::Key_F4:
+                return false;
+            case Qt::Key_Down:
+                return !(k->modifiers() & Qt::AltModifier);
+            default:
+                return true;
+            }
+        }
+        case QEvent::InputMethod:
+        case QEvent::Drop:
+            return true;
+        default:
+            return false;
+        }
+    };
+    // Keys reach the combo box (which passes them on to its edit) or the edit.
+    kit::onEvent(c, keyRule);
+    kit::onEvent(c->lineEdit(), keyRule);
+    // Nothing typed, pasted or dropped reaches the text.
+    kit::setTypingRule(c->lineEdit(), kit::TypingRule{[](QChar) { return false; }, false, -1});
+    // The wheel never changes the value.
+    kit::onEvent(c, [focusRule](QObject *, QEvent *e) {
+        focusRule(e);
+        return e->type() == QEvent::Wheel;
+    });
+    return c;
+}
+
+QLineEdit *edit(QWidget *parent, const QString &name, int maxLength)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(name);
+    kit::setTypingRule(e, kit::limit(maxLength));
+    return e;
+}
+
+QToolButton *command(QWidget *parent, const QString &name, const QString &text, QStyle::StandardPixmap pix)
+{
+    return kit::pictureButton(parent, name, text, parent->style()->standardIcon(pix));
+}
+
+QLabel *yearLabel(QWidget *parent, const QString &name)
+{
+    QLabel *l = kit::label(QStringLiteral("ANNO"), parent, name);
+    QFont f(QStringLiteral("Verdana"));
+    f.setPixelSize(26);
+    f.setBold(true);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("color: #8b0000;"));
+    return l;
+}
+
+QLabel *hiddenLabel(QWidget *parent, const QString &name, const QString &text = QString())
+{
+    QLabel *l = kit::label(text, parent, name);
+    l->hide();
+    return l;
+}
+
+} // namespace
+
+TfrmPrenotazioni::TfrmPrenotazioni(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmPrenotazioni"));
+    setWindowTitle(QStringLiteral(" Rotalis R.V.D. 5.0 - Prenotazione Veicoli"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setStyleSheet(QStringLiteral("#frmPrenotazioni { background: #dfe8f1; }"));
+
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    buildYearPrompt();
+    buildWorkArea();
+    root->addWidget(panAvvio);
+    root->addWidget(panContainer);
+    panContainer->hide();
+
+    wireKeys();
+    wireHints();
+    kit::noAutoDefault(this);
+}
+
+void TfrmPrenotazioni::buildYearPrompt()
+{
+    panAvvio = kit::named(new QWidget(this), QStringLiteral("panAvvio"));
+    auto *outer = new QVBoxLayout(panAvvio);
+    auto *box = new QFrame(panAvvio);
+    box->setObjectName(QStringLiteral("shpAvvio"));
+    box->setStyleSheet(QStringLiteral("#shpAvvio { background: white; border: 1px solid #87ceeb; }"));
+    auto *g = new QGridLayout(box);
+    g->setContentsMargins(30, 24, 30, 24);
+    g->setVerticalSpacing(14);
+
+    QLabel *title = kit::label(QStringLiteral("Prenotazione Veicoli"), box);
+    QFont tf(QStringLiteral("Arial"));
+    tf.setPixelSize(22);
+    tf.setBold(true);
+    title->setFont(tf);
+    title->setStyleSheet(QStringLiteral("color: #00008b;"));
+
+    lblApri = kit::label(QStringLiteral("Indicare l'anno solare e premere Apri."), box, QStringLiteral("lblApri"));
+    lblApri->setFont(caption(QString(), box)->font());
+    txtAnno = new QLineEdit(box);
+    txtAnno->setObjectName(QStringLiteral("txtAnno"));
+    kit::setTypingRule(txtAnno, kit::digitsOnly(4));
+    QFont yf(QStringLiteral("Courier New"));
+    yf.setPixelSize(24);
+    yf.setBold(true);
+    txtAnno->setFont(yf);
+    txtAnno->setAlignment(Qt::AlignCenter);
+    txtAnno->setFixedWidth(120);
+    btnApri = new QPushButton(QStringLiteral("Apri"), box);
+    btnApri->setObjectName(QStringLiteral("btnApri"));
+    btnApri->setMinimumHeight(34);
+    lblFile = hiddenLabel(box, QStringLiteral("lblFile"), QStringLiteral("FilePath"));
+    imgGuida = command(box, QStringLiteral("imgGuida"), QStringLiteral("Guida"), QStyle::SP_DialogHelpButton);
+    imgEsci = command(box, QStringLiteral("imgEsci"), QStringLiteral("Esci"), QStyle::SP_DialogCloseButton);
+
+    g->addWidget(title, 0, 0, 1, 3, Qt::AlignHCenter);
+    g->addWidget(lblApri, 1, 0, 1, 3, Qt::AlignHCenter);
+    g->addWidget(txtAnno, 2, 0, Qt::AlignRight);
+    g->addWidget(btnApri, 2, 1, Qt::AlignLeft);
+    auto *icons = new QHBoxLayout;
+    icons->addWidget(imgGuida);
+    icons->addWidget(imgEsci);
+    g->addLayout(icons, 3, 0, 1, 3, Qt::AlignHCenter);
+    g->addWidget(lblFile, 4, 0);
+
+    outer->addStretch();
+    auto *h = new QHBoxLayout;
+    h->addStretch();
+    h->addWidget(box);
+    h->addStretch();
+    outer->addLayout(h);
+    outer->addStretch();
+
+    connect(btnApri, &QPushButton::clicked, this, &TfrmPrenotazioni::btnApriClick);
+    connect(imgGuida, &QToolButton::clicked, this, &TfrmPrenotazioni::cmdGuidaClick);
+    connect(imgEsci, &QToolButton::clicked, this, &QWidget::close);
+}
+
+void TfrmPrenotazioni::buildWorkArea()
+{
+    panContainer = kit::named(new QWidget(this), QStringLiteral("panContainer"));
+    auto *v = new QVBoxLayout(panContainer);
+    v->setContentsMargins(10, 8, 10, 0);
+    v->setSpacing(8);
+
+    // Commands.
+    auto *bar = new QFrame(panContainer);
+    bar->setObjectName(QStringLiteral("shpComandi"));
+    bar->setStyleSheet(QStringLiteral("#shpComandi { background: white; border: 1px solid #87ceeb; }"));
+    auto *hb = new QHBoxLayout(bar);
+    hb->setContentsMargins(6, 4, 6, 4);
+    cmdNuovo = command(bar, QStringLiteral("cmdNuovo"), QStringLiteral("Nuovo"), QStyle::SP_FileIcon);
+    cmdSalva = command(bar, QStringLiteral("cmdSalva"), QStringLiteral("Salva"), QStyle::SP_DialogSaveButton);
+    cmdTrova = command(bar, QStringLiteral("cmdTrova"), QStringLiteral("Trova"), QStyle::SP_FileDialogContentsView);
+    cmdEsporta = command(bar, QStringLiteral("cmdEsporta"), QStringLiteral("Esporta"), QStyle::SP_FileDialogDetailedView);
+    cmdStampa = command(bar, QStringLiteral("cmdStampa"), QStringLiteral("Stampa"), QStyle::SP_DriveFDIcon);
+    cmdAnteprima = command(bar, QStringLiteral("cmdAnteprima"), QStringLiteral("Anteprima"), QStyle::SP_FileDialogInfoView);
+    cmdPrimo = command(bar, QStringLiteral("cmdPrimo"), QStringLiteral("Primo"), QStyle::SP_MediaSkipBackward);
+    cmdIndietro = command(bar, QStringLiteral("cmdIndietro"), QStringLiteral("Indietro"), QStyle::SP_ArrowLeft);
+    cmdAvanti = command(bar, QStringLiteral("cmdAvanti"), QStringLiteral("Avanti"), QStyle::SP_ArrowRight);
+    cmdUltimo = command(bar, QStringLiteral("cmdUltimo"), QStringLiteral("Ultimo"), QStyle::SP_MediaSkipForward);
+    cmdRiepGiornaliero = kit::pictureButton(bar, QStringLiteral("cmdRiepGiornaliero"), QStringLiteral("G"));
+    cmdRiepMensile = kit::pictureButton(bar, QStringLiteral("cmdRiepMensile"), QStringLiteral("M"));
+    cmdRiepAnnuale = kit::pictureButton(bar, QStringLiteral("cmdRiepAnnuale"), QStringLiteral("A"));
+    for (QToolButton *b : {cmdRiepGiornaliero, cmdRiepMensile, cmdRiepAnnuale}) {
+        QFont f(QStringLiteral("Verdana"));
+        f.setPixelSize(20);
+        f.setBold(true);
+        b->setFont(f);
+        b->setMinimumSize(44, 44);
+        b->setStyleSheet(QStringLiteral("QToolButton { color: white; background: #2e8b57; border-radius: 6px; }"));
+    }
+    cmdGuida = command(bar, QStringLiteral("cmdGuida"), QStringLiteral("Guida"), QStyle::SP_DialogHelpButton);
+    cmdEsci = command(bar, QStringLiteral("cmdEsci"), QStringLiteral("Esci"), QStyle::SP_DialogCloseButton);
+    for (QToolButton *b : {cmdNuovo, cmdSalva, cmdTrova, cmdEsporta, cmdStampa, cmdAnteprima})
+        hb->addWidget(b);
+    hb->addSpacing(16);
+    for (QToolButton *b : {cmdPrimo, cmdIndietro, cmdAvanti, cmdUltimo})
+        hb->addWidget(b);
+    hb->addSpacing(16);
+    for (QToolButton *b : {cmdRiepGiornaliero, cmdRiepMensile, cmdRiepAnnuale})
+        hb->addWidget(b);
+    hb->addStretch();
+    QLabel *posCaption = caption(QStringLiteral("Scheda n."), bar);
+    lblPosizione = kit::label(QString(), bar, QStringLiteral("lblPosizione"));
+    QFont pf(QStringLiteral("Verdana"));
+    pf.setPixelSize(18);
+    pf.setBold(true);
+    lblPosizione->setFont(pf);
+    lblPosizione->setMinimumWidth(70);
+    hb->addWidget(posCaption);
+    hb->addWidget(lblPosizione);
+    hb->addSpacing(16);
+    hb->addWidget(cmdGuida);
+    hb->addWidget(cmdEsci);
+    v->addWidget(bar);
+
+    // Fields.
+    auto *sheet = new QFrame(panContainer);
+    sheet->setObjectName(QStringLiteral("shpScheda"));
+    sheet->setStyleSheet(QStringLiteral("#shpScheda { background: white; border: 1px solid #87ceeb; }"));
+    auto *grid = new QGridLayout(sheet);
+    grid->setContentsMargins(14, 10, 14, 10);
+    grid->setHorizontalSpacing(18);
+    grid->setVerticalSpacing(10);
+
+    txtGiornoRit = listField(sheet, QStringLiteral("txtGiornoRit"), dayList(), 64);
+    txtMeseRit = listField(sheet, QStringLiteral("txtMeseRit"), monthNames(), 130);
+    txtOreRit = listField(sheet, QStringLiteral("txtOreRit"), hourList(), 64);
+    txtMinutiRit = listField(sheet, QStringLiteral("txtMinutiRit"), minuteList(), 64);
+    txtGiornoRic = listField(sheet, QStringLiteral("txtGiornoRic"), dayList(), 64);
+    txtMeseRic = listField(sheet, QStringLiteral("txtMeseRic"), monthNames(), 130);
+    txtOreRic = listField(sheet, QStringLiteral("txtOreRic"), hourList(), 64);
+    txtMinutiRic = listField(sheet, QStringLiteral("txtMinutiRic"), minuteList(), 64);
+    for (QComboBox *c : {txtOreRit, txtMinutiRit, txtOreRic, txtMinutiRic})
+        c->setEditText(QStringLiteral("00"));
+    lblAnnoRit = yearLabel(sheet, QStringLiteral("lblAnnoRit"));
+    lblAnnoRic = yearLabel(sheet, QStringLiteral("lblAnnoRic"));
+    lblDataRit = hiddenLabel(sheet, QStringLiteral("lblDataRit"));
+    lblOraRit = hiddenLabel(sheet, QStringLiteral("lblOraRit"));
+    lblDataRic = hiddenLabel(sheet, QStringLiteral("lblDataRic"));
+    lblOraRic = hiddenLabel(sheet, QStringLiteral("lblOraRic"));
+    impRitiro = command(sheet, QStringLiteral("impRitiro"), QStringLiteral("Adesso"), QStyle::SP_BrowserReload);
+    impRiconsegna = command(sheet, QStringLiteral("impRiconsegna"), QStringLiteral("Adesso"), QStyle::SP_BrowserReload);
+
+    auto dateGroup = [&](const QString &name, const QString &title, QComboBox *day, QComboBox *month, QLabel *year,
+                         QToolButton *now) {
+        auto *g = new QGroupBox(title, sheet);
+        g->setObjectName(name);
+        auto *l = new QGridLayout(g);
+        l->addWidget(caption(QStringLiteral("Giorno:"), g), 0, 0);
+        l->addWidget(caption(QStringLiteral("Mese:"), g), 0, 1);
+        l->addWidget(day, 1, 0);
+        l->addWidget(month, 1, 1);
+        l->addWidget(year, 0, 2, 2, 1, Qt::AlignVCenter);
+        l->addWidget(now, 0, 3, 2, 1);
+        l->setColumnStretch(4, 1);
+        return g;
+    };
+    auto timeGroup = [&](const QString &name, const QString &title, QComboBox *hours, QComboBox *minutes) {
+        auto *g = new QGroupBox(title, sheet);
+        g->setObjectName(name);
+        auto *l = new QGridLayout(g);
+        l->addWidget(caption(QStringLiteral("Ore:"), g), 0, 0);
+        l->addWidget(caption(QStringLiteral("Minuti:"), g), 0, 2);
+        l->addWidget(hours, 1, 0);
+        l->addWidget(kit::label(QStringLiteral(":"), g), 1, 1);
+        l->addWidget(minutes, 1, 2);
+        l->setColumnStretch(3, 1);
+        return g;
+    };
+
+    txtSedeRit = edit(sheet, QStringLiteral("txtSedeRit"), 50);
+    txtSedeRic = edit(sheet, QStringLiteral("txtSedeRic"), 50);
+    txtVeicolo = edit(sheet, QStringLiteral("txtVeicolo"), 50);
+    txtMarca = edit(sheet, QStringLiteral("txtMarca"), 50);
+    txtModello = edit(sheet, QStringLiteral("txtModello"), 50);
+    txtColore = edit(sheet, QStringLiteral("txtColore"), 50);
+    txtAlimentazione = edit(sheet, QStringLiteral("txtAlimentazione"), 50);
+    txtTarga = new QLineEdit(sheet);
+    txtTarga->setObjectName(QStringLiteral("txtTarga"));
+    kit::setTypingRule(txtTarga, kit::upperCase(30));
+    txtPosti = edit(sheet, QStringLiteral("txtPosti"), 30);
+    txtPosti->setAlignment(Qt::AlignCenter);
+    txtCliente = edit(sheet, QStringLiteral("txtCliente"), 50);
+    txtCodFisc = new QLineEdit(sheet);
+    txtCodFisc->setObjectName(QStringLiteral("txtCodFisc"));
+    kit::setTypingRule(txtCodFisc, kit::upperCase(16));
+    txtRecapito = edit(sheet, QStringLiteral("txtRecapito"), 50);
+    txtTelCel = new QLineEdit(sheet);
+    txtTelCel->setObjectName(QStringLiteral("txtTelCel"));
+    kit::setTypingRule(txtTelCel, kit::digitsOnly(30));
+    txtEmail = edit(sheet, QStringLiteral("txtEmail"), 250);
+
+    impVeicolo = command(sheet, QStringLiteral("impVeicolo"), QStringLiteral("Importa veicolo"), QStyle::SP_DirOpenIcon);
+    impCliente = command(sheet, QStringLiteral("impCliente"), QStringLiteral("Importa cliente"), QStyle::SP_DirOpenIcon);
+    btnCodFisc = command(sheet, QStringLiteral("btnCodFisc"), QStringLiteral("Controlla"), QStyle::SP_DialogApplyButton);
+    for (QToolButton *b : {impVeicolo, impCliente, btnCodFisc})
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    cmdEmail = command(sheet, QStringLiteral("cmdEmail"), QStringLiteral("E-mail"), QStyle::SP_CommandLink);
+    cmdEmail->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    icoWhatsapp = command(sheet, QStringLiteral("icoWhatsapp"), QStringLiteral("WhatsApp"), QStyle::SP_MessageBoxInformation);
+    icoWhatsapp->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+
+    // Left: departure; middle: vehicle and customer; right: return.
+    auto *left = new QVBoxLayout;
+    left->addWidget(dateGroup(QStringLiteral("grpDataRit"), QStringLiteral(" Data partenza: "), txtGiornoRit,
+                              txtMeseRit, lblAnnoRit, impRitiro));
+    left->addWidget(timeGroup(QStringLiteral("grpOraRit"), QStringLiteral(" Ora partenza: "), txtOreRit, txtMinutiRit));
+    left->addWidget(caption(QStringLiteral("Sede partenza:"), sheet));
+    left->addWidget(txtSedeRit);
+    left->addStretch();
+
+    auto *right = new QVBoxLayout;
+    right->addWidget(dateGroup(QStringLiteral("grpDataRic"), QStringLiteral(" Data rientro: "), txtGiornoRic,
+                               txtMeseRic, lblAnnoRic, impRiconsegna));
+    right->addWidget(timeGroup(QStringLiteral("grpOraRic"), QStringLiteral(" Ora rientro: "), txtOreRic, txtMinutiRic));
+    right->addWidget(caption(QStringLiteral("Sede rientro:"), sheet));
+    right->addWidget(txtSedeRic);
+    right->addStretch();
+
+    auto *middle = new QGridLayout;
+    middle->setVerticalSpacing(6);
+    int row = 0;
+    auto addRow = [&](const QString &text, QWidget *field, QWidget *extra = nullptr) {
+        middle->addWidget(caption(text, sheet), row, 0);
+        middle->addWidget(field, row, 1);
+        if (extra)
+            middle->addWidget(extra, row, 2);
+        ++row;
+    };
+    addRow(QStringLiteral("Tipo veicolo:"), txtVeicolo, impVeicolo);
+    addRow(QStringLiteral("Marca:"), txtMarca);
+    addRow(QStringLiteral("Modello:"), txtModello);
+    addRow(QStringLiteral("Colore:"), txtColore);
+    addRow(QStringLiteral("Posti:"), txtPosti);
+    addRow(QStringLiteral("Targa:"), txtTarga);
+    addRow(QStringLiteral("Alimentazione:"), txtAlimentazione);
+    middle->setRowMinimumHeight(row++, 12);
+    addRow(QStringLiteral("Cognome e nome cliente:"), txtCliente, impCliente);
+    addRow(QStringLiteral("Codice fiscale:"), txtCodFisc, btnCodFisc);
+    addRow(QStringLiteral("Tel. preferenziale:"), txtRecapito);
+    addRow(QStringLiteral("Tel. cellulare:"), txtTelCel, icoWhatsapp);
+    addRow(QStringLiteral("E-mail:"), txtEmail, cmdEmail);
+    middle->setColumnMinimumWidth(1, 320);
+    middle->setRowStretch(row, 1);
+
+    grid->addLayout(left, 0, 0);
+    grid->addLayout(middle, 0, 1);
+    grid->addLayout(right, 0, 2);
+    grid->addWidget(lblDataRit, 1, 0);
+    grid->addWidget(lblOraRit, 1, 0);
+    grid->addWidget(lblDataRic, 1, 0);
+    grid->addWidget(lblOraRic, 1, 0);
+    v->addWidget(sheet, 1);
+
+    panInfo = kit::label(QStringLiteral("Pronto per stampare una nuova scheda..."), panContainer, QStringLiteral("panInfo"));
+    QFont inf(QStringLiteral("Tahoma"));
+    inf.setPixelSize(12);
+    panInfo->setFont(inf);
+    panInfo->setStyleSheet(QStringLiteral("QLabel { color: white; background: #2f4f4f; padding: 4px; }"));
+    panInfo->setMinimumHeight(24);
+    v->addWidget(panInfo);
+
+    connect(cmdNuovo, &QToolButton::clicked, this, &TfrmPrenotazioni::cmdNuovoClick);
+    connect(cmdSalva, &QToolButton::clicked, this, &TfrmPrenotazioni::cmdSalvaClick);
+    connect(cmdTrova, &QToolButton::clicked, this, &TfrmPrenotazioni::cmdTrovaClick);
+    connect(cmdEsporta, &QToolButton::clicked, this, &TfrmPrenotazioni::cmdEsportaClick);
+    connect(cmdStampa, &QToolButton::clicked, this, &TfrmPrenotazioni::cmdStampaClick);
+    connect(cmdAnteprima, &QToolButton::clicked, this, &TfrmPrenotazioni::cmdAnteprimaClick);
+    connect(cmdPrimo, &QToolButton::clicked, this, &TfrmPrenotazioni::cmdPrimoClick);
+    connect(cmdIndietro, &QToolButton::clicked, this, &TfrmPrenotazioni::cmdIndietroClick);
+    connect(cmdAvanti, &QToolButton::clicked, this, &TfrmPrenotazioni::cmdAvantiClick);
+    connect(cmdUltimo, &QToolButton::clicked, this, &TfrmPrenotazioni::cmdUltimoClick);
+    connect(cmdRiepGiornaliero, &QToolButton::clicked, this, &TfrmPrenotazioni::cmdRiepGiornalieroClick);
+    connect(cmdRiepMensile, &QToolButton::clicked, this, &TfrmPrenotazioni::cmdRiepMensileClick);
+    connect(cmdRiepAnnuale, &QToolButton::clicked, this, &TfrmPrenotazioni::cmdRiepAnnualeClick);
+    connect(cmdGuida, &QToolButton::clicked, this, &TfrmPrenotazioni::cmdGuidaClick);
+    connect(cmdEsci, &QToolButton::clicked, this, &QWidget::close);
+    connect(btnCodFisc, &QToolButton::clicked, this, &TfrmPrenotazioni::btnCodFiscClick);
+    connect(impCliente, &QToolButton::clicked, this, &TfrmPrenotazioni::impClienteClick);
+    connect(impVeicolo, &QToolButton::clicked, this, &TfrmPrenotazioni::impVeicoloClick);
+    connect(impRitiro, &QToolButton::clicked, this, &TfrmPrenotazioni::impRitiroClick);
+    connect(impRiconsegna, &QToolButton::clicked, this, &TfrmPrenotazioni::impRiconsegnaClick);
+    connect(cmdEmail, &QToolButton::clicked, this, &TfrmPrenotazioni::cmdEmailClick);
+    connect(icoWhatsapp, &QToolButton::clicked, this, &TfrmPrenotazioni::icoWhatsappClick);
+}
+
+void TfrmPrenotazioni::wireKeys()
+{
+    kit::enterMovesTo(txtAnno, btnApri);
+    // The Enter ring of the booking fields.
+    const QList<QWidget *> ring = {txtGiornoRit, txtMeseRit, txtOreRit, txtMinutiRit, txtSedeRit, txtVeicolo,
+                                   txtMarca, txtModello, txtColore, txtPosti, txtTarga, txtAlimentazione,
+                                   txtCliente, txtCodFisc, txtRecapito, txtTelCel, txtEmail, txtGiornoRic,
+                                   txtMeseRic, txtOreRic, txtMinutiRic, txtSedeRic};
+    for (qsizetype i = 0; i < ring.size(); ++i) {
+        QWidget *from = ring[i];
+        kit::enterMovesTo(from, ring[(i + 1) % ring.size()]);
+        if (auto *c = qobject_cast<QComboBox *>(from))
+            kit::enterMovesTo(c->lineEdit(), ring[(i + 1) % ring.size()]);
+    }
+
+    // Plate and tax code: trimmed and in upper case after every change.
+    for (QLineEdit *e : {txtTarga, txtCodFisc}) {
+        connect(e, &QLineEdit::textEdited, e, [e] {
+            const QString t = text::upperAZ(text::trim(e->text()));
+            if (t != e->text())
+                e->setText(t);
+        });
+    }
+    // E-mail: trimmed after every change and when it loses the focus.
+    connect(txtEmail, &QLineEdit::textEdited, txtEmail, [this] {
+        const QString t = text::trim(txtEmail->text());
+        if (t != txtEmail->text())
+            txtEmail->setText(t);
+    });
+    connect(txtEmail, &QLineEdit::editingFinished, txtEmail, [this] { txtEmail->setText(text::trim(txtEmail->text())); });
+}
+
+void TfrmPrenotazioni::wireHints()
+{
+    const std::pair<QWidget *, const char *> hints[] = {
+        {cmdNuovo, "Prepara la schermata per la registrazione di una nuova scheda."},
+        {cmdSalva, "Salva la scheda corrente in archivio."},
+        {cmdTrova, "Trova una scheda in archivio."},
+        {cmdEsporta, "Esporta le schede in archivio in un file di Excel."},
+        {cmdStampa, "Stampa la scheda corrente."},
+        {cmdAnteprima, "Visualizza l'anteprima di stampa della scheda corrente."},
+        {cmdPrimo, "Visualizza la prima scheda in archivio."},
+        {cmdIndietro, "Visualizza la scheda precedente in archivio."},
+        {cmdAvanti, "Visualizza la scheda successiva in archivio."},
+        {cmdUltimo, "Visualizza l'ultima scheda in archivio."},
+        {cmdRiepGiornaliero, "Visualizza il riepilogo giornaliero delle prenotazioni veicoli."},
+        {cmdRiepMensile, "Visualizza il riepilogo mensile delle prenotazioni veicoli."},
+        {cmdRiepAnnuale, "Visualizza il riepilogo annuale delle prenotazioni veicoli."},
+        {cmdGuida, "Visualizza la pagina della guida sensibile al contesto."},
+        {cmdEsci, "Esci da questa schermata di lavoro."},
+        {cmdEmail, "Invia una e-mail al cliente."},
+        {icoWhatsapp, "Invia al cliente un messaggio WhatsApp di conferma prenotazione."},
+        {btnCodFisc, "Controlla il codice fiscale."},
+        {impCliente, "Importa i dati dall'archivio anagrafico dei clienti."},
+        {impVeicolo, "Importa i dati dal parco veicoli."},
+        {impRitiro, "Inserisci la data e l'ora corrente."},
+        {impRiconsegna, "Inserisci la data e l'ora corrente."},
+    };
+    for (const auto &[w, h] : hints)
+        kit::hint(w, panInfo, QString::fromUtf8(h));
+    kit::clearsHint(this, panInfo);
+    kit::clearsHint(panContainer, panInfo);
+    for (QFrame *f : panContainer->findChildren<QFrame *>(QRegularExpression(QStringLiteral("^shp"))))
+        kit::clearsHint(f, panInfo);
+    for (QGroupBox *g : panContainer->findChildren<QGroupBox *>())
+        kit::clearsHint(g, panInfo);
+}
+
+QList<QComboBox *> TfrmPrenotazioni::elenchi() const
+{
+    return {txtGiornoRit, txtMeseRit, txtOreRit, txtMinutiRit, txtGiornoRic, txtMeseRic, txtOreRic, txtMinutiRic};
+}
+
+void TfrmPrenotazioni::perdiSelezione()
+{
+    for (QComboBox *c : elenchi()) {
+        const QString t = c->currentText();
+        c->setCurrentIndex(-1);
+        c->setEditText(t);
+    }
+}
+
+QWidget *TfrmPrenotazioni::control(const QString &name) const
+{
+    return findChild<QWidget *>(name);
+}
+
+void TfrmPrenotazioni::focusOn(const QString &name)
+{
+    if (QWidget *w = control(name))
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+QString TfrmPrenotazioni::path() const
+{
+    return text::trim(lblFile->text());
+}
+
+void TfrmPrenotazioni::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    setWindowTitle(QStringLiteral(" Rotalis R.V.D. 5.0 - Prenotazione Veicoli"));
+    panContainer->hide();
+    panAvvio->show();
+    txtAnno->setText(yearly::currentYear());
+    txtAnno->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmPrenotazioni::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    showMainMenu();
+}
+
+void TfrmPrenotazioni::btnApriClick()
+{
+    const QString typed = txtAnno->text();
+    if (!yearly::validYear(typed)) {
+        platform::avviso(yearly::yearWarning(), this);
+        txtAnno->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const QString year = text::trim(typed);
+    lblFile->setText(prenotazioni::archivePath(year));
+    lblAnnoRit->setText(year);
+    lblAnnoRic->setText(year);
+    setWindowTitle(QStringLiteral(" Rotalis R.V.D. 5.0 - Prenotazione veicoli anno ") + year);
+    panAvvio->hide();
+    panContainer->show();
+    PulisciScheda();
+}
+
+void TfrmPrenotazioni::PulisciScheda()
+{
+    for (QComboBox *c : elenchi())
+        c->setCurrentIndex(-1);
+    for (QComboBox *c : {txtGiornoRit, txtMeseRit, txtGiornoRic, txtMeseRic})
+        c->setEditText(QString());
+    for (QComboBox *c : {txtOreRit, txtMinutiRit, txtOreRic, txtMinutiRic})
+        c->setEditText(QStringLiteral("00"));
+    for (QLineEdit *e : {txtVeicolo, txtMarca, txtModello, txtColore, txtAlimentazione, txtTarga, txtPosti, txtSedeRit,
+                         txtSedeRic, txtCliente, txtCodFisc, txtRecapito, txtTelCel, txtEmail})
+        e->clear();
+    lblPosizione->clear();
+    txtGiornoRit->setFocus(Qt::OtherFocusReason);
+}
+
+BookingTexts TfrmPrenotazioni::schermata() const
+{
+    auto t = [](const QString &s) { return text::trim(s); };
+    BookingTexts b;
+    b.GiornoRit = t(txtGiornoRit->currentText());
+    b.MeseRit = t(txtMeseRit->currentText());
+    b.AnnoRit = t(lblAnnoRit->text());
+    b.DataRit = t(lblDataRit->text());
+    b.OreRit = t(txtOreRit->currentText());
+    b.MinutiRit = t(txtMinutiRit->currentText());
+    b.OraRit = t(lblOraRit->text());
+    b.GiornoRic = t(txtGiornoRic->currentText());
+    b.MeseRic = t(txtMeseRic->currentText());
+    b.AnnoRic = t(lblAnnoRic->text());
+    b.DataRic = t(lblDataRic->text());
+    b.OreRic = t(txtOreRic->currentText());
+    b.MinutiRic = t(txtMinutiRic->currentText());
+    b.OraRic = t(lblOraRic->text());
+    b.SedeRit = t(txtSedeRit->text());
+    b.SedeRic = t(txtSedeRic->text());
+    b.Veicolo = t(txtVeicolo->text());
+    b.Marca = t(txtMarca->text());
+    b.Modello = t(txtModello->text());
+    b.Colore = t(txtColore->text());
+    b.Posti = t(txtPosti->text());
+    b.Targa = t(txtTarga->text());
+    b.Alimentazione = t(txtAlimentazione->text());
+    b.Cliente = t(txtCliente->text());
+    b.CodFisc = t(txtCodFisc->text());
+    b.Recapito = t(txtRecapito->text());
+    b.TelCel = t(txtTelCel->text());
+    b.Email = t(txtEmail->text());
+    return b;
+}
+
+void TfrmPrenotazioni::caricaScheda(const PrenotazioneRecord &rec, qint64 k)
+{
+    const BookingTexts b = fromRecord(rec);
+    txtGiornoRit->setEditText(b.GiornoRit);
+    txtMeseRit->setEditText(b.MeseRit);
+    lblAnnoRit->setText(b.AnnoRit);
+    lblDataRit->setText(b.DataRit);
+    txtOreRit->setEditText(b.OreRit);
+    txtMinutiRit->setEditText(b.MinutiRit);
+    lblOraRit->setText(b.OraRit);
+    txtGiornoRic->setEditText(b.GiornoRic);
+    txtMeseRic->setEditText(b.MeseRic);
+    lblAnnoRic->setText(b.AnnoRic);
+    lblDataRic->setText(b.DataRic);
+    txtOreRic->setEditText(b.OreRic);
+    txtMinutiRic->setEditText(b.MinutiRic);
+    lblOraRic->setText(b.OraRic);
+    txtVeicolo->setText(b.Veicolo);
+    txtMarca->setText(b.Marca);
+    txtModello->setText(b.Modello);
+    txtColore->setText(b.Colore);
+    txtAlimentazione->setText(b.Alimentazione);
+    txtTarga->setText(b.Targa);
+    txtCliente->setText(b.Cliente);
+    txtCodFisc->setText(b.CodFisc);
+    txtRecapito->setText(b.Recapito);
+    txtTelCel->setText(b.TelCel);
+    txtSedeRic->setText(b.SedeRic);
+    txtSedeRit->setText(b.SedeRit);
+    txtPosti->setText(b.Posti);
+    txtEmail->setText(b.Email);
+    lblPosizione->setText(QString::number(k));
+}
+
+void TfrmPrenotazioni::cmdSalvaClick()
+{
+    perdiSelezione();
+    BookingTexts b = schermata();
+    const SaveCheck check = checkSave(b);
+    // The derived labels follow the checks that built them.
+    if (check.failed == 0 || check.failed >= 20) {
+        lblOraRit->setText(b.OraRit);
+        lblOraRic->setText(b.OraRic);
+    }
+    if (check.failed == 0 || check.failed >= 21)
+        lblDataRit->setText(b.DataRit);
+    if (check.failed == 0 || check.failed >= 23)
+        lblDataRic->setText(b.DataRic);
+    if (check.failed) {
+        platform::showMessage(check.kind, check.message, this);
+        if (!check.focus.isEmpty())
+            focusOn(check.focus);
+        return;
+    }
+
+    const QString label = text::trim(lblPosizione->text());
+    const long long k = label.isEmpty() ? 0 : text::toIndex(label);
+    const PrenotazioneRecord rec = toRecord(b);
+    TypedRecordFile<PrenotazioneRecord> f(path());
+    if (k < 0 || path().isEmpty() || !f.open()) {
+        platform::errore(accessError(), this);
+        return;
+    }
+    if (k > 0) {
+        if (!f.overwrite(k, rec)) {
+            platform::errore(accessError(), this);
+            return;
+        }
+        f.close();
+        lblPosizione->setText(QString::number(k));
+        platform::informa(QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."), this);
+        return;
+    }
+    qint64 added = 0;
+    if (!f.append(rec, &added)) {
+        platform::errore(accessError(), this);
+        return;
+    }
+    f.close();
+    lblPosizione->setText(QString::number(added));
+    platform::informa(QStringLiteral("La scheda corrente è stata salvata in archivio."), this);
+}
+
+void TfrmPrenotazioni::navigate(int cmd)
+{
+    const QString label = text::trim(lblPosizione->text());
+    const long long k = label.isEmpty() ? 0 : text::toIndex(label);
+    TypedRecordFile<PrenotazioneRecord> f(path());
+    if (path().isEmpty() || !f.open()) {
+        platform::errore(accessError(), this);
+        return;
+    }
+    const qint64 n = f.count();
+    if (n < 0 || k < 0) {
+        platform::errore(accessError(), this);
+        return;
+    }
+    qint64 target = 0;
+    switch (cmd) {
+    case Primo:
+    case Ultimo:
+        if (n == 0) {
+            f.close();
+            platform::informa(emptyArchive(), this);
+            return;
+        }
+        target = cmd == Primo ? 1 : n;
+        break;
+    case Avanti:
+        if (n == 0) {
+            lblPosizione->clear();
+            f.close();
+            platform::informa(emptyArchive(), this);
+            return;
+        }
+        if (k >= n)
+            return;
+        target = k + 1;
+        break;
+    case Indietro:
+        if (k == 1)
+            return;
+        if (n == 0) {
+            f.close();
+            platform::informa(emptyArchive(), this);
+            return;
+        }
+        target = k <= 2 ? 1 : k - 1;
+        break;
+    }
+    PrenotazioneRecord rec{};
+    if (!f.read(target, rec)) {
+        platform::errore(accessError(), this);
+        return;
+    }
+    f.close();
+    caricaScheda(rec, target);
+}
+
+void TfrmPrenotazioni::cmdPrimoClick() { navigate(Primo); }
+void TfrmPrenotazioni::cmdIndietroClick() { navigate(Indietro); }
+void TfrmPrenotazioni::cmdAvantiClick() { navigate(Avanti); }
+void TfrmPrenotazioni::cmdUltimoClick() { navigate(Ultimo); }
+
+void TfrmPrenotazioni::setNow(QComboBox *day, QComboBox *month, QComboBox *hours, QComboBox *minutes)
+{
+    const QDateTime now = platform::now();
+    day->setEditText(QString::number(now.date().day()).rightJustified(2, u'0'));
+    month->setEditText(monthName(now.date().month()));
+    hours->setEditText(QString::number(now.time().hour()).rightJustified(2, u'0'));
+    minutes->setEditText(QString::number(now.time().minute()).rightJustified(2, u'0'));
+}
+
+void TfrmPrenotazioni::impRitiroClick()
+{
+    setNow(txtGiornoRit, txtMeseRit, txtOreRit, txtMinutiRit);
+}
+
+void TfrmPrenotazioni::impRiconsegnaClick()
+{
+    setNow(txtGiornoRic, txtMeseRic, txtOreRic, txtMinutiRic);
+}
+
+void TfrmPrenotazioni::cmdEmailClick()
+{
+    TMisc::OpenUrl(mailtoUrl(txtEmail->text()));
+}
+
+void TfrmPrenotazioni::icoWhatsappClick()
+{
+    const BookingTexts b = schermata();
+    const WhatsappCheck check = checkWhatsapp(b);
+    if (!check.message.isEmpty()) {
+        platform::avviso(check.message, this);
+        focusOn(check.focus);
+        return;
+    }
+    TMisc::OpenUrl(whatsappUrl(b.TelCel, whatsappMessage(b)));
+}
+
+// The commands below open dialogs of their own.
+void TfrmPrenotazioni::btnCodFiscClick() {}
+void TfrmPrenotazioni::impClienteClick() {}
+void TfrmPrenotazioni::impVeicoloClick() {}
+void TfrmPrenotazioni::cmdTrovaClick() {}
+void TfrmPrenotazioni::cmdEsportaClick() {}
+void TfrmPrenotazioni::cmdRiepGiornalieroClick() {}
+void TfrmPrenotazioni::cmdRiepMensileClick() {}
+void TfrmPrenotazioni::cmdRiepAnnualeClick() {}
+void TfrmPrenotazioni::cmdStampaClick() {}
+void TfrmPrenotazioni::cmdAnteprimaClick() {}
+void TfrmPrenotazioni::cmdGuidaClick() {}

@@ -1,0 +1,230 @@
+// The date picker and the date boxes of the editors: which keys open the
+// picker, which empty the box or move on, and where "Importa" writes.
+#include "dialogs/frmCalendario.h"
+#include "dialogs/ui/DateBox.h"
+#include "support/TestSupport.h"
+#include "Printers.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+class DateBoxTest : public testsupport::RotalisTest
+{
+protected:
+    QWidget screen;
+    QLineEdit *txtData = nullptr;
+    QLineEdit *txtLuogo = nullptr;
+
+    void SetUp() override
+    {
+        RotalisTest::SetUp();
+        screen.setObjectName("frmContrattiRVD");
+        auto *l = new QVBoxLayout(&screen);
+        txtData = new QLineEdit(&screen);
+        txtData->setObjectName("txtData");
+        txtLuogo = new QLineEdit(&screen);
+        txtLuogo->setObjectName("txtLuogo");
+        l->addWidget(txtData);
+        l->addWidget(txtLuogo);
+        datebox::attach(txtData, "rvd_data", txtLuogo);
+        screen.show();
+        QApplication::setActiveWindow(&screen);
+        txtData->setFocus();
+        testsupport::processEvents();
+    }
+    void TearDown() override
+    {
+        calendario::rimuovi("rvd_data");
+        RotalisTest::TearDown();
+    }
+
+    // The picker's tag, date shown and whether it was still open, per show.
+    struct Apertura
+    {
+        QString tag;
+        QDate data;
+        bool aperto = false;
+        QWidget *owner = nullptr;
+    };
+    std::vector<Apertura> aperture;
+
+    // Queues a picker step: optionally picks a date, then presses a button.
+    void picker(QDate scegli, bool importa)
+    {
+        modalScript.push_back([this, scegli, importa](QDialog *d) {
+            auto *dlg = qobject_cast<TfrmCalendario *>(d);
+            EXPECT_NE(dlg, nullptr);
+            if (!dlg)
+                return 0;
+            Apertura a;
+            a.tag = dlg->lblMemory->text();
+            a.data = dlg->calAppuntamenti->selectedDate();
+            a.owner = dlg->parentWidget();
+            if (scegli.isValid())
+                dlg->calAppuntamenti->setSelectedDate(scegli);
+            (importa ? dlg->btnImportaData : dlg->btnAnnulla)->click();
+            a.aperto = dlg->isVisible();
+            aperture.push_back(a);
+            return dlg->result();
+        });
+    }
+};
+
+TEST_F(DateBoxTest, ImportaWritesTodayIntoTheBoxOfTheTag)
+{
+    txtData->setText("01/01/2020");
+    picker(QDate(), true);
+    QTest::keyClick(txtData, Qt::Key_A);
+    ASSERT_EQ(aperture.size(), 1u);
+    EXPECT_EQ(aperture[0].tag, "rvd_data");
+    // Opens on today, not on the date the box holds.
+    EXPECT_EQ(aperture[0].data, QDate(2026, 12, 12));
+    EXPECT_EQ(aperture[0].owner, &screen);
+    EXPECT_FALSE(aperture[0].aperto);
+    // The key that opened the picker is not typed.
+    EXPECT_EQ(txtData->text(), "12/12/2026");
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(DateBoxTest, ImportaWritesTheChosenDateAsDayMonthYear)
+{
+    picker(QDate(2027, 3, 5), true);
+    QTest::keyClick(txtData, Qt::Key_5);
+    EXPECT_EQ(txtData->text(), "05/03/2027");
+}
+
+TEST_F(DateBoxTest, AnnullaWritesNothing)
+{
+    txtData->setText("01/01/2020");
+    picker(QDate(2027, 3, 5), false);
+    QTest::keyClick(txtData, Qt::Key_Space);
+    ASSERT_EQ(aperture.size(), 1u);
+    EXPECT_FALSE(aperture[0].aperto);
+    EXPECT_EQ(txtData->text(), "01/01/2020");
+}
+
+TEST_F(DateBoxTest, KeysThatOpenThePicker)
+{
+    struct Tasto
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+    };
+    const Tasto tasti[] = {
+        {Qt::Key_A, Qt::NoModifier}, {Qt::Key_A, Qt::ShiftModifier}, {Qt::Key_7, Qt::NoModifier},
+        {Qt::Key_Slash, Qt::NoModifier}, {Qt::Key_Space, Qt::NoModifier}, {Qt::Key_F4, Qt::NoModifier},
+        {Qt::Key_Down, Qt::AltModifier},
+    };
+    for (const Tasto &t : tasti) {
+        dialogsShown.clear();
+        QTest::keyClick(txtData, t.key, t.mods);
+        EXPECT_EQ(dialogsShown.size(), 1u) << t.key;
+    }
+    EXPECT_EQ(txtData->text(), "");
+}
+
+TEST_F(DateBoxTest, KeysThatActNormally)
+{
+    txtData->setText("01/01/2020");
+    const Qt::Key tasti[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End,
+                             Qt::Key_Escape, Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt};
+    for (Qt::Key k : tasti)
+        QTest::keyClick(txtData, k);
+    QTest::keyClick(txtData, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(dialogsShown.empty());
+    EXPECT_EQ(txtData->text(), "01/01/2020");
+    // Tab leaves the box like anywhere else.
+    QTest::keyClick(txtData, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), txtLuogo);
+    QTest::keyClick(txtLuogo, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), txtData);
+    EXPECT_TRUE(dialogsShown.empty());
+}
+
+TEST_F(DateBoxTest, BackspaceAndDeleteEmptyTheBoxWithoutThePicker)
+{
+    for (Qt::Key k : {Qt::Key_Backspace, Qt::Key_Delete}) {
+        txtData->setText("01/01/2020");
+        txtData->setCursorPosition(3);
+        QTest::keyClick(txtData, k);
+        EXPECT_EQ(txtData->text(), "");
+    }
+    EXPECT_TRUE(dialogsShown.empty());
+}
+
+TEST_F(DateBoxTest, EnterMovesAlongTheChain)
+{
+    QTest::keyClick(txtData, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), txtLuogo);
+    txtData->setFocus();
+    QTest::keyClick(txtData, Qt::Key_Enter);
+    EXPECT_EQ(QApplication::focusWidget(), txtLuogo);
+    EXPECT_TRUE(dialogsShown.empty());
+}
+
+TEST_F(DateBoxTest, NothingIsPastedOrComposedIntoTheBox)
+{
+    txtData->setText("01/01/2020");
+    QApplication::clipboard()->setText("31/12/1999");
+    EXPECT_TRUE(txtData->isReadOnly());
+    txtData->selectAll();
+    txtData->paste();
+    EXPECT_EQ(txtData->text(), "01/01/2020") << "paste";
+    QTest::keyClick(txtData, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(txtData, Qt::Key_Insert, Qt::ShiftModifier);
+    QTest::keyClick(txtData, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(txtData->text(), "01/01/2020") << "keys";
+    QInputMethodEvent ime;
+    ime.setCommitString("1");
+    QApplication::sendEvent(txtData, &ime);
+    EXPECT_EQ(txtData->text(), "01/01/2020");
+    EXPECT_TRUE(dialogsShown.empty());
+}
+
+TEST_F(DateBoxTest, UnknownTagKeepsThePickerOpenAndWritesNothing)
+{
+    txtData->setText("01/01/2020");
+    bool apertoDopoImporta = false;
+    bool apertoDopoAnnulla = true;
+    modalScript.push_back([&](QDialog *d) {
+        auto *dlg = qobject_cast<TfrmCalendario *>(d);
+        dlg->btnImportaData->click();
+        apertoDopoImporta = dlg->isVisible();
+        dlg->btnAnnulla->click();
+        apertoDopoAnnulla = dlg->isVisible();
+        return dlg->result();
+    });
+    // A blank around a known tag makes it unknown.
+    datebox::apriCalendario(&screen, "rvd_data ");
+    EXPECT_TRUE(apertoDopoImporta);
+    EXPECT_FALSE(apertoDopoAnnulla);
+    EXPECT_EQ(txtData->text(), "01/01/2020");
+}
+
+TEST_F(DateBoxTest, RegisteredDestinationsAndForgottenBoxes)
+{
+    QString ricevuta;
+    calendario::registra("autoparco_lettura", [&](const QString &d) { ricevuta = d; });
+    picker(QDate(2026, 2, 28), true);
+    datebox::apriCalendario(&screen, "autoparco_lettura");
+    EXPECT_EQ(ricevuta, "28/02/2026");
+    calendario::rimuovi("autoparco_lettura");
+    EXPECT_FALSE(calendario::conosce("autoparco_lettura"));
+
+    // A box that no longer exists receives nothing and breaks nothing.
+    auto *box = new QLineEdit;
+    calendario::registraCampo("verbale_data", box);
+    delete box;
+    EXPECT_TRUE(calendario::consegna("verbale_data", "01/01/2027"));
+    calendario::rimuovi("verbale_data");
+}
+
+} // namespace
