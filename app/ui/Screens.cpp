@@ -5,6 +5,7 @@
 #include "app/frmCambiaPassword.h"
 #include "app/frmPassword.h"
 #include "bookings/frmPrenotazioni.h"
+#include "customers/frmClienti.h"
 #include "fleet/frmAutoparco.h"
 #include "fleet/frmScadenze.h"
 
@@ -46,6 +47,7 @@ void createScreens()
     create(frmAvvio);
     create(frmCambiaPassword);
     // Application screens.
+    create(frmClienti);
     create(frmAutoparco);
     create(frmMenuScadenze);
     create(frmTariffario);

@@ -1,0 +1,769 @@
+#include "customers/frmClienti.h"
+
+#include "app/ui/Screens.h"
+#include "common/CaratteriVietati.h"
+#include "common/Text.h"
+#include "common/ui/ArchiveEditor.h"
+#include "common/ui/FocusHighlight.h"
+#include "common/ui/WindowKit.h"
+#include "customers/Clienti.h"
+#include "platform/Shell.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QIcon>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShowEvent>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+TfrmClienti *frmClienti = nullptr;
+
+namespace {
+
+// Key filter of a field.
+enum class Filtro { Nessuno, Vietati, VietatiDitta, Cifre };
+// What happens to the whole text after each change the user types, and on
+// leaving the field.
+enum class Forma { Nessuna, Maiuscolo, Spazi, SpaziMaiuscolo };
+
+QString applicaForma(Forma f, const QString &t)
+{
+    switch (f) {
+    case Forma::Nessuna: return t;
+    case Forma::Maiuscolo: return text::upperAZ(t);
+    case Forma::Spazi: return text::trim(t);
+    case Forma::SpaziMaiuscolo: return text::upperAZ(text::trim(t));
+    }
+    return t;
+}
+
+// Replaces the edit's whole text by its transformed form after every change
+// the user makes, keeping the caret where it was in the remaining text.
+void formaDuranteDigitazione(QLineEdit *edit, Forma forma)
+{
+    if (forma == Forma::Nessuna)
+        return;
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, forma](const QString &) {
+        const QString t = edit->text(); // after the key filter has run
+        const QString nuovo = applicaForma(forma, t);
+        if (nuovo == t)
+            return;
+        int cursore = edit->cursorPosition();
+        if (forma == Forma::Spazi || forma == Forma::SpaziMaiuscolo)
+            cursore -= int(t.size() - text::trimLeft(t).size());
+        edit->setText(nuovo);
+        edit->setCursorPosition(std::clamp(cursore, 0, int(nuovo.size())));
+    });
+}
+
+kit::TypingRule regola(Filtro filtro, int capienza)
+{
+    kit::TypingRule r;
+    r.maxLength = capienza;
+    switch (filtro) {
+    case Filtro::Nessuno: break;
+    case Filtro::Vietati: r.allowed = caratteri::ammesso; break;
+    case Filtro::VietatiDitta: r.allowed = caratteri::ammessoDitta; break;
+    case Filtro::Cifre: r.allowed = kit::isDigit; break;
+    }
+    return r;
+}
+
+// A standard picture drawn at the command's size, from its largest pixmap.
+QIcon picture(QStyle *style, QStyle::StandardPixmap which, int size)
+{
+    const QIcon icon = style->standardIcon(which);
+    QSize largest(0, 0);
+    for (const QSize &s : icon.availableSizes())
+        if (s.width() > largest.width())
+            largest = s;
+    if (largest.isEmpty())
+        largest = QSize(size, size);
+    return QIcon(icon.pixmap(largest).scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+} // namespace
+
+TfrmClienti::TfrmClienti(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmClienti"));
+    setWindowTitle(QStringLiteral(" Rotalis R.V.D. 5.0 - Archivio Clienti"));
+    QFont base(QStringLiteral("Tahoma"));
+    base.setPixelSize(13);
+    setFont(base);
+
+    panInfo = kit::label(QStringLiteral("Pronto per archiviare una nuova scheda..."), this, QStringLiteral("panInfo"));
+
+    auto *pannelli = costruisciPannelli();
+    auto *comandi = costruisciComandi();
+
+    auto *strip = new QFrame(this);
+    strip->setObjectName(QStringLiteral("panStatus"));
+    strip->setStyleSheet(QStringLiteral("QFrame#panStatus { background: #2F4F4F; }"));
+    auto *stripLayout = new QHBoxLayout(strip);
+    stripLayout->setContentsMargins(10, 4, 10, 4);
+    QFont infoFont(QStringLiteral("Tahoma"));
+    infoFont.setPixelSize(12);
+    panInfo->setFont(infoFont);
+    panInfo->setStyleSheet(QStringLiteral("color: white;"));
+    stripLayout->addWidget(panInfo);
+    kit::clearsHint(strip, panInfo);
+
+    auto *centro = new QHBoxLayout;
+    centro->setSpacing(8);
+    centro->addWidget(pannelli, 1);
+    centro->addWidget(comandi, 0);
+
+    auto *testata = new QFrame(this);
+    testata->setObjectName(QStringLiteral("panTestata"));
+    testata->setStyleSheet(QStringLiteral("QFrame#panTestata { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
+                                          "stop:0 #1565C0, stop:1 #64B5F6); border-radius: 4px; }"));
+    auto *testataLayout = new QHBoxLayout(testata);
+    testataLayout->setContentsMargins(14, 6, 14, 6);
+    auto *titolo = kit::label(QStringLiteral("Archivio Clienti"), testata, QStringLiteral("lblTitolo"));
+    QFont titoloFont(QStringLiteral("Verdana"));
+    titoloFont.setPixelSize(22);
+    titoloFont.setBold(true);
+    titolo->setFont(titoloFont);
+    titolo->setStyleSheet(QStringLiteral("color: white;"));
+    testataLayout->addWidget(titolo);
+    testataLayout->addStretch(1);
+    kit::clearsHint(testata, panInfo);
+
+    auto *main = new QVBoxLayout(this);
+    main->setContentsMargins(8, 8, 8, 0);
+    main->setSpacing(6);
+    main->addWidget(testata);
+    main->addLayout(centro, 1);
+    main->addWidget(strip);
+
+    // The attachments live in hidden labels.
+    auto attachLabel = [this](const QString &name) {
+        QLabel *l = kit::label(QString(), this, name);
+        l->hide();
+        return l;
+    };
+    lblFile01 = attachLabel(QStringLiteral("lblFile01"));
+    lblFile02 = attachLabel(QStringLiteral("lblFile02"));
+    lblFile03 = attachLabel(QStringLiteral("lblFile03"));
+    lblDesc01 = attachLabel(QStringLiteral("lblDesc01"));
+    lblDesc02 = attachLabel(QStringLiteral("lblDesc02"));
+    lblDesc03 = attachLabel(QStringLiteral("lblDesc03"));
+
+    // Enter chain (wraps), and the same order for Tab with the check box
+    // between the pending issues and the notes.
+    kit::enterChain({txtCognome, txtNome, txtDitta, txtSesso, txtRecapito, txtIndirizzoRes, txtProvRes,
+                     txtComuneRes, txtCapRes, txtDataNasc, txtComuneNasc, txtProvNasc, txtTelCasa, txtTelUff,
+                     txtTelCel, txtPec, txtEmail, txtCodFisc, txtCarta, txtScadeCarta, txtPartitaIva, txtIban,
+                     txtTipoPat, txtNumPat, txtEnteRil, txtDataRil, txtDataSca, txtConducente, txtQuestioni, txtNote,
+                     txtCodiceDest, txtCognome});
+    const QList<QWidget *> tab{txtCognome, txtNome, txtDitta, txtSesso, txtRecapito, txtIndirizzoRes, txtProvRes,
+                               txtComuneRes, txtCapRes, txtDataNasc, txtComuneNasc, txtProvNasc, txtTelCasa,
+                               txtTelUff, txtTelCel, txtPec, txtEmail, txtCodFisc, txtCarta, txtScadeCarta,
+                               txtPartitaIva, txtIban, txtTipoPat, txtNumPat, txtEnteRil, txtDataRil, txtDataSca,
+                               txtConducente, txtQuestioni, chkRicontatta, txtNote, txtCodiceDest};
+    for (qsizetype i = 0; i + 1 < tab.size(); ++i)
+        setTabOrder(tab[i], tab[i + 1]);
+
+    kit::clearsHint(this, panInfo);
+    collegaComandi();
+}
+
+QWidget *TfrmClienti::costruisciPannelli()
+{
+    auto *area = new QWidget(this);
+    area->setObjectName(QStringLiteral("panContainer"));
+    kit::clearsHint(area, panInfo);
+
+    // A caption over its box, the box inside its focus frame, an optional
+    // button beside it.
+    auto blocco = [this](QWidget *box, const QString &caption, QToolButton *button = nullptr) {
+        auto *w = new QWidget;
+        auto *v = new QVBoxLayout(w);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->setSpacing(0);
+        auto *lbl = kit::label(caption, w);
+        lbl->setContentsMargins(4, 0, 0, 0);
+        v->addWidget(lbl);
+        auto *riga = new QHBoxLayout;
+        riga->setSpacing(2);
+        // Room for the focus rectangle, 4 points around the box.
+        auto *cornice = new QWidget(w);
+        auto *corniceLayout = new QHBoxLayout(cornice);
+        corniceLayout->setContentsMargins(4, 4, 4, 4);
+        corniceLayout->addWidget(box);
+        focus::eff(box);
+        riga->addWidget(cornice, 1);
+        if (button)
+            riga->addWidget(button);
+        v->addLayout(riga);
+        return w;
+    };
+
+    auto edit = [this](const QString &name, int capienza, Filtro filtro, Forma forma) {
+        auto *e = kit::named(new QLineEdit(this), name);
+        e->setMinimumHeight(28);
+        kit::setTypingRule(e, regola(filtro, capienza));
+        formaDuranteDigitazione(e, forma);
+        return e;
+    };
+    auto provincia = [this](const QString &name, Filtro filtro) {
+        auto *c = kit::named(new QComboBox(this), name);
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        c->addItems(clienti::province());
+        c->setCurrentIndex(-1);
+        c->setEditText(QString());
+        c->lineEdit()->setObjectName(name + QStringLiteral("_edit"));
+        kit::setTypingRule(c->lineEdit(), regola(filtro, 2));
+        formaDuranteDigitazione(c->lineEdit(), Forma::SpaziMaiuscolo);
+        c->setMinimumContentsLength(3);
+        c->setMinimumHeight(28);
+        kit::onEvent(c, [c](QObject *, QEvent *e) {
+            switch (e->type()) {
+            case QEvent::FocusIn: {
+                // The list selection is reset each time the box takes the focus;
+                // the text stays.
+                const QString t = c->currentText();
+                c->setCurrentIndex(-1);
+                c->setEditText(t);
+                break;
+            }
+            case QEvent::FocusOut: {
+                const QString t = applicaForma(Forma::SpaziMaiuscolo, c->currentText());
+                if (t != c->currentText())
+                    c->setEditText(t);
+                break;
+            }
+            case QEvent::Wheel:
+                return true; // the wheel never changes the province
+            default:
+                break;
+            }
+            return false;
+        });
+        return c;
+    };
+    auto bottone = [this](const QString &name, QStyle::StandardPixmap icona) {
+        auto *b = kit::pictureButton(this, name, QString(), picture(style(), icona, 20));
+        b->setIconSize(QSize(20, 20));
+        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        return b;
+    };
+
+    txtCognome = edit(QStringLiteral("txtCognome"), 50, Filtro::Vietati, Forma::Nessuna);
+    txtNome = edit(QStringLiteral("txtNome"), 50, Filtro::Vietati, Forma::Nessuna);
+    txtDitta = edit(QStringLiteral("txtDitta"), 50, Filtro::VietatiDitta, Forma::Nessuna);
+    txtSesso = edit(QStringLiteral("txtSesso"), 1, Filtro::Nessuno, Forma::Maiuscolo);
+    txtRecapito = edit(QStringLiteral("txtRecapito"), 50, Filtro::Vietati, Forma::Nessuna);
+    txtIndirizzoRes = edit(QStringLiteral("txtIndirizzoRes"), 50, Filtro::Vietati, Forma::Nessuna);
+    txtProvRes = provincia(QStringLiteral("txtProvRes"), Filtro::Vietati);
+    txtComuneRes = edit(QStringLiteral("txtComuneRes"), 50, Filtro::Vietati, Forma::Nessuna);
+    txtCapRes = edit(QStringLiteral("txtCapRes"), 5, Filtro::Cifre, Forma::SpaziMaiuscolo);
+    txtDataNasc = edit(QStringLiteral("txtDataNasc"), 30, Filtro::Nessuno, Forma::Nessuna);
+    txtComuneNasc = edit(QStringLiteral("txtComuneNasc"), 50, Filtro::Nessuno, Forma::Nessuna);
+    txtProvNasc = provincia(QStringLiteral("txtProvNasc"), Filtro::Nessuno);
+    txtTelCasa = edit(QStringLiteral("txtTelCasa"), 30, Filtro::Nessuno, Forma::Nessuna);
+    txtTelUff = edit(QStringLiteral("txtTelUff"), 30, Filtro::Nessuno, Forma::Nessuna);
+    txtTelCel = edit(QStringLiteral("txtTelCel"), 30, Filtro::Cifre, Forma::Nessuna);
+    txtPec = edit(QStringLiteral("txtPec"), 60, Filtro::Vietati, Forma::Spazi);
+    txtEmail = edit(QStringLiteral("txtEmail"), 50, Filtro::Nessuno, Forma::Spazi);
+    txtCodFisc = edit(QStringLiteral("txtCodFisc"), 16, Filtro::Vietati, Forma::SpaziMaiuscolo);
+    txtCarta = edit(QStringLiteral("txtCarta"), 30, Filtro::Cifre, Forma::Nessuna);
+    txtScadeCarta = edit(QStringLiteral("txtScadeCarta"), 30, Filtro::Nessuno, Forma::Nessuna);
+    txtPartitaIva = edit(QStringLiteral("txtPartitaIva"), 11, Filtro::Cifre, Forma::Nessuna);
+    txtIban = edit(QStringLiteral("txtIban"), 27, Filtro::Vietati, Forma::SpaziMaiuscolo);
+    txtTipoPat = edit(QStringLiteral("txtTipoPat"), 30, Filtro::Nessuno, Forma::Nessuna);
+    txtNumPat = edit(QStringLiteral("txtNumPat"), 50, Filtro::Nessuno, Forma::Nessuna);
+    txtEnteRil = edit(QStringLiteral("txtEnteRil"), 50, Filtro::Nessuno, Forma::Nessuna);
+    txtDataRil = edit(QStringLiteral("txtDataRil"), 10, Filtro::Nessuno, Forma::Nessuna);
+    txtDataSca = edit(QStringLiteral("txtDataSca"), 10, Filtro::Nessuno, Forma::Nessuna);
+    txtConducente = edit(QStringLiteral("txtConducente"), 250, Filtro::Nessuno, Forma::Nessuna);
+    txtQuestioni = edit(QStringLiteral("txtQuestioni"), 250, Filtro::Nessuno, Forma::Nessuna);
+    txtNote = edit(QStringLiteral("txtNote"), 250, Filtro::Nessuno, Forma::Nessuna);
+    txtCodiceDest = edit(QStringLiteral("txtCodiceDest"), 7, Filtro::Vietati, Forma::SpaziMaiuscolo);
+    // Codes stay readable whole.
+    const QFontMetrics fm(font());
+    txtCodFisc->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("RSSMRA80A01H501UW")) + 12);
+    txtPartitaIva->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("01234567890W")) + 12);
+    txtIban->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("IT60X0542811101000000123456W")) + 12);
+    // The e-mail is trimmed on leaving too.
+    kit::onEvent(txtEmail, [this](QObject *, QEvent *e) {
+        if (e->type() == QEvent::FocusOut) {
+            const QString t = text::trim(txtEmail->text());
+            if (t != txtEmail->text())
+                txtEmail->setText(t);
+        }
+        return false;
+    });
+
+    chkRicontatta = kit::named(new QCheckBox(QStringLiteral("Da ricontattare"), this), QStringLiteral("chkRicontatta"));
+
+    btnEmail = bottone(QStringLiteral("btnEmail"), QStyle::SP_CommandLink);
+    btnCodFisc = bottone(QStringLiteral("btnCodFisc"), QStyle::SP_DialogApplyButton);
+    btnCarta = bottone(QStringLiteral("btnCarta"), QStyle::SP_DialogApplyButton);
+    btnPartitaIva = bottone(QStringLiteral("btnPartitaIva"), QStyle::SP_DialogApplyButton);
+    btnIban = bottone(QStringLiteral("btnIban"), QStyle::SP_DialogApplyButton);
+
+    // A panel: rows of blocks, each with its stretch.
+    struct Voce
+    {
+        QWidget *blocco;
+        int stretch;
+    };
+    auto pannello = [this](const QString &name, const QString &title, std::initializer_list<std::vector<Voce>> righe) {
+        auto *g = kit::named(new QGroupBox(title, this), name);
+        auto *v = new QVBoxLayout(g);
+        v->setContentsMargins(10, 10, 10, 10);
+        v->setSpacing(8);
+        for (const auto &riga : righe) {
+            auto *h = new QHBoxLayout;
+            h->setSpacing(6);
+            for (const Voce &voce : riga)
+                h->addWidget(voce.blocco, voce.stretch);
+            v->addLayout(h);
+        }
+        kit::clearsHint(g, panInfo);
+        return g;
+    };
+
+    auto *pan1 = pannello(QStringLiteral("panAnagrafica"), QStringLiteral("Dati anagrafici"),
+                          {{{blocco(txtCognome, QStringLiteral("Cognome:")), 4},
+                            {blocco(txtNome, QStringLiteral("Nome:")), 4},
+                            {blocco(txtDitta, QStringLiteral("Denominazione Ditta:")), 5}},
+                           {{blocco(txtSesso, QStringLiteral("Sesso:")), 1},
+                            {blocco(txtRecapito, QStringLiteral("Telefono preferenziale:")), 4},
+                            {blocco(txtIndirizzoRes, QStringLiteral("Residente in Via / Piazza e numero civico:")), 7},
+                            {blocco(txtProvRes, QStringLiteral("Prov.")), 1}},
+                           {{blocco(txtComuneRes, QStringLiteral("Comune di residenza:")), 5},
+                            {blocco(txtCapRes, QStringLiteral("CAP:")), 2},
+                            {blocco(txtDataNasc, QStringLiteral("Data di nascita:")), 3},
+                            {blocco(txtComuneNasc, QStringLiteral("Comune di nascita:")), 5},
+                            {blocco(txtProvNasc, QStringLiteral("Prov.")), 1}}});
+    auto *pan2 = pannello(QStringLiteral("panContatti"), QStringLiteral("Recapiti"),
+                          {{{blocco(txtTelCasa, QStringLiteral("Tel. casa:")), 1},
+                            {blocco(txtTelUff, QStringLiteral("Tel. ufficio:")), 1},
+                            {blocco(txtTelCel, QStringLiteral("Tel. cellulare:")), 1}},
+                           {{blocco(txtPec, QStringLiteral("Indirizzo PEC:")), 1},
+                            {blocco(txtEmail, QStringLiteral("E-mail:"), btnEmail), 1}}});
+    auto *pan3 = pannello(QStringLiteral("panFiscali"), QStringLiteral("Dati fiscali e pagamento"),
+                          {{{blocco(txtCodFisc, QStringLiteral("Codice fiscale:"), btnCodFisc), 4},
+                            {blocco(txtCarta, QStringLiteral("Carta di credito n."), btnCarta), 5},
+                            {blocco(txtScadeCarta, QStringLiteral("Scadenza:")), 2}},
+                           {{blocco(txtPartitaIva, QStringLiteral("Partita IVA:"), btnPartitaIva), 4},
+                            {blocco(txtIban, QStringLiteral("IBAN:"), btnIban), 7}}});
+    auto *pan4 = pannello(QStringLiteral("panPatente"), QStringLiteral("Patente di guida"),
+                          {{{blocco(txtTipoPat, QStringLiteral("Tipo patente:")), 2},
+                            {blocco(txtNumPat, QStringLiteral("Numero:")), 3},
+                            {blocco(txtEnteRil, QStringLiteral("Ente di rilascio:")), 4}},
+                           {{blocco(txtDataRil, QStringLiteral("Data di rilascio:")), 2},
+                            {blocco(txtDataSca, QStringLiteral("Data di scadenza:")), 2},
+                            {blocco(txtConducente, QStringLiteral("Conducente supplementare:")), 5}}});
+    auto *chkBlock = new QWidget;
+    {
+        auto *v = new QVBoxLayout(chkBlock);
+        v->setContentsMargins(4, 0, 0, 4);
+        v->addStretch(1);
+        v->addWidget(chkRicontatta);
+    }
+    auto *pan5 = pannello(QStringLiteral("panAltro"), QStringLiteral("Altre informazioni"),
+                          {{{blocco(txtQuestioni, QStringLiteral("Questioni in sospeso:")), 5}, {chkBlock, 1}},
+                           {{blocco(txtNote, QStringLiteral("Note:")), 5},
+                            {blocco(txtCodiceDest, QStringLiteral("Codice Destinatario (SDI):")), 1}}});
+
+    auto *grid = new QGridLayout(area);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(10);
+    grid->addWidget(pan1, 0, 0, 1, 2);
+    grid->addWidget(pan2, 1, 0);
+    grid->addWidget(pan3, 1, 1);
+    grid->addWidget(pan4, 2, 0);
+    grid->addWidget(pan5, 2, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(3, 1);
+    return area;
+}
+
+QWidget *TfrmClienti::costruisciComandi()
+{
+    auto *colonna = new QFrame(this);
+    colonna->setObjectName(QStringLiteral("panComandi"));
+    colonna->setFrameShape(QFrame::StyledPanel);
+    kit::clearsHint(colonna, panInfo);
+
+    auto comando = [this](const QString &name, const QString &caption, QStyle::StandardPixmap icona) {
+        auto *b = kit::pictureButton(this, name, caption, picture(style(), icona, 30));
+        b->setMinimumWidth(88);
+        b->setIconSize(QSize(30, 30));
+        return b;
+    };
+    cmdNuovo = comando(QStringLiteral("cmdNuovo"), QStringLiteral("Nuovo"), QStyle::SP_FileIcon);
+    cmdDuplica = comando(QStringLiteral("cmdDuplica"), QStringLiteral("Duplica"), QStyle::SP_FileDialogDetailedView);
+    cmdFile = comando(QStringLiteral("cmdFile"), QStringLiteral("Allega"), QStyle::SP_DirOpenIcon);
+    cmdSalva = comando(QStringLiteral("cmdSalva"), QStringLiteral("Salva"), QStyle::SP_DialogSaveButton);
+    cmdTrova = comando(QStringLiteral("cmdTrova"), QStringLiteral("Trova"), QStyle::SP_FileDialogContentsView);
+    cmdAnteprima = comando(QStringLiteral("cmdAnteprima"), QStringLiteral("Anteprima"), QStyle::SP_FileDialogInfoView);
+    cmdStampa = comando(QStringLiteral("cmdStampa"), QStringLiteral("Stampa"), QStyle::SP_ComputerIcon);
+    cmdPDF = comando(QStringLiteral("cmdPDF"), QStringLiteral("PDF"), QStyle::SP_FileLinkIcon);
+    cmdRicontatta = comando(QStringLiteral("cmdRicontatta"), QStringLiteral("Ricontatta"), QStyle::SP_MessageBoxInformation);
+    cmdEsporta = comando(QStringLiteral("cmdEsporta"), QStringLiteral("Esporta"), QStyle::SP_DriveHDIcon);
+    cmdGuida = comando(QStringLiteral("cmdGuida"), QStringLiteral("Guida"), QStyle::SP_DialogHelpButton);
+    cmdEsci = comando(QStringLiteral("cmdEsci"), QStringLiteral("Esci"), QStyle::SP_DialogCloseButton);
+
+    auto freccia = [this](const QString &name, QStyle::StandardPixmap icona) {
+        auto *b = kit::pictureButton(this, name, QString(), picture(style(), icona, 22));
+        b->setIconSize(QSize(22, 22));
+        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        return b;
+    };
+    cmdPrimo = freccia(QStringLiteral("cmdPrimo"), QStyle::SP_MediaSkipBackward);
+    cmdIndietro = freccia(QStringLiteral("cmdIndietro"), QStyle::SP_MediaSeekBackward);
+    cmdAvanti = freccia(QStringLiteral("cmdAvanti"), QStyle::SP_MediaSeekForward);
+    cmdUltimo = freccia(QStringLiteral("cmdUltimo"), QStyle::SP_MediaSkipForward);
+    lblPosizione = kit::label(QString(), this, QStringLiteral("lblPosizione"));
+    lblPosizione->setAlignment(Qt::AlignCenter);
+    lblPosizione->setMinimumWidth(44);
+    lblPosizione->setFrameShape(QFrame::StyledPanel);
+    lblPosizione->setStyleSheet(QStringLiteral("QLabel#lblPosizione { background: white; font-weight: bold; }"));
+    kit::clearsHint(lblPosizione, panInfo);
+
+    auto *v = new QVBoxLayout(colonna);
+    v->setContentsMargins(6, 6, 6, 6);
+    v->setSpacing(2);
+    auto *griglia = new QGridLayout;
+    griglia->setSpacing(2);
+    const QList<QToolButton *> cmds{cmdNuovo, cmdDuplica, cmdFile, cmdSalva, cmdTrova, cmdAnteprima,
+                                    cmdStampa, cmdPDF, cmdRicontatta, cmdEsporta, cmdGuida, cmdEsci};
+    // Two columns, read top to bottom.
+    for (int i = 0; i < cmds.size(); ++i)
+        griglia->addWidget(cmds[i], i % 6, i / 6);
+    v->addLayout(griglia);
+    v->addStretch(1);
+    auto *nav = new QHBoxLayout;
+    nav->setSpacing(2);
+    nav->addWidget(cmdPrimo);
+    nav->addWidget(cmdIndietro);
+    nav->addWidget(lblPosizione, 1);
+    nav->addWidget(cmdAvanti);
+    nav->addWidget(cmdUltimo);
+    v->addLayout(nav);
+    return colonna;
+}
+
+void TfrmClienti::collegaComandi()
+{
+    struct Hint
+    {
+        QWidget *control;
+        const char16_t *text;
+    };
+    const Hint hints[] = {
+        {cmdNuovo, u"Prepara la schermata per la registrazione di una nuova scheda."},
+        {cmdDuplica, u"Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
+        {cmdFile, u"Allega file alla scheda corrente."},
+        {cmdSalva, u"Salva la scheda corrente in archivio."},
+        {cmdTrova, u"Trova una scheda in archivio."},
+        {cmdAnteprima, u"Visualizza l'anteprima di stampa."},
+        {cmdStampa, u"Stampa la scheda corrente."},
+        {cmdPDF, u"Esporta la scheda in formato PDF."},
+        {cmdRicontatta, u"Visualizza l'elenco dei Clienti da ricontattare."},
+        {cmdEsporta, u"Esporta le schede in archivio in un file di Excel."},
+        {cmdGuida, u"Visualizza la pagina della guida sensibile al contesto."},
+        {cmdEsci, u"Esci da questa schermata di lavoro."},
+        {cmdPrimo, u"Visualizza la prima scheda in archivio."},
+        {cmdIndietro, u"Visualizza la scheda precedente in archivio."},
+        {cmdAvanti, u"Visualizza la scheda successiva in archivio."},
+        {cmdUltimo, u"Visualizza l'ultima scheda in archivio."},
+        {btnCodFisc, u"Controlla il codice fiscale."},
+        {btnCarta, u"Controlla il numero di carta di credito."},
+        {btnPartitaIva, u"Controlla il numero di partita IVA."},
+        {btnIban, u"Controlla l'IBAN."},
+        {btnEmail, u"Invia una e-mail all'indirizzo indicato."},
+        {chkRicontatta, u"Annota che il cliente è da ricontattare per questioni in sospeso."},
+    };
+    for (const Hint &h : hints)
+        kit::hint(h.control, panInfo, QString::fromUtf16(h.text));
+
+    auto on = [this](QToolButton *b, void (TfrmClienti::*handler)()) {
+        connect(b, &QToolButton::clicked, this, [this, handler] { (this->*handler)(); });
+    };
+    on(cmdNuovo, &TfrmClienti::cmdNuovoClick);
+    on(cmdDuplica, &TfrmClienti::cmdDuplicaClick);
+    on(cmdFile, &TfrmClienti::cmdFileClick);
+    on(cmdSalva, &TfrmClienti::cmdSalvaClick);
+    on(cmdTrova, &TfrmClienti::cmdTrovaClick);
+    on(cmdAnteprima, &TfrmClienti::cmdAnteprimaClick);
+    on(cmdStampa, &TfrmClienti::cmdStampaClick);
+    on(cmdPDF, &TfrmClienti::cmdPDFClick);
+    on(cmdRicontatta, &TfrmClienti::cmdRicontattaClick);
+    on(cmdEsporta, &TfrmClienti::cmdEsportaClick);
+    on(cmdGuida, &TfrmClienti::cmdGuidaClick);
+    connect(cmdEsci, &QToolButton::clicked, this, &QWidget::close);
+    on(cmdPrimo, &TfrmClienti::cmdPrimoClick);
+    on(cmdIndietro, &TfrmClienti::cmdIndietroClick);
+    on(cmdAvanti, &TfrmClienti::cmdAvantiClick);
+    on(cmdUltimo, &TfrmClienti::cmdUltimoClick);
+    on(btnEmail, &TfrmClienti::btnEmailClick);
+    on(btnCodFisc, &TfrmClienti::btnCodFiscClick);
+    on(btnCarta, &TfrmClienti::btnCartaClick);
+    on(btnPartitaIva, &TfrmClienti::btnPartitaIvaClick);
+    on(btnIban, &TfrmClienti::btnIbanClick);
+}
+
+// --- Record <-> controls ---------------------------------------------------
+
+void TfrmClienti::caricaScheda(const ClienteRecord &r, qint64 k)
+{
+    txtCognome->setText(r.Cognome.get());
+    txtNome->setText(r.Nome.get());
+    txtDitta->setText(r.Ditta.get());
+    txtDataNasc->setText(r.DataNasc.get());
+    txtComuneNasc->setText(r.ComuneNasc.get());
+    txtProvNasc->setEditText(r.ProvNasc.get());
+    txtSesso->setText(r.Sesso.get());
+    txtRecapito->setText(r.Recapito.get());
+    txtIndirizzoRes->setText(r.IndirizzoRes.get());
+    txtProvRes->setEditText(r.ProvRes.get());
+    txtComuneRes->setText(r.ComuneRes.get());
+    txtCapRes->setText(r.CapRes.get());
+    txtTelCasa->setText(r.TelCasa.get());
+    txtTelUff->setText(r.TelUff.get());
+    txtTelCel->setText(r.TelCel.get());
+    txtPec->setText(r.Pec.get());
+    txtEmail->setText(r.Email.get());
+    txtCodFisc->setText(r.CodFisc.get());
+    txtCarta->setText(r.Carta.get());
+    txtScadeCarta->setText(r.ScadeCarta.get());
+    txtPartitaIva->setText(r.PartitaIva.get());
+    txtIban->setText(r.Iban.get());
+    txtTipoPat->setText(r.TipoPat.get());
+    txtNumPat->setText(r.NumPat.get());
+    txtEnteRil->setText(r.EnteRil.get());
+    txtDataRil->setText(r.DataRil.get());
+    txtDataSca->setText(r.DataSca.get());
+    txtConducente->setText(r.Conducente.get());
+    txtQuestioni->setText(r.Questioni.get());
+    txtNote->setText(r.Note.get());
+    txtCodiceDest->setText(r.CodiceDest.get());
+    if (const auto ticked = flag::load(r.Ricontatta))
+        chkRicontatta->setChecked(*ticked);
+    lblFile01->setText(r.File01.get());
+    lblFile02->setText(r.File02.get());
+    lblFile03->setText(r.File03.get());
+    lblDesc01->setText(r.Desc01.get());
+    lblDesc02->setText(r.Desc02.get());
+    lblDesc03->setText(r.Desc03.get());
+    lblPosizione->setText(QString::number(k));
+}
+
+void TfrmClienti::compilaScheda(ClienteRecord &r) const
+{
+    r.Cognome.set(txtCognome->text());
+    r.Nome.set(txtNome->text());
+    r.Ditta.set(txtDitta->text());
+    r.Sesso.set(txtSesso->text());
+    r.Recapito.set(txtRecapito->text());
+    r.IndirizzoRes.set(txtIndirizzoRes->text());
+    r.ProvRes.set(txtProvRes->currentText());
+    r.ComuneRes.set(txtComuneRes->text());
+    r.CapRes.set(txtCapRes->text());
+    r.DataNasc.set(txtDataNasc->text());
+    r.ComuneNasc.set(txtComuneNasc->text());
+    r.ProvNasc.set(txtProvNasc->currentText());
+    r.TelCasa.set(txtTelCasa->text());
+    r.TelUff.set(txtTelUff->text());
+    r.TelCel.set(txtTelCel->text());
+    r.Pec.set(txtPec->text());
+    r.Email.set(txtEmail->text());
+    r.CodFisc.set(txtCodFisc->text());
+    r.Carta.set(txtCarta->text());
+    r.ScadeCarta.set(txtScadeCarta->text());
+    r.PartitaIva.set(txtPartitaIva->text());
+    r.Iban.set(txtIban->text());
+    r.TipoPat.set(txtTipoPat->text());
+    r.NumPat.set(txtNumPat->text());
+    r.EnteRil.set(txtEnteRil->text());
+    r.DataRil.set(txtDataRil->text());
+    r.DataSca.set(txtDataSca->text());
+    r.Conducente.set(txtConducente->text());
+    r.Questioni.set(txtQuestioni->text());
+    r.Note.set(txtNote->text());
+    r.CodiceDest.set(txtCodiceDest->text());
+    flag::store(r.Ricontatta, chkRicontatta->isChecked());
+    r.File01.set(lblFile01->text());
+    r.File02.set(lblFile02->text());
+    r.File03.set(lblFile03->text());
+    r.Desc01.set(lblDesc01->text());
+    r.Desc02.set(lblDesc02->text());
+    r.Desc03.set(lblDesc03->text());
+}
+
+void TfrmClienti::svuota()
+{
+    for (QLineEdit *e : {txtCognome, txtNome, txtDitta, txtSesso, txtRecapito, txtIndirizzoRes, txtComuneRes,
+                         txtCapRes, txtDataNasc, txtComuneNasc, txtTelCasa, txtTelUff, txtTelCel, txtPec, txtEmail,
+                         txtCodFisc, txtCarta, txtScadeCarta, txtPartitaIva, txtIban, txtTipoPat, txtNumPat,
+                         txtEnteRil, txtDataRil, txtDataSca, txtConducente, txtQuestioni, txtNote, txtCodiceDest})
+        e->clear();
+    for (QComboBox *c : {txtProvRes, txtProvNasc}) {
+        c->setCurrentIndex(-1);
+        c->setEditText(QString());
+    }
+    chkRicontatta->setChecked(false);
+    for (QLabel *l : {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03, lblPosizione})
+        l->clear();
+}
+
+// --- Show and close --------------------------------------------------------
+
+void TfrmClienti::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // A window restored from the taskbar keeps what it holds.
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TfrmClienti::FormShow()
+{
+    svuota();
+    txtCognome->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmClienti::closeEvent(QCloseEvent *event)
+{
+    // Nothing is saved and nothing is asked on closing.
+    event->accept();
+    showMainMenu();
+}
+
+// --- Record commands -------------------------------------------------------
+
+namespace {
+std::unique_ptr<archive::ArchiveEditor<ClienteRecord>> archivio(TfrmClienti *f)
+{
+    auto a = std::make_unique<archive::ArchiveEditor<ClienteRecord>>(
+        f, f->lblPosizione, clienti::archivePath, [f](const ClienteRecord &r, qint64 k) { f->caricaScheda(r, k); },
+        [f](ClienteRecord &r) { f->compilaScheda(r); });
+    a->onDuplicate = [f] {
+        for (QLabel *l : {f->lblFile01, f->lblFile02, f->lblFile03, f->lblDesc01, f->lblDesc02, f->lblDesc03})
+            l->clear();
+        f->txtCognome->setFocus(Qt::OtherFocusReason);
+    };
+    return a;
+}
+} // namespace
+
+void TfrmClienti::cmdNuovoClick()
+{
+    svuota();
+    txtCognome->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmClienti::cmdSalvaClick()
+{
+    for (const auto &campo : clienti::campiObbligatori()) {
+        QWidget *w = findChild<QWidget *>(QString::fromLatin1(campo.controllo));
+        auto *e = qobject_cast<QLineEdit *>(w);
+        if (e && text::trim(e->text()).isEmpty()) {
+            platform::avviso(campo.messaggio, this);
+            e->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    archivio(this)->cmdSalva();
+}
+
+void TfrmClienti::cmdDuplicaClick()
+{
+    archivio(this)->cmdDuplica();
+}
+
+void TfrmClienti::cmdPrimoClick()
+{
+    archivio(this)->cmdPrimo();
+}
+
+void TfrmClienti::cmdIndietroClick()
+{
+    archivio(this)->cmdIndietro();
+}
+
+void TfrmClienti::cmdAvantiClick()
+{
+    archivio(this)->cmdAvanti();
+}
+
+void TfrmClienti::cmdUltimoClick()
+{
+    archivio(this)->cmdUltimo();
+}
+
+// --- Dialogs ---------------------------------------------------------------
+
+void TfrmClienti::cmdTrovaClick()
+{
+}
+
+void TfrmClienti::cmdFileClick()
+{
+}
+
+void TfrmClienti::cmdRicontattaClick()
+{
+}
+
+void TfrmClienti::cmdEsportaClick()
+{
+}
+
+void TfrmClienti::cmdGuidaClick()
+{
+}
+
+void TfrmClienti::cmdAnteprimaClick()
+{
+}
+
+void TfrmClienti::cmdStampaClick()
+{
+}
+
+void TfrmClienti::cmdPDFClick()
+{
+}
+
+void TfrmClienti::btnEmailClick()
+{
+    TMisc::OpenUrl(clienti::mailto(txtEmail->text()));
+}
+
+void TfrmClienti::btnCodFiscClick()
+{
+}
+
+void TfrmClienti::btnCartaClick()
+{
+}
+
+void TfrmClienti::btnPartitaIvaClick()
+{
+}
+
+void TfrmClienti::btnIbanClick()
+{
+}
