@@ -12,6 +12,8 @@
 #include "platform/ui/ReportPrint.h"
 #include "platform/ui/MessageBox.h"
 #include "tariffs/Tariffario.h"
+#include "tariffs/frmListino.h"
+#include "tariffs/frmTrovaTariffa.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -457,7 +459,12 @@ void TfrmTariffario::cmdIndietroClick() { m_archivio->cmdIndietro(); }
 void TfrmTariffario::cmdAvantiClick() { m_archivio->cmdAvanti(); }
 void TfrmTariffario::cmdUltimoClick() { m_archivio->cmdUltimo(); }
 
-void TfrmTariffario::cmdTrovaClick() {}
+void TfrmTariffario::cmdTrovaClick()
+{
+    auto dlg = std::make_unique<TfrmTrovaTariffa>(this);
+    dlg->lblMemory->setText(QStringLiteral("tariffario"));
+    platform::execModal(dlg.get());
+}
 void TfrmTariffario::cmdFileClick() {}
 void TfrmTariffario::cmdStampaClick()
 {
@@ -466,7 +473,12 @@ void TfrmTariffario::cmdStampaClick()
         platform::avviso(QStringLiteral("Attenzione: la stampa della scheda non è andata a buon fine."), this);
 }
 void TfrmTariffario::cmdEsportaClick() {}
-void TfrmTariffario::cmdListinoClick() {}
+void TfrmTariffario::cmdListinoClick()
+{
+    auto dlg = std::make_unique<TfrmListino>(this);
+    dlg->txtTipologia->setText(text::trim(txtListino->text()));
+    platform::execModal(dlg.get());
+}
 void TfrmTariffario::cmdGuidaClick()
 {
     TfrmGuida::mostra(this, tariffe::titoloGuida(), tariffe::testoGuida());

@@ -1,0 +1,28 @@
+#pragma once
+// Tariff search and lookup: ten filters over "Tariffario.pro"; a double-click
+// hands the chosen tariff back to the window named by the caller tag.
+#include "common/ui/ListDialog.h"
+#include "tariffs/TariffaRecord.h"
+
+class QLineEdit;
+
+class TfrmTrovaTariffa : public lists::ArchiveListDialog<TariffaRecord>
+{
+    Q_OBJECT
+public:
+    explicit TfrmTrovaTariffa(QWidget *owner = nullptr);
+
+    QLineEdit *txtTariffa = nullptr;
+    QLineEdit *txtDescrizione = nullptr;
+    QLineEdit *txtCodice = nullptr;
+    QLineEdit *txtConteggio = nullptr;
+    QLineEdit *txtVeicolo = nullptr;
+    QLineEdit *txtClasse = nullptr;
+    QLineEdit *txtAlimentazione = nullptr;
+    QLineEdit *txtPatente = nullptr;
+    QLineEdit *txtListino = nullptr;
+    QLineEdit *txtNote = nullptr;
+
+private:
+    static inline QString s_ultimaRicerca;
+};
