@@ -1,0 +1,148 @@
+#include "common/ExcelExport.h"
+
+#include "common/Text.h"
+#include "platform/Cp1252.h"
+
+#include <QBuffer>
+#include <QSaveFile>
+
+namespace excel {
+
+QString escape(const QString &value)
+{
+    QString out;
+    out.reserve(value.size());
+    for (QChar c : value) {
+        switch (c.unicode()) {
+        case u'&': out += QLatin1String("&amp;"); break;
+        case u'<': out += QLatin1String("&lt;"); break;
+        case u'>': out += QLatin1String("&gt;"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+namespace {
+
+// Collects the bytes and hands them to the device in large pieces.
+class Sink
+{
+public:
+    explicit Sink(QIODevice &out) : m_out(out) { m_buf.reserve(kChunk + 4096); }
+    void raw(const char *s) { m_buf.append(s); flushIfFull(); }
+    void raw(const QByteArray &b) { m_buf.append(b); flushIfFull(); }
+    void text(const QString &s) { m_buf.append(cp1252::encode(s)); flushIfFull(); }
+    bool finish()
+    {
+        if (!m_buf.isEmpty())
+            put();
+        return m_ok;
+    }
+
+private:
+    static constexpr qsizetype kChunk = 1 << 20;
+    void flushIfFull()
+    {
+        if (m_buf.size() >= kChunk)
+            put();
+    }
+    void put()
+    {
+        if (m_ok && m_out.write(m_buf) != m_buf.size())
+            m_ok = false;
+        m_buf.clear();
+    }
+    QIODevice &m_out;
+    QByteArray m_buf;
+    bool m_ok = true;
+};
+
+} // namespace
+
+bool write(QIODevice &out, const QString &sheetName, const std::vector<Column> &columns,
+           const std::vector<QStringList> &rows)
+{
+    Sink s(out);
+    s.raw("<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
+          "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
+          "xmlns=\"http://www.w3.org/TR/REC-html40\">");
+    s.raw("<head>");
+    s.raw("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">");
+    s.raw("<!--[if gte mso 9]><xml>");
+    s.raw("<x:ExcelWorkbook>");
+    s.raw("<x:ExcelWorksheets>");
+    s.raw("<x:ExcelWorksheet>");
+    s.raw("<x:Name>");
+    s.text(escape(sheetName));
+    s.raw("</x:Name>");
+    s.raw("<x:WorksheetOptions>");
+    s.raw("<x:Selected/>");
+    s.raw("<x:Panes>");
+    s.raw("<x:Pane>");
+    s.raw("<x:Number>1</x:Number>");
+    s.raw("<x:ActiveRow>3</x:ActiveRow>");
+    s.raw("</x:Pane>");
+    s.raw("</x:Panes>");
+    s.raw("<x:ProtectContents>False</x:ProtectContents>");
+    s.raw("<x:ProtectObjects>False</x:ProtectObjects>");
+    s.raw("<x:ProtectScenarios>False</x:ProtectScenarios>");
+    s.raw("</x:WorksheetOptions>");
+    s.raw("</x:ExcelWorksheet>");
+    s.raw("</x:ExcelWorksheets>");
+    s.raw("</x:ExcelWorkbook>");
+    s.raw("</xml><![endif]-->");
+    s.raw("</head>");
+    s.raw("<body>");
+    s.raw("<table x:str>");
+    s.raw("<tr>");
+    for (const Column &c : columns) {
+        s.raw("<td style=\"text-align: left; font-weight: bold;\" width=");
+        s.raw(QByteArray::number(c.width));
+        s.raw(">");
+        s.text(escape(c.header));
+        s.raw("</td>");
+    }
+    s.raw("</tr>");
+    const int n = int(columns.size());
+    for (const QStringList &row : rows) {
+        s.raw("<tr>");
+        for (int c = 0; c < n; ++c) {
+            s.raw(columns[std::size_t(c)].rightAligned ? "<td style=\"text-align: right;\">"
+                                                       : "<td style=\"text-align: left;\">");
+            if (c < row.size())
+                s.text(escape(text::trim(row[c])));
+            s.raw("</td>");
+        }
+        s.raw("</tr>");
+    }
+    s.raw("</table>");
+    s.raw("</body>");
+    s.raw("</html>");
+    return s.finish();
+}
+
+QByteArray document(const QString &sheetName, const std::vector<Column> &columns, const std::vector<QStringList> &rows)
+{
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    write(buf, sheetName, columns, rows);
+    buf.close();
+    return bytes;
+}
+
+bool writeFile(const QString &path, const QString &sheetName, const std::vector<Column> &columns,
+               const std::vector<QStringList> &rows)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    if (!write(f, sheetName, columns, rows)) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+} // namespace excel

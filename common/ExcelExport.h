@@ -1,0 +1,64 @@
+#pragma once
+// The spreadsheet file of every export ("Clienti.xls", "Parco_Automezzi.xls",
+// ...): an HTML table with the Office namespaces and an Excel worksheet block,
+// in Windows-1252, all on one single line with no line break at the end.
+//
+//   std::vector<excel::Column> cols = {{"Cliente", 250}, {"Sesso", 150}};
+//   std::vector<QStringList> rows = {{"Rossi Mario", "M"}};
+//   if (!excel::writeFile(platform::programFile("Clienti.xls"), "Riepilogo Clienti", cols, rows))
+//       ... excel::failureText() ...
+//
+// Every cell is written trimmed, with "&", "<" and ">" written as "&amp;",
+// "&lt;" and "&gt;" so that a value never breaks the table; everything else,
+// numbers and dates included, is written as the text it is. A character that
+// Windows-1252 cannot hold is written as "?".
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QIODevice;
+
+namespace excel {
+
+struct Column
+{
+    QString header;           // the header cell's text (also the grid's column title)
+    int width = 250;          // the header cell's width attribute
+    bool editable = false;    // the grid cell of the selected row accepts typing
+    bool rightAligned = false; // data cells opened with "text-align: right;"
+};
+
+// "&", "<", ">" as character references; nothing else changes.
+QString escape(const QString &value);
+
+// Writes the document to a device already open for writing. rows[r][c] is the
+// value of column c (a missing value is an empty cell). False when a write
+// fails.
+bool write(QIODevice &out, const QString &sheetName, const std::vector<Column> &columns,
+           const std::vector<QStringList> &rows);
+// The document's bytes.
+QByteArray document(const QString &sheetName, const std::vector<Column> &columns, const std::vector<QStringList> &rows);
+// Writes the document whole through a temporary file renamed into place: an
+// export that fails leaves the old file as it was. False on any failure.
+bool writeFile(const QString &path, const QString &sheetName, const std::vector<Column> &columns,
+               const std::vector<QStringList> &rows);
+
+// The export window's texts, the same for every export.
+inline QString questionText()
+{
+    return QStringLiteral("L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero "
+                          "di schede presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?");
+}
+inline QString successText()
+{
+    return QStringLiteral("Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?");
+}
+inline QString failureText()
+{
+    return QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+                          "Accertarsi che il file di Excel non sia già aperto.");
+}
+
+} // namespace excel

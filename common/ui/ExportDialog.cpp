@@ -1,0 +1,205 @@
+#include "common/ui/ExportDialog.h"
+
+#include "app/frmGuida.h"
+#include "common/Text.h"
+#include "common/ui/WindowKit.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Shell.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QAbstractItemDelegate>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QShowEvent>
+#include <QStyle>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace excel {
+
+// ---------------------------------------------------------------- grid
+
+GridModel::GridModel(std::vector<Column> columns, QObject *parent)
+    : QAbstractTableModel(parent), m_columns(std::move(columns))
+{
+    setRowCount(kDesignRows);
+}
+
+int GridModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int GridModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_columns.size()) + 1;
+}
+
+QVariant GridModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return QVariant();
+    return cell(index.row(), index.column());
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (section == 0)
+        return QStringLiteral("N.");
+    if (section - 1 < int(m_columns.size()))
+        return m_columns[std::size_t(section - 1)].header;
+    return QVariant();
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    const int c = index.column();
+    if (c >= 1 && c - 1 < int(m_columns.size()) && m_columns[std::size_t(c - 1)].editable)
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool GridModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    QStringList &row = m_rows[std::size_t(index.row())];
+    row[index.column()] = value.toString();
+    emit dataChanged(index, index);
+    return true;
+}
+
+void GridModel::setRowCount(int n)
+{
+    beginResetModel();
+    m_rows.assign(std::size_t(std::max(0, n)), QStringList());
+    const int cols = int(m_columns.size()) + 1;
+    for (QStringList &r : m_rows)
+        r.resize(cols);
+    endResetModel();
+}
+
+void GridModel::setRecordRow(int r, const QStringList &values)
+{
+    if (r < 0 || r >= int(m_rows.size()))
+        return;
+    QStringList &row = m_rows[std::size_t(r)];
+    row[0] = QString::number(r + 1);
+    for (int c = 1; c < row.size(); ++c)
+        row[c] = c - 1 < values.size() ? values[c - 1] : QString();
+    emit dataChanged(index(r, 0), index(r, int(m_columns.size())));
+}
+
+QString GridModel::cell(int row, int column) const
+{
+    if (row < 0 || row >= int(m_rows.size()))
+        return QString();
+    const QStringList &r = m_rows[std::size_t(row)];
+    return column >= 0 && column < r.size() ? r[column] : QString();
+}
+
+std::vector<QStringList> GridModel::exportRows() const
+{
+    std::vector<QStringList> out;
+    out.reserve(m_rows.size());
+    for (const QStringList &r : m_rows)
+        out.push_back(r.mid(1));
+    return out;
+}
+
+// ---------------------------------------------------------------- window
+
+ExportDialog::ExportDialog(QWidget *owner, const QString &name, const QString &caption, ExportSettings settings)
+    : QDialog(owner), m_settings(std::move(settings))
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+    resize(1000, 600);
+
+    auto *layout = new QVBoxLayout(this);
+    auto *bar = new QHBoxLayout;
+    cmdEsporta = kit::pictureButton(this, QStringLiteral("cmdEsporta"), QStringLiteral("Esporta"),
+                                    style()->standardIcon(QStyle::SP_DialogSaveButton));
+    cmdGuida = kit::pictureButton(this, QStringLiteral("cmdGuida"), QStringLiteral("Guida"),
+                                  style()->standardIcon(QStyle::SP_DialogHelpButton));
+    cmdEsci = kit::pictureButton(this, QStringLiteral("cmdEsci"), QStringLiteral("Esci"),
+                                 style()->standardIcon(QStyle::SP_DialogCloseButton));
+    bar->addWidget(cmdEsporta);
+    bar->addStretch(1);
+    bar->addWidget(cmdGuida);
+    bar->addWidget(cmdEsci);
+    layout->addLayout(bar);
+
+    m_grid = new GridModel(m_settings.columns, this);
+    grdRecords = kit::named(new QTableView(this), QStringLiteral("grdRecords"));
+    grdRecords->setModel(m_grid);
+    grdRecords->setAlternatingRowColors(true);
+    grdRecords->verticalHeader()->hide();
+    grdRecords->verticalHeader()->setDefaultSectionSize(grdRecords->fontMetrics().height() + 8);
+    grdRecords->horizontalHeader()->setDefaultSectionSize(160);
+    grdRecords->setColumnWidth(0, 60);
+    grdRecords->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdRecords->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    layout->addWidget(grdRecords, 1);
+
+    panInfo = kit::label(QStringLiteral("Esportazione archivio in Microsoft Excel."), this, QStringLiteral("panInfo"));
+    layout->addWidget(panInfo);
+
+    kit::hint(cmdEsporta, panInfo, QStringLiteral("Esporta l'archivio in formato Microsoft Excel."));
+    kit::hint(cmdGuida, panInfo, QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
+    kit::hint(cmdEsci, panInfo, QStringLiteral("Esci da questo ambiente di lavoro."));
+    kit::clearsHint(this, panInfo);
+    kit::clearsHint(grdRecords->viewport(), panInfo);
+
+    connect(cmdEsporta, &QToolButton::clicked, this, &ExportDialog::cmdEsportaClick);
+    connect(cmdGuida, &QToolButton::clicked, this, &ExportDialog::cmdGuidaClick);
+    connect(cmdEsci, &QToolButton::clicked, this, &QDialog::reject);
+}
+
+QString ExportDialog::filePath() const
+{
+    return platform::programFile(m_settings.fileName);
+}
+
+void ExportDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous() && !m_filled)
+        fillGrid();
+}
+
+void ExportDialog::fillGrid()
+{
+    m_filled = true;
+    fill(*m_grid);
+}
+
+void ExportDialog::cmdEsportaClick()
+{
+    // A cell being typed in goes into the grid first.
+    if (QWidget *editor = QApplication::focusWidget(); editor && grdRecords->isAncestorOf(editor) &&
+                                                      grdRecords->currentIndex().isValid())
+        grdRecords->itemDelegate()->setModelData(editor, m_grid, grdRecords->currentIndex());
+    if (!platform::conferma(questionText(), this))
+        return;
+    const QString path = filePath();
+    if (!writeFile(path, m_settings.sheetName, m_settings.columns, m_grid->exportRows())) {
+        platform::messaggio(failureText(), this);
+        return;
+    }
+    if (platform::conferma(successText(), this))
+        TMisc::Open(QLatin1Char('"') + path + QLatin1Char('"'));
+}
+
+void ExportDialog::cmdGuidaClick()
+{
+    TfrmGuida::mostra(this, m_settings.guideTitle, m_settings.guideText);
+}
+
+} // namespace excel
