@@ -1,6 +1,13 @@
 #include "bookings/frmPrenotazioni.h"
 
+#include "app/frmGuida.h"
 #include "app/ui/Screens.h"
+#include "bookings/SchedaPrenotazione.h"
+#include "common/ui/FocusHighlight.h"
+#include "dialogs/ui/VerificaCodice.h"
+#include "fleet/frmTrovaAutomezzi.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/ReportPrint.h"
 #include "common/RecordFile.h"
 #include "common/Text.h"
 #include "common/YearlyFile.h"
@@ -189,6 +196,12 @@ TfrmPrenotazioni::TfrmPrenotazioni(QWidget *parent) : QWidget(parent)
 
     wireKeys();
     wireHints();
+    // Focus rectangles: effGiornoRit .. effEmail.
+    for (QComboBox *c : elenchi())
+        focus::eff(c);
+    for (QLineEdit *e : {txtSedeRit, txtSedeRic, txtVeicolo, txtMarca, txtModello, txtColore, txtAlimentazione,
+                         txtTarga, txtPosti, txtCliente, txtCodFisc, txtRecapito, txtTelCel, txtEmail})
+        focus::eff(e);
     kit::noAutoDefault(this);
 }
 
@@ -845,15 +858,43 @@ void TfrmPrenotazioni::icoWhatsappClick()
     TMisc::OpenUrl(whatsappUrl(b.TelCel, whatsappMessage(b)));
 }
 
+void TfrmPrenotazioni::btnCodFiscClick()
+{
+    VerificaCodiceFiscale(this, txtCodFisc->text());
+}
+
+void TfrmPrenotazioni::impClienteClick()
+{
+}
+
+void TfrmPrenotazioni::impVeicoloClick()
+{
+    auto *dlg = new TfrmTrovaAutomezzi(this);
+    dlg->lblMemory->setText(QStringLiteral("prenotazioni"));
+    platform::execModal(dlg);
+    delete dlg;
+}
+
+void TfrmPrenotazioni::cmdStampaClick()
+{
+    if (report::print(schedaPrenotazione(schermata()), this) == report::PrintOutcome::Failed)
+        platform::avviso(QStringLiteral("Attenzione: non è stato possibile stampare la scheda di prenotazione."), this);
+}
+
+void TfrmPrenotazioni::cmdAnteprimaClick()
+{
+    if (report::preview(schedaPrenotazione(schermata()), this) == report::PrintOutcome::Failed)
+        platform::avviso(QStringLiteral("Attenzione: non è stato possibile visualizzare l'anteprima della scheda di prenotazione."), this);
+}
+
+void TfrmPrenotazioni::cmdGuidaClick()
+{
+    TfrmGuida::mostra(this, titoloGuida(), testoGuida());
+}
+
 // The commands below open dialogs of their own.
-void TfrmPrenotazioni::btnCodFiscClick() {}
-void TfrmPrenotazioni::impClienteClick() {}
-void TfrmPrenotazioni::impVeicoloClick() {}
 void TfrmPrenotazioni::cmdTrovaClick() {}
 void TfrmPrenotazioni::cmdEsportaClick() {}
 void TfrmPrenotazioni::cmdRiepGiornalieroClick() {}
 void TfrmPrenotazioni::cmdRiepMensileClick() {}
 void TfrmPrenotazioni::cmdRiepAnnualeClick() {}
-void TfrmPrenotazioni::cmdStampaClick() {}
-void TfrmPrenotazioni::cmdAnteprimaClick() {}
-void TfrmPrenotazioni::cmdGuidaClick() {}

@@ -1,5 +1,7 @@
 #include "fleet/frmTrovaAutomezzi.h"
 
+#include "bookings/ui/ConsegnePrenotazioni.h"
+
 #include "common/ArchiveNavigator.h"
 #include "common/RecordFile.h"
 #include "common/Text.h"
@@ -37,6 +39,7 @@ const struct
     TfrmTrovaAutomezzi::HandBack apply;
 } kDestinatari[] = {
     {"autoparco", versoAutoparco},
+    {"prenotazioni", veicoloInPrenotazione},
 };
 
 struct Filtro

@@ -16,3 +16,14 @@ TEST_F(BookingEditorTest, ZZShots)
     testsupport::processEvents();
     w->grab().save(QString::fromLocal8Bit(dir) + "/editor.png");
 }
+#include "bookings/SchedaPrenotazione.h"
+#include "platform/report/Renderer.h"
+TEST_F(BookingEditorTest, ZZCard)
+{
+    const QByteArray dir = qgetenv("SHOTS");
+    if (dir.isEmpty())
+        GTEST_SKIP();
+    openYear("2026");
+    fillValid();
+    report::renderPage(prenotazioni::schedaPrenotazione(w->schermata()), 0, 80).save(QString::fromLocal8Bit(dir) + "/card.png");
+}
