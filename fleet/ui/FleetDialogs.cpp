@@ -47,6 +47,5 @@ void apriGuida(QWidget *owner, const QString &title, const QString &text)
 {
     TfrmGuida::mostra(owner, title, text);
 }
-void apriCalendario(QWidget *, QLineEdit *, const QString &) {}
 
 } // namespace fleetdlg

@@ -4,6 +4,10 @@
 #include "common/ui/FocusHighlight.h"
 #include "fleet/frmAutoparco.h"
 #include "fleet/ui/PhotoFrame.h"
+#include "dialogs/frmCalendario.h"
+
+#include <QCalendarWidget>
+#include <QLabel>
 
 #include <QApplication>
 #include <QClipboard>
@@ -326,6 +330,34 @@ TEST_F(FleetEditorTest, APlateThatWouldBreakAFileNameIsNotStored)
         EXPECT_TRUE(messages[0].text.contains("targa")) << bad;
     }
     EXPECT_TRUE(leggi().empty());
+}
+
+TEST_F(FleetEditorTest, ALetterInADateBoxOpensThePickerWhichWritesTheDate)
+{
+    const std::pair<QLineEdit *, const char *> boxes[] = {
+        {w->txtLettura, "autoparco_lettura"},
+        {w->txtScadRevisione, "autoparco_scadrevisione"},
+        {w->txtScadTagliando, "autoparco_scadtagliando"},
+        {w->txtScadAssicurazione, "autoparco_scadassicurazione"},
+        {w->txtScadBollo, "autoparco_scadbollo"},
+    };
+    int day = 1;
+    for (const auto &[box, tag] : boxes) {
+        QString seenTag;
+        const QDate chosen(2027, 1, day++);
+        modalScript.push_back([&seenTag, chosen](QDialog *d) {
+            auto *cal = static_cast<TfrmCalendario *>(d);
+            seenTag = cal->lblMemory->text();
+            cal->calAppuntamenti->setSelectedDate(chosen);
+            cal->btnImportaDataClick();
+            return int(QDialog::Accepted);
+        });
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A);
+        EXPECT_EQ(seenTag, QString::fromLatin1(tag));
+        EXPECT_EQ(box->text(), chosen.toString("dd/MM/yyyy"));
+    }
+    EXPECT_EQ(dialogsShown.size(), 5u);
 }
 
 TEST_F(FleetEditorTest, DateBoxesAcceptNoTypingAndEmptyWithBackspace)
