@@ -1,22 +1,25 @@
 #include "customers/Clienti.h"
 
+#include "common/ListLines.h"
 #include "common/Text.h"
 
 #include <QStringList>
 
 namespace clienti {
 namespace {
-// A text trimmed, filled with blanks and cut to its column.
-QString colonna(const QString &value, int width)
-{
-    return Sinistra(text::trim(value) + QString(width, u' '), std::uint16_t(width));
-}
-
 QString riga(const ClienteRecord &r, const QString &coda)
 {
-    return colonna(nomeCliente(r), 30) + QStringLiteral("  Tel. ") + colonna(r.Recapito.get(), 16)
-           + QStringLiteral("  C.F. ") + colonna(r.CodFisc.get(), 16) + QStringLiteral("  Patente: ")
-           + colonna(r.TipoPat.get(), 10) + QStringLiteral("  ") + text::trim(coda);
+    return lists::ListLine()
+        .joined(r.Cognome, r.Nome, 30)
+        .label(QStringLiteral("  Tel. "))
+        .col(r.Recapito, 16)
+        .label(QStringLiteral("  C.F. "))
+        .col(r.CodFisc, 16)
+        .label(QStringLiteral("  Patente: "))
+        .col(r.TipoPat, 10)
+        .label(QStringLiteral("  "))
+        .rest(coda)
+        .text();
 }
 } // namespace
 

@@ -7,8 +7,11 @@
 #include "common/ui/FocusHighlight.h"
 #include "common/ui/WindowKit.h"
 #include "customers/Clienti.h"
+#include "customers/frmRicontatta.h"
+#include "customers/frmTrovaClienti.h"
 #include "platform/Shell.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/Modal.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -717,6 +720,9 @@ void TfrmClienti::cmdUltimoClick()
 
 void TfrmClienti::cmdTrovaClick()
 {
+    auto dlg = std::make_unique<TfrmTrovaClienti>(this);
+    dlg->lblMemory->setText(QStringLiteral("clienti"));
+    platform::execModal(dlg.get());
 }
 
 void TfrmClienti::cmdFileClick()
@@ -725,6 +731,8 @@ void TfrmClienti::cmdFileClick()
 
 void TfrmClienti::cmdRicontattaClick()
 {
+    auto dlg = std::make_unique<TfrmRicontatta>(this);
+    platform::execModal(dlg.get());
 }
 
 void TfrmClienti::cmdEsportaClick()

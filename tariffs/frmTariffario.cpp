@@ -12,6 +12,7 @@
 #include "platform/ui/ReportPrint.h"
 #include "platform/ui/MessageBox.h"
 #include "tariffs/Tariffario.h"
+#include "tariffs/frmExpTariffario.h"
 #include "tariffs/frmListino.h"
 #include "tariffs/frmTrovaTariffa.h"
 
@@ -472,7 +473,11 @@ void TfrmTariffario::cmdStampaClick()
     if (report::print(rep, this) == report::PrintOutcome::Failed)
         platform::avviso(QStringLiteral("Attenzione: la stampa della scheda non è andata a buon fine."), this);
 }
-void TfrmTariffario::cmdEsportaClick() {}
+void TfrmTariffario::cmdEsportaClick()
+{
+    auto dlg = std::make_unique<TfrmExpTariffario>(this);
+    platform::execModal(dlg.get());
+}
 void TfrmTariffario::cmdListinoClick()
 {
     auto dlg = std::make_unique<TfrmListino>(this);
