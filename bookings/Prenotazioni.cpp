@@ -4,6 +4,8 @@
 
 #include <QDate>
 
+#include <algorithm>
+
 namespace prenotazioni {
 namespace {
 
@@ -323,6 +325,94 @@ WhatsappCheck checkWhatsapp(const BookingTexts &t)
                                "necessario indicare il numero di cellulare."),
                 QStringLiteral("txtTelCel")};
     return {};
+}
+
+} // namespace prenotazioni
+
+namespace prenotazioni {
+
+std::vector<excel::Column> colonneEsportazione(bool conCodice)
+{
+    std::vector<excel::Column> c = {
+        {QStringLiteral("Data partenza"), 150},   {QStringLiteral("Ora partenza"), 150},
+        {QStringLiteral("Sede partenza"), 250, true}, {QStringLiteral("Tipo veicolo"), 250},
+        {QStringLiteral("Marca"), 250},           {QStringLiteral("Modello"), 250},
+        {QStringLiteral("Colore"), 250},          {QStringLiteral("Alimentazione"), 250},
+        {QStringLiteral("Targa"), 200},           {QStringLiteral("Posti"), 200, true},
+        {QStringLiteral("Cliente"), 250, true},   {QStringLiteral("Codice fiscale"), 200},
+        {QStringLiteral("Tel. preferenziale"), 200}, {QStringLiteral("Tel. cellulare"), 200},
+        {QStringLiteral("E-mail"), 250},          {QStringLiteral("Data rientro"), 150},
+        {QStringLiteral("Ora rientro"), 150, true}, {QStringLiteral("Sede rientro"), 250, true},
+    };
+    if (conCodice)
+        c.push_back({QStringLiteral("Codice Univoco"), 150, true});
+    return c;
+}
+
+QStringList valoriEsportazione(const PrenotazioneRecord &r)
+{
+    return {r.DataRit.get(), r.OraRit.get(),  r.SedeRit.get(),  r.Veicolo.get(),  r.Marca.get(),
+            r.Modello.get(), r.Colore.get(),  r.Alimentazione.get(), r.Targa.get(), r.Posti.get(),
+            r.Cliente.get(), r.CodFisc.get(), r.Recapito.get(), r.TelCel.get(),  r.Email.get(),
+            r.DataRic.get(), r.OraRic.get(),  r.SedeRic.get()};
+}
+
+QString meseRiepilogo(int index)
+{
+    return text::lowerAZ(monthName(index + 1));
+}
+
+std::vector<RigaRiepilogo> riepilogo(const std::vector<PrenotazioneRecord> &records, Periodo periodo,
+                                     const QString &anno, const QString &mese, const QString &giorno)
+{
+    std::vector<RigaRiepilogo> rows;
+    for (const PrenotazioneRecord &r : records) {
+        bool listed = false;
+        switch (periodo) {
+        case Periodo::Anno:
+            listed = text::lowerAZ(r.AnnoRit.get()) == anno;
+            break;
+        case Periodo::Mese:
+            listed = text::lowerAZ(r.MeseRit.get()) == mese && r.AnnoRit.get() == anno;
+            break;
+        case Periodo::Giorno:
+            listed = text::lowerAZ(r.GiornoRit.get()) == giorno && text::lowerAZ(r.MeseRit.get()) == mese
+                     && r.AnnoRit.get() == anno;
+            break;
+        }
+        if (!listed)
+            continue;
+        RigaRiepilogo row;
+        row.numero = int(rows.size()) + 1;
+        row.valori = valoriEsportazione(r);
+        row.valori << sortKey(r);
+        rows.push_back(std::move(row));
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const RigaRiepilogo &a, const RigaRiepilogo &b) {
+        return text::compareAZ(a.valori.last(), b.valori.last()) < 0;
+    });
+    return rows;
+}
+
+std::vector<std::pair<QString, QString>> valoriContratto(const PrenotazioneRecord &r)
+{
+    return {
+        {QStringLiteral("txtDataInizio"), r.DataRit.get()},
+        {QStringLiteral("txtOraInizio"), r.OraRit.get()},
+        {QStringLiteral("txtDataFine"), r.DataRic.get()},
+        {QStringLiteral("txtOraFine"), r.OraRic.get()},
+        {QStringLiteral("txtVeicolo"), r.Veicolo.get()},
+        {QStringLiteral("txtMarca"), r.Marca.get() + u' ' + r.Modello.get()},
+        {QStringLiteral("txtColore"), r.Colore.get()},
+        {QStringLiteral("txtAlimentazione"), r.Alimentazione.get()},
+        {QStringLiteral("txtTarga"), r.Targa.get()},
+        {QStringLiteral("txtPosti"), r.Posti.get()},
+        {QStringLiteral("txtCliente"), r.Cliente.get()},
+        {QStringLiteral("txtCodFisc"), r.CodFisc.get()},
+        {QStringLiteral("txtRecapito"), r.Recapito.get()},
+        {QStringLiteral("txtSedeRit"), r.SedeRit.get()},
+        {QStringLiteral("txtSedeRic"), r.SedeRic.get()},
+    };
 }
 
 } // namespace prenotazioni

@@ -88,3 +88,39 @@ struct WhatsappCheck
 WhatsappCheck checkWhatsapp(const BookingTexts &t);
 
 } // namespace prenotazioni
+
+#include "common/ExcelExport.h"
+
+namespace prenotazioni {
+
+// The export's 18 columns (header, width in the file, typing allowed in the
+// grid) and, for the summaries, the sort key "Codice Univoco" as the 19th.
+std::vector<excel::Column> colonneEsportazione(bool conCodice);
+// The 18 exported values of a booking, trimmed.
+QStringList valoriEsportazione(const PrenotazioneRecord &r);
+inline QString fileEsportazione() { return QStringLiteral("Prenotazioni_Veicoli.xls"); }
+inline QString foglioEsportazione() { return QStringLiteral("Prenotazioni Veicoli"); }
+
+// The summaries: the bookings that leave in the year, the month or the day,
+// in order of their sort key (compared without regard to case; equal keys
+// keep file order). Each row carries the booking's count among the listed
+// ones in file order and its 19 values (the 18 exported and the key).
+enum class Periodo { Anno, Mese, Giorno };
+struct RigaRiepilogo
+{
+    int numero = 0;
+    QStringList valori;
+};
+// anno: the year as the editor shows it; mese: "gennaio".."dicembre"; giorno:
+// "01".."31" (unused where the period does not need them).
+std::vector<RigaRiepilogo> riepilogo(const std::vector<PrenotazioneRecord> &records, Periodo periodo,
+                                     const QString &anno, const QString &mese = QString(),
+                                     const QString &giorno = QString());
+// "gennaio".."dicembre" for index 0..11 of the summaries' month list.
+QString meseRiepilogo(int index);
+
+// What the booking import writes into the contract editor, in order: the
+// contract control's name and the value.
+std::vector<std::pair<QString, QString>> valoriContratto(const PrenotazioneRecord &r);
+
+} // namespace prenotazioni

@@ -3,7 +3,13 @@
 #include "app/frmGuida.h"
 #include "app/ui/Screens.h"
 #include "bookings/SchedaPrenotazione.h"
+#include "bookings/frmExpPrenotazioni.h"
+#include "bookings/frmRiepAnnualePren.h"
+#include "bookings/frmRiepGiornalieroPren.h"
+#include "bookings/frmRiepMensilePren.h"
+#include "bookings/frmTrovaPrenotazioni.h"
 #include "common/ui/FocusHighlight.h"
+#include "customers/frmTrovaClienti.h"
 #include "dialogs/ui/VerificaCodice.h"
 #include "fleet/frmTrovaAutomezzi.h"
 #include "platform/ui/Modal.h"
@@ -865,6 +871,10 @@ void TfrmPrenotazioni::btnCodFiscClick()
 
 void TfrmPrenotazioni::impClienteClick()
 {
+    auto *dlg = new TfrmTrovaClienti(this);
+    dlg->lblMemory->setText(QStringLiteral("prenotazioni"));
+    platform::execModal(dlg);
+    delete dlg;
 }
 
 void TfrmPrenotazioni::impVeicoloClick()
@@ -892,9 +902,40 @@ void TfrmPrenotazioni::cmdGuidaClick()
     TfrmGuida::mostra(this, titoloGuida(), testoGuida());
 }
 
-// The commands below open dialogs of their own.
-void TfrmPrenotazioni::cmdTrovaClick() {}
-void TfrmPrenotazioni::cmdEsportaClick() {}
-void TfrmPrenotazioni::cmdRiepGiornalieroClick() {}
-void TfrmPrenotazioni::cmdRiepMensileClick() {}
-void TfrmPrenotazioni::cmdRiepAnnualeClick() {}
+void TfrmPrenotazioni::cmdTrovaClick()
+{
+    auto *dlg = new TfrmTrovaPrenotazioni(this);
+    dlg->lblMemory->setText(QStringLiteral("prenotazioni"));
+    platform::execModal(dlg);
+    delete dlg;
+}
+
+void TfrmPrenotazioni::cmdEsportaClick()
+{
+    auto *dlg = new TfrmExpPrenotazioni(this);
+    platform::execModal(dlg);
+    delete dlg;
+}
+
+void TfrmPrenotazioni::cmdRiepGiornalieroClick()
+{
+    auto *dlg = new TfrmRiepGiornalieroPren(this);
+    dlg->lblAnno->setText(text::trim(lblAnnoRit->text()));
+    platform::execModal(dlg);
+    delete dlg;
+}
+
+void TfrmPrenotazioni::cmdRiepMensileClick()
+{
+    auto *dlg = new TfrmRiepMensilePren(this);
+    dlg->lblAnno->setText(text::trim(lblAnnoRit->text()));
+    platform::execModal(dlg);
+    delete dlg;
+}
+
+void TfrmPrenotazioni::cmdRiepAnnualeClick()
+{
+    auto *dlg = new TfrmRiepAnnualePren(this);
+    platform::execModal(dlg);
+    delete dlg;
+}

@@ -1,5 +1,7 @@
 #include "customers/frmTrovaClienti.h"
 
+#include "bookings/ui/ConsegnePrenotazioni.h"
+
 #include "common/ui/FocusHighlight.h"
 #include "common/ui/WindowKit.h"
 #include "customers/Clienti.h"
@@ -23,6 +25,7 @@ const std::vector<ConsegnaCliente> &consegneCliente()
 {
     static const std::vector<ConsegnaCliente> tabella{
         {"clienti", consegnaClienti},
+        {"prenotazioni", clienteInPrenotazione},
     };
     return tabella;
 }

@@ -132,3 +132,44 @@ TEST_F(BookingEditorTest, CardShowsWhatIsOnScreenForPreviewAndPrint)
     EXPECT_EQ(full.text("txtCampo14")->text(), "07 Marzo 2026  -  Ora: 18:00");
     EXPECT_EQ(full.text("txtCampo15")->text(), "Milano");
 }
+
+#include "customers/frmTrovaClienti.h"
+
+TEST_F(BookingEditorTest, CustomerLookupHandsTheCustomerBackWithoutTouchingThePosition)
+{
+    ClienteRecord c{};
+    c.Cognome.set("D'Aragona");
+    c.Nome.set("Nicolò");
+    c.CodFisc.set("DRGNCL80A01H501X");
+    c.Recapito.set("06 555");
+    c.TelCel.set("3471234567");
+    c.Email.set("nicolo@example.it");
+    c.Note.set("cliente abituale");
+    {
+        TypedRecordFile<ClienteRecord> f(clienti::archivePath());
+        ASSERT_TRUE(f.open());
+        ASSERT_TRUE(f.append(c));
+    }
+    openYear("2026");
+    fillValid();
+    w->lblPosizione->setText("2");
+    QString tag;
+    modalScript.push_back([&](QDialog *d) {
+        auto *dlg = static_cast<TfrmTrovaClienti *>(d);
+        tag = dlg->lblMemory->text();
+        dlg->btnCercaClick();
+        dlg->selectRow(0);
+        dlg->lstRecordsDblClick();
+        return int(QDialog::Accepted);
+    });
+    w->impClienteClick();
+    EXPECT_EQ(dialogsShown.back(), "frmTrovaClienti");
+    EXPECT_EQ(tag, "prenotazioni");
+    EXPECT_EQ(w->txtCliente->text(), QStringLiteral("D'Aragona Nicolò"));
+    EXPECT_EQ(w->txtCodFisc->text(), "DRGNCL80A01H501X");
+    EXPECT_EQ(w->txtRecapito->text(), "06 555");
+    EXPECT_EQ(w->txtTelCel->text(), "3471234567");
+    EXPECT_EQ(w->txtEmail->text(), "nicolo@example.it");
+    EXPECT_EQ(w->txtMarca->text(), "Fiat");
+    EXPECT_EQ(w->lblPosizione->text(), "2");
+}

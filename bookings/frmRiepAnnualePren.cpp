@@ -1,0 +1,7 @@
+#include "bookings/frmRiepAnnualePren.h"
+
+TfrmRiepAnnualePren::TfrmRiepAnnualePren(QWidget *owner)
+    : RiepilogoPrenotazioni(owner, QStringLiteral("frmRiepAnnualePren"),
+                            QStringLiteral(" Riepilogo annuale prenotazioni veicoli"), prenotazioni::Periodo::Anno)
+{
+}

@@ -1,0 +1,7 @@
+#include "bookings/frmRiepMensilePren.h"
+
+TfrmRiepMensilePren::TfrmRiepMensilePren(QWidget *owner)
+    : RiepilogoPrenotazioni(owner, QStringLiteral("frmRiepMensilePren"),
+                            QStringLiteral(" Riepilogo mensile prenotazioni veicoli"), prenotazioni::Periodo::Mese)
+{
+}
