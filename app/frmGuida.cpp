@@ -78,14 +78,11 @@ TfrmGuida::TfrmGuida(QWidget *owner)
     cmdChiudi = kit::named(new QPushButton(QStringLiteral("Chiudi"), this), QStringLiteral("cmdChiudi"));
     imgPDF = kit::label(QString(), this, QStringLiteral("imgPDF"));
     imgPDF->setPixmap(iconaPdf());
-    imgPDF->setCursor(Qt::PointingHandCursor);
     lnkWeb = kit::label(QStringLiteral("Visualizza guida in formato PDF"), this, QStringLiteral("lnkWeb"));
     QFont lf(QStringLiteral("Tahoma"));
     lf.setPixelSize(14);
     lf.setUnderline(true);
     lnkWeb->setFont(lf);
-    lnkWeb->setCursor(Qt::PointingHandCursor);
-    coloraLink(false);
 
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(imgPDF);
@@ -101,8 +98,7 @@ TfrmGuida::TfrmGuida(QWidget *owner)
     kit::noAutoDefault(this);
     setFixedSize(670, 572);
 
-    imgPDF->installEventFilter(this);
-    lnkWeb->installEventFilter(this);
+    kit::linkBehaviour(lnkWeb, imgPDF, [this] { lnkWebClick(); });
     connect(cmdChiudi, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -121,34 +117,8 @@ void TfrmGuida::mostra(QWidget *owner, const QString &titolo, const QString &tes
     platform::execModal(dlg.get());
 }
 
-void TfrmGuida::coloraLink(bool premuto)
-{
-    lnkWeb->setStyleSheet(premuto ? QStringLiteral("color: #FFA500;") : QStringLiteral("color: #00008B;"));
-    lnkWeb->setProperty("premuto", premuto);
-}
-
-bool TfrmGuida::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == lnkWeb || watched == imgPDF) {
-        if (event->type() == QEvent::MouseButtonPress) {
-            coloraLink(true);
-            return true;
-        }
-        if (event->type() == QEvent::MouseButtonRelease) {
-            coloraLink(false);
-            auto *me = static_cast<QMouseEvent *>(event);
-            auto *w = static_cast<QWidget *>(watched);
-            if (w->rect().contains(me->position().toPoint()))
-                lnkWebClick();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
 void TfrmGuida::lnkWebClick()
 {
-    coloraLink(false);
     TMisc::Open(u'"' + platform::programFile(QStringLiteral("Guida.pdf")) + u'"');
 }
 

@@ -66,14 +66,11 @@ TfrmSplash::TfrmSplash(QWidget *owner)
     imgSplash->setPixmap(artwork());
     imgWeb = kit::label(QString(), this, QStringLiteral("imgWeb"));
     imgWeb->setPixmap(globo());
-    imgWeb->setCursor(Qt::PointingHandCursor);
     lnkWeb = kit::label(QStringLiteral("www.rotalis.it"), this, QStringLiteral("lnkWeb"));
     QFont lf(QStringLiteral("Tahoma"));
     lf.setPixelSize(14);
     lf.setUnderline(true);
     lnkWeb->setFont(lf);
-    lnkWeb->setCursor(Qt::PointingHandCursor);
-    coloraLink(false);
     cmdChiudi = kit::named(new QPushButton(QStringLiteral("Chiudi"), this), QStringLiteral("cmdChiudi"));
 
     auto *bottom = new QHBoxLayout;
@@ -87,37 +84,11 @@ TfrmSplash::TfrmSplash(QWidget *owner)
     kit::noAutoDefault(this);
     setFixedSize(sizeHint());
 
-    imgWeb->installEventFilter(this);
-    lnkWeb->installEventFilter(this);
+    kit::linkBehaviour(lnkWeb, imgWeb, [this] { lnkWebClick(); });
     connect(cmdChiudi, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-void TfrmSplash::coloraLink(bool premuto)
-{
-    lnkWeb->setStyleSheet(premuto ? QStringLiteral("color: #FFA500;") : QStringLiteral("color: #00008B;"));
-    lnkWeb->setProperty("premuto", premuto);
-}
-
-bool TfrmSplash::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == lnkWeb || watched == imgWeb) {
-        if (event->type() == QEvent::MouseButtonPress) {
-            coloraLink(true);
-            return true;
-        }
-        if (event->type() == QEvent::MouseButtonRelease) {
-            coloraLink(false);
-            auto *me = static_cast<QMouseEvent *>(event);
-            if (static_cast<QWidget *>(watched)->rect().contains(me->position().toPoint()))
-                lnkWebClick();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void TfrmSplash::lnkWebClick()
 {
-    coloraLink(false);
     TMisc::Open(sitoProduttore());
 }

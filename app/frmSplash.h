@@ -17,10 +17,4 @@ public:
     QPushButton *cmdChiudi;
 
     void lnkWebClick();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    void coloraLink(bool premuto);
 };

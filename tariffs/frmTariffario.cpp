@@ -7,6 +7,7 @@
 #include "common/ui/FocusHighlight.h"
 #include "common/ui/MoneyField.h"
 #include "common/ui/WindowKit.h"
+#include "dialogs/frmAllegaCartella.h"
 #include "dialogs/frmIban.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/ReportPrint.h"
@@ -121,6 +122,19 @@ TfrmTariffario::TfrmTariffario(QWidget *parent) : QWidget(parent)
     connect(btnIban, &QPushButton::clicked, this, &TfrmTariffario::btnIbanClick);
     connect(btnFocus, &QPushButton::clicked, this, &TfrmTariffario::btnFocusClick);
     kit::noAutoDefault(this);
+
+    // The attachments dialog writes its six values back into the editor's
+    // labels; only the next save stores them.
+    allegati::registra(QStringLiteral("tariffario"), [](const allegati::Valori &v) {
+        if (!frmTariffario)
+            return;
+        const std::array<QLabel *, 3> file = {frmTariffario->lblFile01, frmTariffario->lblFile02, frmTariffario->lblFile03};
+        const std::array<QLabel *, 3> desc = {frmTariffario->lblDesc01, frmTariffario->lblDesc02, frmTariffario->lblDesc03};
+        for (std::size_t i = 0; i < 3; ++i) {
+            file[i]->setText(v.file[i]);
+            desc[i]->setText(v.desc[i]);
+        }
+    });
 }
 
 TfrmTariffario::~TfrmTariffario() = default;
@@ -466,7 +480,10 @@ void TfrmTariffario::cmdTrovaClick()
     dlg->lblMemory->setText(QStringLiteral("tariffario"));
     platform::execModal(dlg.get());
 }
-void TfrmTariffario::cmdFileClick() {}
+void TfrmTariffario::cmdFileClick()
+{
+    allegati::apri(this, QStringLiteral("tariffario"));
+}
 void TfrmTariffario::cmdStampaClick()
 {
     const report::Report rep = tariffe::reportScheda(valori());

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QWidget>
 
@@ -165,6 +166,35 @@ QToolButton *pictureButton(QWidget *parent, const QString &name, const QString &
     b->setAutoRaise(true);
     b->setCursor(Qt::PointingHandCursor);
     return b;
+}
+
+void colourLink(QLabel *link, bool pressed)
+{
+    link->setStyleSheet(pressed ? QStringLiteral("color: #FFA500;") : QStringLiteral("color: #00008B;"));
+}
+
+void linkBehaviour(QLabel *link, QWidget *picture, std::function<void()> action)
+{
+    link->setCursor(Qt::PointingHandCursor);
+    colourLink(link, false);
+    for (QWidget *w : {static_cast<QWidget *>(link), picture}) {
+        if (!w)
+            continue;
+        w->setCursor(Qt::PointingHandCursor);
+        onEvent(w, [link, w, action](QObject *, QEvent *e) {
+            if (e->type() == QEvent::MouseButtonPress) {
+                colourLink(link, true);
+                return true;
+            }
+            if (e->type() == QEvent::MouseButtonRelease) {
+                colourLink(link, false);
+                if (w->rect().contains(static_cast<QMouseEvent *>(e)->position().toPoint()))
+                    action();
+                return true;
+            }
+            return false;
+        });
+    }
 }
 
 void noAutoDefault(QWidget *window)

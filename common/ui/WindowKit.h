@@ -60,6 +60,13 @@ QLabel *label(const QString &text, QWidget *parent, const QString &name = QStrin
 QToolButton *pictureButton(QWidget *parent, const QString &name, const QString &text,
                            const QIcon &icon = QIcon());
 
+// A text link with its picture: the text turns orange (0xFFFFA500) while
+// the mouse button is pressed on either, dark blue (0xFF00008B) otherwise; a
+// click (release inside) runs action.
+void linkBehaviour(QLabel *link, QWidget *picture, std::function<void()> action);
+// Paints the link in its pressed or idle colour.
+void colourLink(QLabel *link, bool pressed);
+
 // Turns off autoDefault and default on every push button of the window.
 void noAutoDefault(QWidget *window);
 

@@ -255,6 +255,7 @@ TEST_F(AppWindows, GuidePdfLinkOpensTheQuotedGuide)
     TfrmGuida g(frmAvvio);
     QTest::mousePress(g.lnkWeb, Qt::LeftButton);
     EXPECT_EQ(g.lnkWeb->styleSheet(), "color: #FFA500;");
+    EXPECT_TRUE(opened.empty());
     QTest::mouseRelease(g.lnkWeb, Qt::LeftButton);
     EXPECT_EQ(g.lnkWeb->styleSheet(), "color: #00008B;");
     ASSERT_EQ(opened.size(), 1u);

@@ -16,18 +16,6 @@ struct MiniRecord
 };
 static_assert(sizeof(MiniRecord) == 9);
 
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-void writeBytes(const QString &path, const QByteArray &b)
-{
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(b);
-}
 } // namespace
 
 TEST(FixedTextTest, StoreTrimsCutsAndEncodes)
@@ -84,7 +72,7 @@ TEST_F(RecordFileTest, MissingFileIsCreatedEmpty)
 
 TEST_F(RecordFileTest, AppendOverwriteReadAndPartialTail)
 {
-    writeBytes(file("m.pro"), QByteArray(9, 'A') + QByteArray("\x03xy", 3)); // one record + partial
+    testsupport::writeFile(file("m.pro"), QByteArray(9, 'A') + QByteArray("\x03xy", 3)); // one record + partial
     TypedRecordFile<MiniRecord> f(file("m.pro"));
     ASSERT_TRUE(f.open());
     EXPECT_EQ(f.count(), 1);
@@ -104,7 +92,7 @@ TEST_F(RecordFileTest, AppendOverwriteReadAndPartialTail)
     ASSERT_TRUE(f.read(2, back));
     EXPECT_EQ(back.a.get(), "due");
     f.close();
-    EXPECT_EQ(readBytes(file("m.pro")).size(), 18);
+    EXPECT_EQ(testsupport::readFile(file("m.pro")).size(), 18);
     std::vector<MiniRecord> all;
     ASSERT_TRUE(readAllRecords(file("m.pro"), all));
     ASSERT_EQ(all.size(), 2u);

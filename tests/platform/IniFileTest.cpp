@@ -5,27 +5,12 @@
 
 using testsupport::RotalisTest;
 
-namespace {
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-void writeBytes(const QString &path, const QByteArray &b)
-{
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(b);
-}
-} // namespace
-
 class IniFileTest : public RotalisTest
 {};
 
 TEST_F(IniFileTest, ReadsWithoutCaseTrimmedAndDefaults)
 {
-    writeBytes(file("a.ini"), "; note\r\n[Contratti RVD]\r\n  Sede Ritiro =  Roma centro  \r\n[Altro]\nK=\"quoted\"\n");
+    testsupport::writeFile(file("a.ini"), "; note\r\n[Contratti RVD]\r\n  Sede Ritiro =  Roma centro  \r\n[Altro]\nK=\"quoted\"\n");
     platform::IniFile ini(file("a.ini"));
     EXPECT_EQ(ini.readString("contratti rvd", "SEDE RITIRO"), "Roma centro");
     EXPECT_EQ(ini.readString("Altro", "k"), "quoted");
@@ -39,12 +24,12 @@ TEST_F(IniFileTest, ReadsWithoutCaseTrimmedAndDefaults)
 
 TEST_F(IniFileTest, WriteKeepsOtherSectionsKeysAndComments)
 {
-    writeBytes(file("b.ini"), "; keep me\r\n[Uno]\r\nA=1\r\nB=2\r\n\r\n[Due]\r\nC=3\r\n");
+    testsupport::writeFile(file("b.ini"), "; keep me\r\n[Uno]\r\nA=1\r\nB=2\r\n\r\n[Due]\r\nC=3\r\n");
     platform::IniFile ini(file("b.ini"));
     ASSERT_TRUE(ini.writeString("uno", "b", "nuovo"));
     ASSERT_TRUE(ini.writeString("Uno", "Z", "26"));
     ASSERT_TRUE(ini.writeString("Tre", "Sede Ritiro", "Città"));
-    EXPECT_EQ(readBytes(file("b.ini")),
+    EXPECT_EQ(testsupport::readFile(file("b.ini")),
               QByteArray("; keep me\r\n[Uno]\r\nA=1\r\nb=nuovo\r\nZ=26\r\n\r\n[Due]\r\nC=3\r\n\r\n[Tre]\r\nSede Ritiro=Citt\xE0\r\n"));
     EXPECT_EQ(ini.readString("TRE", "sede ritiro"), QStringLiteral("Città"));
     EXPECT_EQ(ini.readString("Due", "C"), "3");
@@ -55,10 +40,10 @@ TEST_F(IniFileTest, FailedWriteLeavesOldFile)
     // A name at the file system's limit: the file exists, but the temporary
     // file that a write goes through cannot be created beside it.
     const QString name = QString(250, u'a') + ".ini";
-    writeBytes(file(name), "[S]\r\nK=old\r\n");
+    testsupport::writeFile(file(name), "[S]\r\nK=old\r\n");
     ASSERT_TRUE(QFile::exists(file(name)));
     platform::IniFile ini(file(name));
     EXPECT_FALSE(ini.writeString("S", "K", "new"));
     EXPECT_EQ(ini.readString("S", "K"), "old");
-    EXPECT_EQ(readBytes(file(name)), QByteArray("[S]\r\nK=old\r\n"));
+    EXPECT_EQ(testsupport::readFile(file(name)), QByteArray("[S]\r\nK=old\r\n"));
 }

@@ -72,6 +72,10 @@ private:
     QTemporaryDir m_dir;
 };
 
+// Whole-file helpers for byte-exact checks.
+QByteArray readFile(const QString &path);
+bool writeFile(const QString &path, const QByteArray &bytes);
+
 // Lets queued events run (deferred deletes, focus changes).
 void processEvents();
 

@@ -1,4 +1,7 @@
+#include "app/frmAvvio.h"
 #include "app/frmGuida.h"
+#include "app/ui/Screens.h"
+#include "dialogs/frmAllegaCartella.h"
 #include "dialogs/frmIban.h"
 #include "platform/report/Renderer.h"
 #include "common/RecordFile.h"
@@ -326,4 +329,46 @@ TEST_F(TariffarioTest, IbanCheckReceivesTheTrimmedIban)
     frm->btnIbanClick();
     EXPECT_EQ(ricevuto, "IT60X0542811101000000123456");
     EXPECT_EQ(frm->txtIban->text(), "IT60X0542811101000000123456");
+}
+
+TEST(MenuTariffario, FourthButtonOpensTheEditor)
+{
+    createScreens();
+    ASSERT_NE(frmTariffario, nullptr);
+    EXPECT_EQ(screenByName("frmTariffario"), frmTariffario);
+    frmAvvio->show();
+    frmAvvio->imgAppClick(4);
+    EXPECT_FALSE(frmTariffario->isHidden());
+    EXPECT_TRUE(frmTariffario->txtTariffa->hasFocus() || frmTariffario->focusWidget() == frmTariffario->txtTariffa);
+    frmTariffario->cmdEsciClick();
+    EXPECT_TRUE(frmTariffario->isHidden());
+    EXPECT_FALSE(frmAvvio->isHidden());
+    destroyScreens();
+}
+
+TEST_F(TariffarioTest, AttachmentsComeBackIntoTheLabelsAndAreStoredOnSave)
+{
+    compila();
+    frm->lblFile01->setText(" listino.pdf ");
+    frm->lblDesc01->setText("Listino estate");
+    modalScript.push_back([](QDialog *d) {
+        auto *dlg = static_cast<TfrmAllegaCartella *>(d);
+        EXPECT_EQ(dlg->lblMemory->text(), "tariffario");
+        EXPECT_EQ(dlg->txtFile01->text(), "listino.pdf");
+        EXPECT_EQ(dlg->txtDesc01->text(), "Listino estate");
+        dlg->txtFile02->setText("condizioni.pdf");
+        dlg->txtDesc02->setText("Condizioni generali");
+        dlg->btnApplicaClick();
+        return int(QDialog::Accepted);
+    });
+    frm->cmdFileClick();
+    EXPECT_EQ(frm->lblFile02->text(), "condizioni.pdf");
+    EXPECT_EQ(frm->lblDesc02->text(), "Condizioni generali");
+    EXPECT_TRUE(archivio().empty()); // nothing stored before the save
+    frm->cmdSalvaClick();
+    const auto recs = archivio();
+    ASSERT_EQ(recs.size(), 1u);
+    EXPECT_EQ(recs[0].File01.get(), "listino.pdf");
+    EXPECT_EQ(recs[0].File02.get(), "condizioni.pdf");
+    EXPECT_EQ(recs[0].Desc02.get(), "Condizioni generali");
 }
