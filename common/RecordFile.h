@@ -59,17 +59,14 @@ public:
     bool read(qint64 k, Rec &rec) { return RecordFile::read(k, &rec); }
     bool overwrite(qint64 k, const Rec &rec) { return RecordFile::overwrite(k, &rec); }
     bool append(const Rec &rec, qint64 *newNumber = nullptr) { return RecordFile::append(&rec, newNumber); }
-    // Every record in file order.
+    // Every record in file order, read straight into the vector.
     bool readAll(std::vector<Rec> &records)
     {
-        QByteArray bytes;
-        if (!RecordFile::readAll(bytes))
+        const qint64 n = count();
+        if (n < 0)
             return false;
-        const std::size_t n = std::size_t(bytes.size()) / sizeof(Rec);
-        records.resize(n);
-        if (n)
-            std::memcpy(static_cast<void *>(records.data()), bytes.constData(), n * sizeof(Rec));
-        return true;
+        records.resize(std::size_t(n));
+        return RecordFile::readRange(1, n, records.data());
     }
 };
 

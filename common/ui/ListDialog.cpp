@@ -216,7 +216,8 @@ ListDialog::ListDialog(QWidget *parent, const QString &name, const QString &capt
     connect(btnTrova, &QPushButton::clicked, this, &ListDialog::btnTrovaClick);
     connect(btnStampa, &QPushButton::clicked, this, &ListDialog::btnStampaClick);
     connect(lstRecords, &QListView::doubleClicked, this, [this](const QModelIndex &) { lstRecordsDblClick(); });
-    kit::enterMovesTo(txtTrova, btnTrova);
+    if (m_settings.enterInFindMovesToTrova)
+        kit::enterMovesTo(txtTrova, btnTrova);
     btnCerca->installEventFilter(this);
 }
 

@@ -80,6 +80,8 @@ struct ListSettings
     // false: a failure while filling a list on show passes silently (the list
     // keeps the lines read so far); true: the search's message is shown.
     bool reportFillFailure = false;
+    // true: Enter in txtTrova moves the focus to "Trova"; false: nothing special.
+    bool enterInFindMovesToTrova = true;
 };
 
 // The lines of a list for a QListView: one text per row, Courier New 12 px,
@@ -208,7 +210,8 @@ public:
     std::function<QString()> archivePath;
     // The line of a record; the search, the fill and the hand-back use it alike.
     LineOf<Rec> lineOf;
-    // Lists filled on show: the records listed (all when empty).
+    // Lists filled on show: the records listed (all when empty). (It hides
+    // QDialog::accept in the window's own code: close with QDialog::accept().)
     std::function<bool(const Rec &)> accept;
 
     // A filter edit searching one field of the record.

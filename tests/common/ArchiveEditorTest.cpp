@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QRandomGenerator>
 #include <QWidget>
 
 #include <memory>
@@ -287,4 +288,35 @@ TEST_F(ArchiveEditorTest, FlagOtherThanYesOrNoLeavesTheCheckBox)
     ticked = true;
     editor->cmdPrimo();
     EXPECT_TRUE(ticked);
+}
+
+// Damaged archives: any length and any bytes. Whole records only are counted
+// and loaded, and no field gives more than its capacity.
+TEST_F(ArchiveEditorTest, RandomBytesNeverCrashTheNavigation)
+{
+    QRandomGenerator rng(777);
+    for (int round = 0; round < 30; ++round) {
+        const int size = int(rng.bounded(0, 12 * 14 + 13));
+        QByteArray bytes(size, Qt::Uninitialized);
+        for (char &c : bytes)
+            c = char(round % 4 == 0 ? 255 : rng.bounded(256));
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(bytes);
+        }
+        loadedNumbers.clear();
+        lblPosizione->setText("");
+        while (editor->cmdAvanti() == Outcome::Loaded)
+            EXPECT_LE(shownName.size(), 10);
+        EXPECT_EQ(qint64(loadedNumbers.size()), size / 14);
+        editor->cmdUltimo();
+        editor->cmdIndietro();
+        EXPECT_LE(shownName.size(), 10);
+        // A save into a damaged file appends at count x size, over a partial record.
+        lblPosizione->setText("");
+        shownName = "nuovo";
+        EXPECT_EQ(editor->cmdSalva(), Outcome::Appended);
+        EXPECT_EQ(QFile(path).size(), (size / 14 + 1) * 14);
+    }
 }

@@ -1,0 +1,172 @@
+// Customer archives of 1 000, 10 000 and 100 000 records, measured in one run:
+//  - Floor:  reading the whole file into memory (readAllRecords), and
+//            reading it once in blocks with no work (the scans' own floor);
+//  - Search: the customer search with two filters in force (surname and town),
+//            lines of the records found;
+//  - Lines:  every record's line, then sorted as the lists show them;
+//  - Export: the grid rows of every record written as the spreadsheet file.
+// The search reads the file once, in blocks, and must stay close to the floor.
+#include "common/ExcelExport.h"
+#include "common/ListLines.h"
+#include "common/RecordFile.h"
+#include "customers/ClienteRecord.h"
+#include "customers/frmExpClienti.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <vector>
+
+namespace {
+
+QTemporaryDir &folder()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// The archive of n customers, written once per size.
+QString archive(int n)
+{
+    static std::map<int, QString> made;
+    auto it = made.find(n);
+    if (it != made.end())
+        return it->second;
+    const QString path = QDir(folder().path()).filePath(QStringLiteral("Clienti_%1.pro").arg(n));
+    static const char *const surnames[] = {"Rossi", "Bianchi", "Ferrari", "Russo", "Esposito", "Romano", "Colombo",
+                                           "Ricci", "Marino", "Greco", "Bruno", "Gallo", "Conti", "De Luca", "Costa"};
+    static const char *const towns[] = {"Roma", "Milano", "Napoli", "Torino", "Forlì", "Bologna", "Firenze"};
+    QFile f(path);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    QByteArray block;
+    for (int i = 0; i < n; ++i) {
+        ClienteRecord r{};
+        r.Cognome.set(QString::fromLatin1(surnames[i % 15]) + QString::number(i % 97));
+        r.Nome.set(QStringLiteral("Nome%1").arg(i));
+        r.Ditta.set(QStringLiteral("Ditta %1 & C.").arg(i % 50));
+        r.Recapito.set(QStringLiteral("333%1").arg(i, 7, 10, QLatin1Char('0')));
+        r.IndirizzoRes.set(QStringLiteral("Via Garibaldi %1").arg(i % 300));
+        r.ComuneRes.set(QString::fromUtf8(towns[i % 7]));
+        r.ProvRes.set("RM");
+        r.CodFisc.set(QStringLiteral("RSSMRA80A01H%1U").arg(i % 1000, 3, 10, QLatin1Char('0')));
+        r.TipoPat.set("B");
+        r.Note.set(QStringLiteral("Cliente dal %1, note varie sulla scheda").arg(2000 + i % 25));
+        flag::store(r.Ricontatta, i % 3 == 0);
+        block.append(reinterpret_cast<const char *>(&r), sizeof r);
+        if (block.size() > (8 << 20)) {
+            f.write(block);
+            block.clear();
+        }
+    }
+    f.write(block);
+    f.close();
+    made[n] = path;
+    return path;
+}
+
+QString customerLine(const ClienteRecord &r)
+{
+    return lists::ListLine()
+        .joined(r.Cognome, r.Nome, 30)
+        .label(QStringLiteral("  Tel. "))
+        .col(r.Recapito, 16)
+        .label(QStringLiteral("  C.F. "))
+        .col(r.CodFisc, 16)
+        .label(QStringLiteral("  Patente: "))
+        .col(r.TipoPat, 10)
+        .label(QStringLiteral("  "))
+        .rest(r.Note)
+        .text();
+}
+
+void Floor_ReadWholeFile(benchmark::State &state)
+{
+    const QString path = archive(int(state.range(0)));
+    for (auto _ : state) {
+        std::vector<ClienteRecord> all;
+        readAllRecords<ClienteRecord>(path, all);
+        benchmark::DoNotOptimize(all.data());
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+// The file read once in blocks with no work on the records: the I/O floor of
+// every scan.
+void Floor_StreamFile(benchmark::State &state)
+{
+    const QString path = archive(int(state.range(0)));
+    for (auto _ : state) {
+        qint64 seen = 0;
+        scanRecords<ClienteRecord>(path, [&](const ClienteRecord &r, qint64) { seen += r.Cognome.length; });
+        benchmark::DoNotOptimize(seen);
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+void Search_TwoFilters(benchmark::State &state)
+{
+    const QString path = archive(int(state.range(0)));
+    const std::vector<lists::FieldOf<ClienteRecord>> fields = {
+        [](const ClienteRecord &r) { return lists::stored(r.Cognome); },
+        [](const ClienteRecord &r) { return lists::stored(r.Ditta); },
+        [](const ClienteRecord &r) { return lists::stored(r.PartitaIva); },
+        [](const ClienteRecord &r) { return lists::stored(r.CodFisc); },
+        [](const ClienteRecord &r) { return lists::stored(r.ComuneRes); },
+    };
+    qsizetype found = 0;
+    for (auto _ : state) {
+        lists::Filters f;
+        f.add(QStringLiteral("ross")); // surname
+        f.add(QString());
+        f.add(QString());
+        f.add(QString());
+        f.add(QStringLiteral("roma")); // town
+        QStringList lines;
+        lists::filterLines<ClienteRecord>(path, f, fields, customerLine, lines);
+        lists::sortLines(lines);
+        found = lines.size();
+        benchmark::DoNotOptimize(lines.data());
+    }
+    state.counters["found"] = double(found);
+    state.SetComplexityN(state.range(0));
+}
+
+void Lines_BuildAndSort(benchmark::State &state)
+{
+    const QString path = archive(int(state.range(0)));
+    for (auto _ : state) {
+        QStringList lines;
+        lists::collectLines<ClienteRecord>(path, {}, customerLine, lines);
+        lists::sortLines(lines);
+        benchmark::DoNotOptimize(lines.data());
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+void Export_WriteFile(benchmark::State &state)
+{
+    const QString path = archive(int(state.range(0)));
+    const QString out = QDir(folder().path()).filePath(QStringLiteral("Clienti.xls"));
+    const excel::ExportSettings s = TfrmExpClienti::impostazioni();
+    for (auto _ : state) {
+        std::vector<QStringList> rows;
+        scanRecords<ClienteRecord>(path, [&](const ClienteRecord &r, qint64) { rows.push_back(TfrmExpClienti::riga(r)); });
+        excel::writeFile(out, s.sheetName, s.columns, rows);
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+} // namespace
+
+#define SIZES ->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)
+BENCHMARK(Floor_ReadWholeFile) SIZES;
+BENCHMARK(Floor_StreamFile) SIZES;
+BENCHMARK(Search_TwoFilters) SIZES;
+BENCHMARK(Lines_BuildAndSort) SIZES;
+BENCHMARK(Export_WriteFile) SIZES;
+
+BENCHMARK_MAIN();
