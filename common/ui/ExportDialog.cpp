@@ -95,6 +95,15 @@ void GridModel::setRecordRow(int r, const QStringList &values)
     emit dataChanged(index(r, 0), index(r, int(m_columns.size())));
 }
 
+void GridModel::setRecordRow(int r, const QStringList &values, const QString &number)
+{
+    setRecordRow(r, values);
+    if (r < 0 || r >= int(m_rows.size()))
+        return;
+    m_rows[std::size_t(r)][0] = number;
+    emit dataChanged(index(r, 0), index(r, 0));
+}
+
 QString GridModel::cell(int row, int column) const
 {
     if (row < 0 || row >= int(m_rows.size()))

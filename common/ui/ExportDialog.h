@@ -68,6 +68,9 @@ public:
     void setRowCount(int n);
     // Row r: column 0 := r + 1, columns 1..n := values.
     void setRecordRow(int r, const QStringList &values);
+    // Row r with its own number in column 0 (a sorted summary keeps each
+    // record's number in file order).
+    void setRecordRow(int r, const QStringList &values, const QString &number);
     QString cell(int row, int column) const;
     // The exported values: columns 1..n of every row, empty rows included.
     std::vector<QStringList> exportRows() const;

@@ -176,6 +176,10 @@ TEST_F(BookingListsTest, SummariesListTheirPeriodInDepartureOrder)
         EXPECT_EQ(clients(dlg.grid()), QStringList({"Neri", "Bianchi", "Rossi", "Verdi & C."}));
         EXPECT_EQ(dlg.grid()->cell(0, 19), "01101200");
         EXPECT_EQ(dlg.grid()->cell(1, 19), "03050815");
+        // The count in file order moves with its row.
+        EXPECT_EQ(dlg.grid()->cell(0, 0), "4");
+        EXPECT_EQ(dlg.grid()->cell(1, 0), "2");
+        EXPECT_EQ(dlg.grid()->cell(2, 0), "1");
     }
     struct Case
     {
