@@ -252,3 +252,31 @@ TEST_F(ListeTariffeTest, EqualLinesHandBackTheLaterRecordAndUnknownTagsNothing)
     EXPECT_EQ(frm->lblPosizione->text(), "3");
     EXPECT_EQ(frm->txtDescList->text(), "Due");
 }
+
+TEST_F(ListeTariffeTest, DroppingEveryLinePrintsOnlyTheClosingLines)
+{
+    scrivi({tariffa("T01", "Estate", "Uno"), tariffa("T02", "Estate", "Uno")}); // equal lines
+    QStringList stampate;
+    lists::setListPrintHandler([&](QWidget *, const QString &, const QStringList &l) { stampate = l; });
+    frm->txtListino->setText("Estate");
+    modalScript.push_back([](QDialog *d) {
+        auto *dlg = static_cast<TfrmListino *>(d);
+        dlg->show();
+        dlg->btnVisualizza->click();
+        EXPECT_EQ(dlg->lines().size(), 2);
+        EXPECT_EQ(dlg->lines()[0], dlg->lines()[1]);
+        dlg->selectRow(1);
+        dlg->btnElimina->click();
+        EXPECT_EQ(dlg->lines().size(), 1); // the other equal line stays
+        dlg->selectRow(0);
+        dlg->btnElimina->click();
+        EXPECT_EQ(dlg->lblTotale->text(), "0");
+        dlg->btnStampa->click();
+        return 0;
+    });
+    frm->cmdListinoClick();
+    EXPECT_EQ(stampate, QStringList({"--------------------------", "Totale tariffe in listino: 0"}));
+    std::vector<TariffaRecord> v;
+    readAllRecords<TariffaRecord>(tariffe::archivePath(), v);
+    EXPECT_EQ(v.size(), 2u); // the archive is untouched
+}
