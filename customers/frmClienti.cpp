@@ -1,5 +1,6 @@
 #include "customers/frmClienti.h"
 
+#include "app/frmGuida.h"
 #include "app/ui/Screens.h"
 #include "common/CaratteriVietati.h"
 #include "common/Text.h"
@@ -7,9 +8,15 @@
 #include "common/ui/FocusHighlight.h"
 #include "common/ui/WindowKit.h"
 #include "customers/Clienti.h"
+#include "customers/SchedaCliente.h"
+#include "customers/frmExpClienti.h"
 #include "customers/frmRicontatta.h"
 #include "customers/frmTrovaClienti.h"
+#include "dialogs/frmAllegaCartella.h"
+#include "dialogs/ui/VerificaCodice.h"
 #include "platform/Shell.h"
+#include "platform/report/Renderer.h"
+#include "platform/ui/ReportPrint.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Modal.h"
 
@@ -182,6 +189,18 @@ TfrmClienti::TfrmClienti(QWidget *parent) : QWidget(parent)
 
     kit::clearsHint(this, panInfo);
     collegaComandi();
+
+    // The attachments dialog hands its six values back to the editor on screen.
+    allegati::registra(QStringLiteral("clienti"), [](const allegati::Valori &v) {
+        if (!frmClienti)
+            return;
+        frmClienti->lblFile01->setText(v.file[0]);
+        frmClienti->lblDesc01->setText(v.desc[0]);
+        frmClienti->lblFile02->setText(v.file[1]);
+        frmClienti->lblDesc02->setText(v.desc[1]);
+        frmClienti->lblFile03->setText(v.file[2]);
+        frmClienti->lblDesc03->setText(v.desc[2]);
+    });
 }
 
 QWidget *TfrmClienti::costruisciPannelli()
@@ -718,6 +737,38 @@ void TfrmClienti::cmdUltimoClick()
 
 // --- Dialogs ---------------------------------------------------------------
 
+QString TfrmClienti::testoGuida()
+{
+    const QStringList paragrafi{
+        QStringLiteral("L'App Archivio Clienti raccoglie le schede anagrafiche dei clienti. I dati registrati "
+                       "vengono importati nelle prenotazioni, nei contratti di noleggio e nei preventivi; "
+                       "l'archivio può servire anche come rubrica e per annotare i dati del personale."),
+        QStringLiteral("Ogni scheda contiene i dati anagrafici e di residenza, i recapiti telefonici, gli indirizzi "
+                       "PEC ed e-mail, il codice fiscale, la partita IVA, la carta di credito, l'IBAN e il codice "
+                       "destinatario per la fatturazione elettronica."),
+        QStringLiteral("I dati della patente di guida e del conducente supplementare servono alla compilazione dei "
+                       "contratti di noleggio; il campo Note accoglie ogni altra informazione utile."),
+        QStringLiteral("Per inserire una nuova scheda premere Nuovo, compilare i campi e premere Salva. Per "
+                       "modificare una scheda visualizzarla con le frecce di scorrimento o con la ricerca, "
+                       "apportare le modifiche e premere Salva."),
+        QStringLiteral("Il campo Questioni in sospeso annota ciò che resta da definire con il cliente; spuntando "
+                       "la casella Da ricontattare il cliente compare nell'elenco dei clienti da ricontattare, "
+                       "dal quale la scheda si richiama con un doppio clic."),
+        QStringLiteral("Il comando Duplica prepara una nuova scheda con i dati di quella visualizzata, utile per "
+                       "clienti simili come i familiari: modificare i dati e premere Salva per inserirla."),
+        QStringLiteral("La ricerca permette di indicare più filtri contemporaneamente: vengono elencate le schede "
+                       "che li soddisfano tutti."),
+        QStringLiteral("Con il comando Allega si possono collegare alla scheda fino a tre file, ciascuno con la "
+                       "propria descrizione, e aprirli in seguito con il pulsante Apri."),
+        QStringLiteral("I pulsanti accanto ai campi controllano il codice fiscale, la partita IVA (indicando "
+                       "l'Ufficio IVA provinciale che l'ha rilasciata), la carta di credito e l'IBAN; il pulsante "
+                       "accanto all'e-mail apre il programma di posta per scrivere al cliente."),
+        QStringLiteral("La scheda si può stampare, visualizzare in anteprima o salvare in formato PDF; l'intero "
+                       "archivio si può esportare in un file di Excel."),
+    };
+    return paragrafi.join(QStringLiteral("\r\n\r\n"));
+}
+
 void TfrmClienti::cmdTrovaClick()
 {
     auto dlg = std::make_unique<TfrmTrovaClienti>(this);
@@ -727,6 +778,7 @@ void TfrmClienti::cmdTrovaClick()
 
 void TfrmClienti::cmdFileClick()
 {
+    allegati::apri(this, QStringLiteral("clienti"));
 }
 
 void TfrmClienti::cmdRicontattaClick()
@@ -737,22 +789,53 @@ void TfrmClienti::cmdRicontattaClick()
 
 void TfrmClienti::cmdEsportaClick()
 {
+    TfrmExpClienti::apri(this);
 }
 
 void TfrmClienti::cmdGuidaClick()
 {
+    TfrmGuida::mostra(this, QStringLiteral("App Archivio Clienti"), testoGuida());
+}
+
+// --- Customer sheet --------------------------------------------------------
+
+report::Report TfrmClienti::scheda() const
+{
+    return clienti::schedaCliente([this](const QString &nome) {
+        if (auto *e = findChild<QLineEdit *>(nome))
+            return e->text();
+        if (auto *c = findChild<QComboBox *>(nome))
+            return c->currentText();
+        return QString();
+    });
 }
 
 void TfrmClienti::cmdAnteprimaClick()
 {
+    if (report::preview(scheda(), this) == report::PrintOutcome::Failed)
+        platform::avviso(QStringLiteral("Attenzione: la stampa della scheda non è andata a buon fine."), this);
 }
 
 void TfrmClienti::cmdStampaClick()
 {
+    if (report::print(scheda(), this) == report::PrintOutcome::Failed)
+        platform::avviso(QStringLiteral("Attenzione: la stampa della scheda non è andata a buon fine."), this);
 }
 
 void TfrmClienti::cmdPDFClick()
 {
+    const QString pdf = clienti::percorsoPdfScheda();
+    if (!report::exportPdf(scheda(), pdf)) {
+        platform::avviso(QStringLiteral("Attenzione: non è stato possibile salvare la scheda in formato PDF.\n\r\n\r"
+                                        "Accertarsi che il file Cliente.pdf non sia già aperto e di possedere i "
+                                        "privilegi di scrittura nella cartella di installazione del programma."),
+                         this);
+        return;
+    }
+    if (platform::conferma(QStringLiteral("L'esportazione della scheda in PDF è terminata con successo.\r\n\r\n"
+                                          "Si vuole aprire il file?"),
+                           this))
+        TMisc::Open(u'"' + pdf + u'"');
 }
 
 void TfrmClienti::btnEmailClick()
@@ -762,16 +845,20 @@ void TfrmClienti::btnEmailClick()
 
 void TfrmClienti::btnCodFiscClick()
 {
+    VerificaCodiceFiscale(this, text::trim(txtCodFisc->text()));
 }
 
 void TfrmClienti::btnCartaClick()
 {
+    VerificaCarta(this, text::trim(txtCarta->text()));
 }
 
 void TfrmClienti::btnPartitaIvaClick()
 {
+    VerificaPartitaIva(this, text::trim(txtPartitaIva->text()));
 }
 
 void TfrmClienti::btnIbanClick()
 {
+    VerificaIban(this, text::trim(txtIban->text()));
 }

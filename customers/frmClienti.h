@@ -2,6 +2,7 @@
 // The customer editor: the screen on which the office enters and keeps the
 // customer register "Clienti.pro".
 #include "customers/ClienteRecord.h"
+#include "platform/report/Report.h"
 
 #include <QWidget>
 
@@ -72,6 +73,11 @@ public:
     void btnCartaClick();
     void btnPartitaIvaClick();
     void btnIbanClick();
+
+    // The customer sheet of the controls as they stand.
+    report::Report scheda() const;
+    // The help page's text (paragraphs joined by "\r\n\r\n").
+    static QString testoGuida();
 
 protected:
     void showEvent(QShowEvent *event) override;
