@@ -4,6 +4,7 @@
 #include "common/Text.h"
 #include "common/ui/FocusHighlight.h"
 #include "common/ui/WindowKit.h"
+#include "dialogs/frmAllegaCartella.h"
 #include "dialogs/ui/DateBox.h"
 #include "fleet/ui/FleetDialogs.h"
 #include "fleet/ui/PhotoFrame.h"
@@ -125,6 +126,7 @@ QWidget *panel(QWidget *parent, const QString &name, const QString &colour)
 TfrmAutoparco::TfrmAutoparco(QWidget *parent) : QWidget(parent)
 {
     build();
+    allegati::registraSchermo(QStringLiteral("autoparco"), this);
     m_archivio = std::make_unique<archive::ArchiveEditor<AutomezzoRecord>>(
         this, lblPosizione, autoparco::archivePath,
         [this](const AutomezzoRecord &r, qint64) { mostraRecord(r); },

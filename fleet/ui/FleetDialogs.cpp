@@ -1,6 +1,8 @@
 #include "fleet/ui/FleetDialogs.h"
 
 #include "app/frmGuida.h"
+#include "dialogs/frmAllegaCartella.h"
+#include "fleet/frmExpAutoparco.h"
 #include "fleet/frmFotoSchermo.h"
 #include "fleet/frmSchedaAutomezzo.h"
 #include "fleet/ui/PhotoFrame.h"
@@ -21,7 +23,10 @@ void apriTrovaAutomezzi(QWidget *owner, const QString &tag)
     platform::execModal(dlg.get());
 }
 
-void apriAllegati(QWidget *) {}
+void apriAllegati(QWidget *owner)
+{
+    allegati::apri(owner, QStringLiteral("autoparco"));
+}
 void apriScheda(QWidget *owner, bool anteprima)
 {
     std::unique_ptr<QDialog> dlg;
@@ -31,7 +36,11 @@ void apriScheda(QWidget *owner, bool anteprima)
         dlg.reset(new TfrmStampaAutomezzo(owner));
     platform::execModal(dlg.get());
 }
-void apriEsporta(QWidget *) {}
+void apriEsporta(QWidget *owner)
+{
+    std::unique_ptr<TfrmExpAutoparco> dlg(new TfrmExpAutoparco(owner));
+    platform::execModal(dlg.get());
+}
 void apriSlideshow(QWidget *owner)
 {
     std::unique_ptr<TfrmSlideshow_Automezzi> dlg(new TfrmSlideshow_Automezzi(owner));

@@ -4,6 +4,7 @@
 #include "common/ui/FocusHighlight.h"
 #include "fleet/frmAutoparco.h"
 #include "fleet/ui/PhotoFrame.h"
+#include "dialogs/frmAllegaCartella.h"
 #include "dialogs/frmCalendario.h"
 
 #include <QCalendarWidget>
@@ -358,6 +359,31 @@ TEST_F(FleetEditorTest, ALetterInADateBoxOpensThePickerWhichWritesTheDate)
         EXPECT_EQ(box->text(), chosen.toString("dd/MM/yyyy"));
     }
     EXPECT_EQ(dialogsShown.size(), 5u);
+}
+
+TEST_F(FleetEditorTest, AttachmentsArePreFilledAndWrittenBackIntoTheHiddenLabels)
+{
+    w->lblFile01->setText(" libretto.pdf ");
+    w->lblDesc01->setText("Libretto");
+    QString tag, file1;
+    modalScript.push_back([&](QDialog *d) {
+        auto *a = static_cast<TfrmAllegaCartella *>(d);
+        tag = a->lblMemory->text();
+        file1 = a->txtFile01->text();
+        a->txtFile02->setText("polizza.pdf");
+        a->txtDesc02->setText("Polizza");
+        a->btnApplicaClick();
+        return int(QDialog::Accepted);
+    });
+    w->cmdFile->click();
+    EXPECT_EQ(tag, "autoparco");
+    EXPECT_EQ(file1, "libretto.pdf");
+    EXPECT_EQ(w->lblFile02->text(), "polizza.pdf");
+    EXPECT_EQ(w->lblDesc02->text(), "Polizza");
+    compila("Auto", "Fiat", "Panda", "A1");
+    w->cmdSalva->click();
+    EXPECT_EQ(leggi()[0].File02.get(), "polizza.pdf");
+    EXPECT_EQ(leggi()[0].Desc01.get(), "Libretto");
 }
 
 TEST_F(FleetEditorTest, DateBoxesAcceptNoTypingAndEmptyWithBackspace)
