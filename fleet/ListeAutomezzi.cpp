@@ -17,29 +17,6 @@ QString lineaVeicolo(const AutomezzoRecord &r)
         + QStringLiteral("  Km: ") + r.Chilometri.get();
 }
 
-int FiltriVeicolo::inVigore() const
-{
-    int n = 0;
-    for (const QString &t : testi)
-        if (!text::trim(t).isEmpty())
-            ++n;
-    return n;
-}
-
-bool FiltriVeicolo::accetta(const AutomezzoRecord &r) const
-{
-    const QString campi[10] = {r.Tipo.get(),  r.Accessori.get(),    r.Marca.get(),     r.Modello.get(),
-                               r.Targa.get(), r.Stato.get(),        r.Proprietario.get(), r.Meccanico.get(),
-                               r.Centraline.get(), r.Note.get()};
-    int hits = 0;
-    for (int i = 0; i < 10; ++i) {
-        const QString f = text::trim(testi[i]);
-        if (!f.isEmpty() && text::lowerAZ(campi[i]).contains(text::lowerAZ(f)))
-            ++hits;
-    }
-    return hits >= inVigore();
-}
-
 QString campoScadenza(const AutomezzoRecord &r, Scadenza s)
 {
     switch (s) {
@@ -59,27 +36,15 @@ QString lineaScadenza(const AutomezzoRecord &r, Scadenza s)
         + QStringLiteral("  Titolare: ") + r.Proprietario.get();
 }
 
-QStringList scadenzeImminenti(const std::vector<AutomezzoRecord> &records, Scadenza s, const QDate &today,
-                              int *saltate)
+bool inScadenza(const AutomezzoRecord &r, Scadenza s, const QDate &today)
 {
-    QStringList out;
-    int skipped = 0;
-    for (const AutomezzoRecord &r : records) {
-        const QString t = text::trim(campoScadenza(r, s));
-        if (t.isEmpty())
-            continue;
-        QDate d;
-        if (!conv::strToDate(t, d, today.year())) {
-            ++skipped; // an unreadable date: this record is passed over, the scan goes on
-            continue;
-        }
-        if (d.addDays(-7) > today)
-            continue;
-        out.append(lineaScadenza(r, s));
-    }
-    if (saltate)
-        *saltate = skipped;
-    return out;
+    const QString t = text::trim(campoScadenza(r, s));
+    if (t.isEmpty())
+        return false;
+    QDate d;
+    if (!conv::strToDate(t, d, today.year()))
+        return false;
+    return d.addDays(-7) <= today;
 }
 
 } // namespace autoparco

@@ -18,16 +18,6 @@ QString colonna(const QString &text, int width);
 // Proprietario(30) "  Anno: " Anno(10) "  Km: " Chilometri.
 QString lineaVeicolo(const AutomezzoRecord &r);
 
-// The ten filters of the lookup, in the order of its filter boxes: Tipo,
-// Accessori, Marca, Modello, Targa, Stato, Proprietario, Meccanico,
-// Centraline, Note.
-struct FiltriVeicolo
-{
-    QString testi[10];
-    int inVigore() const;
-    bool accetta(const AutomezzoRecord &r) const;
-};
-
 // The deadline kinds and their field.
 enum class Scadenza { Revisione, Tagliando, Assicurazione, Bollo };
 QString campoScadenza(const AutomezzoRecord &r, Scadenza s);
@@ -35,9 +25,8 @@ QString campoScadenza(const AutomezzoRecord &r, Scadenza s);
 // "  Km: " Chilometri(10) "  Titolare: " Proprietario.
 QString lineaScadenza(const AutomezzoRecord &r, Scadenza s);
 
-// The lines of the vehicles whose deadline is today + 7 days or earlier.
-// A deadline that is not a date is passed over; `saltate` counts them.
-QStringList scadenzeImminenti(const std::vector<AutomezzoRecord> &records, Scadenza s, const QDate &today,
-                              int *saltate = nullptr);
+// True when the vehicle's deadline falls on today + 7 days or earlier. An
+// empty deadline, or one that is not a date, is not listed.
+bool inScadenza(const AutomezzoRecord &r, Scadenza s, const QDate &today);
 
 } // namespace autoparco

@@ -4,6 +4,8 @@
 #include "common/Text.h"
 #include "common/ui/FocusHighlight.h"
 #include "common/ui/WindowKit.h"
+#include "dialogs/frmAllegaCartella.h"
+#include "dialogs/ui/DateBox.h"
 #include "fleet/ui/FleetDialogs.h"
 #include "fleet/ui/PhotoFrame.h"
 #include "platform/ui/MessageBox.h"
@@ -19,6 +21,8 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TfrmAutoparco *frmAutoparco = nullptr;
 
@@ -122,6 +126,7 @@ QWidget *panel(QWidget *parent, const QString &name, const QString &colour)
 TfrmAutoparco::TfrmAutoparco(QWidget *parent) : QWidget(parent)
 {
     build();
+    allegati::registraSchermo(QStringLiteral("autoparco"), this);
     m_archivio = std::make_unique<archive::ArchiveEditor<AutomezzoRecord>>(
         this, lblPosizione, autoparco::archivePath,
         [this](const AutomezzoRecord &r, qint64) { mostraRecord(r); },
@@ -325,53 +330,13 @@ void TfrmAutoparco::build()
     // Highlight, Enter chain, date boxes.
     for (int i = 0; i < 32; ++i) {
         focus::evidenzia(m_boxes[i], kCampi[i].panel ? focus::Bianco : focus::AliceBlue);
-        kit::enterMovesTo(m_boxes[i], m_boxes[(i + 1) % 32]);
+        if (std::find(std::begin(kDateBoxes), std::end(kDateBoxes), i) == std::end(kDateBoxes))
+            kit::enterMovesTo(m_boxes[i], m_boxes[(i + 1) % 32]);
         setTabOrder(m_boxes[i], m_boxes[(i + 1) % 32]);
     }
     for (int d = 0; d < 5; ++d) {
-        QLineEdit *e = m_boxes[kDateBoxes[d]];
-        e->setReadOnly(true);
-        const QString tag = QString::fromLatin1(kDateTags[d]);
-        kit::onEvent(e, [this, e, tag](QObject *, QEvent *ev) {
-            if (ev->type() != QEvent::KeyPress)
-                return false;
-            auto *k = static_cast<QKeyEvent *>(ev);
-            switch (k->key()) {
-            case Qt::Key_Backspace:
-            case Qt::Key_Delete:
-                e->clear();
-                return true;
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
-            case Qt::Key_Tab:
-            case Qt::Key_Backtab:
-            case Qt::Key_Escape:
-            case Qt::Key_Left:
-            case Qt::Key_Right:
-            case Qt::Key_Up:
-            case Qt::Key_Home:
-            case Qt::Key_End:
-                return false;
-            case Qt::Key_Down:
-                if (k->modifiers() & Qt::AltModifier) {
-                    apriCalendario(e, tag);
-                    return true;
-                }
-                return false;
-            case Qt::Key_F4:
-                apriCalendario(e, tag);
-                return true;
-            default:
-                break;
-            }
-            const QString t = k->text();
-            if (!t.isEmpty() && t.at(0).unicode() >= 32 && t.at(0).unicode() != 127
-                && !(k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
-                apriCalendario(e, tag);
-                return true;
-            }
-            return false;
-        });
+        const int i = kDateBoxes[d];
+        datebox::attach(m_boxes[i], QString::fromLatin1(kDateTags[d]), m_boxes[(i + 1) % 32]);
     }
 
     // Hints.
@@ -520,7 +485,6 @@ void TfrmAutoparco::cmdEsportaClick() { fleetdlg::apriEsporta(this); }
 void TfrmAutoparco::cmdSlideshowClick() { fleetdlg::apriSlideshow(this); }
 void TfrmAutoparco::cmdGuidaClick() { fleetdlg::apriGuida(this, QStringLiteral("App Parco Veicoli"), guida()); }
 void TfrmAutoparco::btnZoomFotoClick() { fleetdlg::apriZoom(this, imgFoto->picture()); }
-void TfrmAutoparco::apriCalendario(QLineEdit *box, const QString &tag) { fleetdlg::apriCalendario(this, box, tag); }
 
 void TfrmAutoparco::btnCaricaFotoClick()
 {

@@ -74,9 +74,6 @@ public:
     void btnCancFotoClick();
     void btnZoomFotoClick();
 
-    // The date picker for a date box (the box's caller tag).
-    void apriCalendario(QLineEdit *box, const QString &tag);
-
 protected:
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;

@@ -2,13 +2,13 @@
 
 #include "app/frmGuida.h"
 #include "app/ui/Screens.h"
-#include "common/RecordFile.h"
+#include "common/Text.h"
 #include "common/ui/WindowKit.h"
-#include "fleet/ui/VehicleList.h"
 #include "platform/Clock.h"
 #include "platform/ui/Modal.h"
 
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QShowEvent>
@@ -48,65 +48,34 @@ const Testi &testi(autoparco::Scadenza k)
 
 } // namespace
 
-TfrmScadenzeBase::TfrmScadenzeBase(QWidget *owner, autoparco::Scadenza kind) : QDialog(owner), m_kind(kind)
+lists::ListSettings impostazioni(autoparco::Scadenza kind)
 {
     const Testi &t = testi(kind);
-    setObjectName(QString::fromLatin1(t.name));
-    setWindowTitle(QString::fromUtf8(t.caption));
-    setFont(QFont(QStringLiteral("Tahoma"), 9));
-    resize(980, 560);
-    auto *root = new QVBoxLayout(this);
-    lblTitolo = kit::label(text::upperAZ(text::trim(QString::fromUtf8(t.caption))), this, QStringLiteral("lblTitolo"));
+    lists::ListSettings s;
+    s.hasFilters = false;
+    s.printTitle = QString::fromUtf8(t.print);
+    s.countText = nullptr;
+    s.instruction = QString::fromUtf8(t.note);
+    return s;
+}
+
+TfrmScadenzeBase::TfrmScadenzeBase(QWidget *owner, autoparco::Scadenza kind)
+    : ArchiveListDialog(owner, QString::fromLatin1(testi(kind).name), QString::fromUtf8(testi(kind).caption),
+                        impostazioni(kind)),
+      m_kind(kind)
+{
+    archivePath = autoparco::archivePath;
+    lineOf = [kind](const AutomezzoRecord &r) { return autoparco::lineaScadenza(r, kind); };
+    // Checked against the day of each opening; a deadline that is not a date
+    // passes that vehicle over and the scan goes on.
+    accept = [kind](const AutomezzoRecord &r) { return autoparco::inScadenza(r, kind, platform::today()); };
+    txtTrova->hide();
+    btnTrova->hide();
+    lblTitolo = kit::label(text::upperAZ(text::trim(windowTitle())), this, QStringLiteral("lblTitolo"));
     lblTitolo->setAlignment(Qt::AlignCenter);
     lblTitolo->setStyleSheet(QStringLiteral("QLabel { background: #FF8C00; color: white; font: bold 16px 'Verdana'; padding: 8px; }"));
-    root->addWidget(lblTitolo);
-    lstRecords = vlist::createList(this);
-    root->addWidget(lstRecords, 1);
-    lblNota = kit::label(QString::fromUtf8(t.note), this, QStringLiteral("lblNota"));
-    root->addWidget(lblNota);
-    auto *btns = new QHBoxLayout();
-    btnStampa = new QPushButton(QStringLiteral("Stampa"), this);
-    btnStampa->setObjectName(QStringLiteral("btnStampa"));
-    btnChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
-    btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
-    btns->addStretch(1);
-    btns->addWidget(btnStampa);
-    btns->addWidget(btnChiudi);
-    root->addLayout(btns);
-    connect(btnChiudi, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnStampa, &QPushButton::clicked, this, &TfrmScadenzeBase::btnStampaClick);
-    kit::noAutoDefault(this);
-}
-
-QString TfrmScadenzeBase::printTitle() const
-{
-    return QString::fromUtf8(testi(m_kind).print);
-}
-
-void TfrmScadenzeBase::riempi()
-{
-    std::vector<AutomezzoRecord> records;
-    // An archive that cannot be read leaves the list empty, without a message.
-    readAllRecords(autoparco::archivePath(), records);
-    vlist::fill(lstRecords, autoparco::scadenzeImminenti(records, m_kind, platform::today()));
-}
-
-void TfrmScadenzeBase::showEvent(QShowEvent *e)
-{
-    QDialog::showEvent(e);
-    if (!e->spontaneous())
-        riempi();
-}
-
-void TfrmScadenzeBase::done(int r)
-{
-    lstRecords->clear();
-    QDialog::done(r);
-}
-
-void TfrmScadenzeBase::btnStampaClick()
-{
-    vlist::print(lstRecords, printTitle(), this);
+    if (auto *box = qobject_cast<QVBoxLayout *>(layout()))
+        box->insertWidget(0, lblTitolo);
 }
 
 TfrmMenuScadenze::TfrmMenuScadenze(QWidget *parent) : QWidget(parent)

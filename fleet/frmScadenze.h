@@ -2,36 +2,24 @@
 // The deadline application: the menu screen and its four list dialogs, one
 // per deadline kind, listing the vehicles whose deadline is past or falls in
 // the next seven days.
+#include "common/ui/ListDialog.h"
 #include "fleet/ListeAutomezzi.h"
 
-#include <QDialog>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
 #include <QWidget>
 
-// The list dialog shared by the four twins.
-class TfrmScadenzeBase : public QDialog
+// The list dialog shared by the four twins: filled when shown, sorted, no
+// find box, no hand-back.
+class TfrmScadenzeBase : public lists::ArchiveListDialog<AutomezzoRecord>
 {
     Q_OBJECT
 public:
     TfrmScadenzeBase(QWidget *owner, autoparco::Scadenza kind);
 
     QLabel *lblTitolo;
-    QListWidget *lstRecords;
-    QLabel *lblNota;
-    QPushButton *btnChiudi, *btnStampa;
-
     autoparco::Scadenza kind() const { return m_kind; }
-    QString printTitle() const;
-    // Scans the archive against today's date and fills the list.
-    void riempi();
-    void btnStampaClick();
-
-protected:
-    void showEvent(QShowEvent *e) override;
-    void done(int r) override;
 
 private:
     autoparco::Scadenza m_kind;

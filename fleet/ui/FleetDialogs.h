@@ -16,6 +16,5 @@ void apriEsporta(QWidget *owner);
 void apriSlideshow(QWidget *owner);
 void apriZoom(QWidget *owner, const QImage &picture);
 void apriGuida(QWidget *owner, const QString &title, const QString &text);
-void apriCalendario(QWidget *owner, QLineEdit *box, const QString &tag);
 
 } // namespace fleetdlg

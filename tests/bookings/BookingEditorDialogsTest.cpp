@@ -36,7 +36,7 @@ TEST_F(BookingEditorTest, VehicleLookupHandsTheVehicleBackWithoutTouchingThePosi
         auto *dlg = static_cast<TfrmTrovaAutomezzi *>(d);
         tag = dlg->lblMemory->text();
         dlg->btnCercaClick();
-        dlg->lstRecords->setCurrentRow(0);
+        dlg->selectRow(0);
         dlg->lstRecordsDblClick();
         return int(QDialog::Accepted);
     });

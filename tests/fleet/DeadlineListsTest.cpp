@@ -3,7 +3,6 @@
 
 #include "fleet/ListeAutomezzi.h"
 #include "fleet/frmScadenze.h"
-#include "fleet/ui/VehicleList.h"
 #include "platform/ui/ReportPrint.h"
 
 #include <QApplication>
@@ -42,7 +41,7 @@ protected:
         modalScript.push_back([&](QDialog *d) {
             d->show();
             auto *dlg = static_cast<TfrmScadenzeBase *>(d);
-            lines = vlist::lines(dlg->lstRecords);
+            lines = dlg->lines();
             if (title)
                 *title = d->windowTitle();
             return int(QDialog::Rejected);

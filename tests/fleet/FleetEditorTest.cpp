@@ -4,6 +4,11 @@
 #include "common/ui/FocusHighlight.h"
 #include "fleet/frmAutoparco.h"
 #include "fleet/ui/PhotoFrame.h"
+#include "dialogs/frmAllegaCartella.h"
+#include "dialogs/frmCalendario.h"
+
+#include <QCalendarWidget>
+#include <QLabel>
 
 #include <QApplication>
 #include <QClipboard>
@@ -326,6 +331,59 @@ TEST_F(FleetEditorTest, APlateThatWouldBreakAFileNameIsNotStored)
         EXPECT_TRUE(messages[0].text.contains("targa")) << bad;
     }
     EXPECT_TRUE(leggi().empty());
+}
+
+TEST_F(FleetEditorTest, ALetterInADateBoxOpensThePickerWhichWritesTheDate)
+{
+    const std::pair<QLineEdit *, const char *> boxes[] = {
+        {w->txtLettura, "autoparco_lettura"},
+        {w->txtScadRevisione, "autoparco_scadrevisione"},
+        {w->txtScadTagliando, "autoparco_scadtagliando"},
+        {w->txtScadAssicurazione, "autoparco_scadassicurazione"},
+        {w->txtScadBollo, "autoparco_scadbollo"},
+    };
+    int day = 1;
+    for (const auto &[box, tag] : boxes) {
+        QString seenTag;
+        const QDate chosen(2027, 1, day++);
+        modalScript.push_back([&seenTag, chosen](QDialog *d) {
+            auto *cal = static_cast<TfrmCalendario *>(d);
+            seenTag = cal->lblMemory->text();
+            cal->calAppuntamenti->setSelectedDate(chosen);
+            cal->btnImportaDataClick();
+            return int(QDialog::Accepted);
+        });
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A);
+        EXPECT_EQ(seenTag, QString::fromLatin1(tag));
+        EXPECT_EQ(box->text(), chosen.toString("dd/MM/yyyy"));
+    }
+    EXPECT_EQ(dialogsShown.size(), 5u);
+}
+
+TEST_F(FleetEditorTest, AttachmentsArePreFilledAndWrittenBackIntoTheHiddenLabels)
+{
+    w->lblFile01->setText(" libretto.pdf ");
+    w->lblDesc01->setText("Libretto");
+    QString tag, file1;
+    modalScript.push_back([&](QDialog *d) {
+        auto *a = static_cast<TfrmAllegaCartella *>(d);
+        tag = a->lblMemory->text();
+        file1 = a->txtFile01->text();
+        a->txtFile02->setText("polizza.pdf");
+        a->txtDesc02->setText("Polizza");
+        a->btnApplicaClick();
+        return int(QDialog::Accepted);
+    });
+    w->cmdFile->click();
+    EXPECT_EQ(tag, "autoparco");
+    EXPECT_EQ(file1, "libretto.pdf");
+    EXPECT_EQ(w->lblFile02->text(), "polizza.pdf");
+    EXPECT_EQ(w->lblDesc02->text(), "Polizza");
+    compila("Auto", "Fiat", "Panda", "A1");
+    w->cmdSalva->click();
+    EXPECT_EQ(leggi()[0].File02.get(), "polizza.pdf");
+    EXPECT_EQ(leggi()[0].Desc01.get(), "Libretto");
 }
 
 TEST_F(FleetEditorTest, DateBoxesAcceptNoTypingAndEmptyWithBackspace)

@@ -5,7 +5,7 @@
 #include "fleet/frmAutoparco.h"
 #include "fleet/frmTrovaAutomezzi.h"
 #include "fleet/ui/PhotoFrame.h"
-#include "fleet/ui/VehicleList.h"
+#include <QListView>
 
 #include <QApplication>
 #include <QFrame>
@@ -58,36 +58,45 @@ TEST_F(VehicleLookupTest, TheLineLayoutPadsAndCutsItsColumns)
 
 TEST_F(VehicleLookupTest, FiltersAreTrimmedCaseFoldedSubstringsAllInForce)
 {
-    AutomezzoRecord a = veicolo("Furgone", "IVECO", "Daily", "CD456EF", "Rossini");
-    AutomezzoRecord b = veicolo("Auto", "Fiat", "Panda", "AB123CD", "Rossi");
-    AutomezzoRecord c = veicolo("Auto", "Fiat", "Punto", "EF789GH", QStringLiteral("Èrcole"));
+    scrivi({veicolo("Furgone", "IVECO", "Daily", "CD456EF", "Rossini"), veicolo("Auto", "Fiat", "Panda", "AB123CD", "Rossi"),
+            veicolo("Auto", "Fiat", "Punto", "EF789GH", QStringLiteral("Èrcole"))});
     struct Case
     {
-        int filter;
+        const char *box;
         const char *text;
-        bool a, b, c;
+        QStringList plates;
     };
     const Case cases[] = {
-        {2, "iveco", true, false, false},   // lower case finds capitals
-        {6, " oss ", true, true, false},    // blanks around the word are dropped
-        {6, "   ", true, true, true},       // blanks only: not in force
-        {6, "èrc", false, false, false},    // an accented capital matches only itself
-        {6, "Èrc", false, false, true},
-        {3, "an", false, true, false},
+        {"txtMarca", "iveco", {"CD456EF"}},                          // lower case finds capitals
+        {"txtAutista", " oss ", {"AB123CD", "CD456EF"}},             // blanks around the word are dropped
+        {"txtAutista", "   ", {"AB123CD", "CD456EF", "EF789GH"}},    // blanks only: not in force
+        {"txtAutista", "èrc", {}},                                   // an accented capital matches only itself
+        {"txtAutista", "Èrc", {"EF789GH"}},
+        {"txtModello", "an", {"AB123CD"}},
     };
     for (const Case &k : cases) {
-        autoparco::FiltriVeicolo f;
-        f.testi[k.filter] = QString::fromUtf8(k.text);
-        EXPECT_EQ(f.accetta(a), k.a) << k.text;
-        EXPECT_EQ(f.accetta(b), k.b) << k.text;
-        EXPECT_EQ(f.accetta(c), k.c) << k.text;
+        QStringList plates;
+        trova([&](TfrmTrovaAutomezzi *d) {
+            d->findChild<QLineEdit *>(k.box)->setText(QString::fromUtf8(k.text));
+            d->btnCerca->click();
+            for (const QString &l : d->lines())
+                plates << text::trim(l.mid(61, 12));
+        });
+        plates.sort();
+        EXPECT_EQ(plates, k.plates) << k.text;
     }
-    autoparco::FiltriVeicolo both;
-    both.testi[2] = "fiat";
-    both.testi[3] = "pun";
-    EXPECT_EQ(both.inVigore(), 2);
-    EXPECT_FALSE(both.accetta(b));
-    EXPECT_TRUE(both.accetta(c));
+    QStringList both;
+    QString conta;
+    trova([&](TfrmTrovaAutomezzi *d) {
+        d->txtMarca->setText("fiat");
+        d->txtModello->setText("pun");
+        d->btnCerca->click();
+        both = d->lines();
+        conta = d->lblConta->text();
+    });
+    EXPECT_EQ(conta, "2");
+    ASSERT_EQ(both.size(), 1);
+    EXPECT_TRUE(both[0].contains("EF789GH"));
 }
 
 TEST_F(VehicleLookupTest, SearchListsSortedLinesAndCountsThem)
@@ -101,7 +110,7 @@ TEST_F(VehicleLookupTest, SearchListsSortedLinesAndCountsThem)
         EXPECT_FALSE(d->panAvvio->isHidden());
         EXPECT_TRUE(d->panContainer->isHidden());
         d->btnCerca->click();
-        lines = vlist::lines(d->lstRecords);
+        lines = d->lines();
         count = d->lblTrovate->text();
         EXPECT_EQ(d->lblConta->text(), "0");
         EXPECT_TRUE(d->panAvvio->isHidden());
@@ -145,9 +154,9 @@ TEST_F(VehicleLookupTest, DoubleClickLoadsTheVehicleAndItsPhotoIntoTheEditor)
     trova([&](TfrmTrovaAutomezzi *d) {
         d->txtTarga->setText("ab1");
         d->btnCerca->click();
-        ASSERT_EQ(d->lstRecords->count(), 2);
-        d->lstRecords->setCurrentRow(0);
-        emit d->lstRecords->itemDoubleClicked(d->lstRecords->item(0));
+        ASSERT_EQ(d->lines().size(), 2);
+        d->selectRow(0);
+        emit d->lstRecords->doubleClicked(d->lstRecords->model()->index(0, 0));
     }, "autoparco");
     // Both equal lines are applied in file order: the later one remains.
     EXPECT_EQ(editor->lblPosizione->text(), "3");
@@ -161,7 +170,7 @@ TEST_F(VehicleLookupTest, DoubleClickLoadsTheVehicleAndItsPhotoIntoTheEditor)
     trova([&](TfrmTrovaAutomezzi *d) {
         d->txtTipo->setText("furg");
         d->btnCerca->click();
-        d->lstRecords->setCurrentRow(0);
+        d->selectRow(0);
         d->lstRecordsDblClick();
     }, "autoparco");
     EXPECT_EQ(editor->lblPosizione->text(), "2");
@@ -175,12 +184,10 @@ TEST_F(VehicleLookupTest, DoubleClickLoadsTheVehicleAndItsPhotoIntoTheEditor)
 TEST_F(VehicleLookupTest, AnUnknownTagOrNoSelectionWritesNothing)
 {
     scrivi({veicolo("Auto", "Fiat", "Panda", "AB123CD")});
-    EXPECT_EQ(TfrmTrovaAutomezzi::handBackFor(" autoparco "), TfrmTrovaAutomezzi::handBackFor("autoparco"));
-    EXPECT_EQ(TfrmTrovaAutomezzi::handBackFor("clienti"), nullptr);
     int result = -1;
     trova([&](TfrmTrovaAutomezzi *d) {
         d->btnCerca->click();
-        d->lstRecords->setCurrentRow(0);
+        d->selectRow(0);
         d->lstRecordsDblClick();
         result = d->result();
     }, "prenotazioni_x");
@@ -218,14 +225,14 @@ TEST_F(VehicleLookupTest, FindMovesThroughMatchingLines)
         d->btnCerca->click();
         d->txtTrova->setText("FIAT");
         d->btnTrova->click();
-        EXPECT_EQ(d->lstRecords->currentRow(), 0); // a new text tests the first line first
+        EXPECT_EQ(d->selectedRow(), 0); // a new text tests the first line first
         d->btnTrova->click();
-        EXPECT_EQ(d->lstRecords->currentRow(), 1);
+        EXPECT_EQ(d->selectedRow(), 1);
         d->btnTrova->click();
-        EXPECT_EQ(d->lstRecords->currentRow(), 0); // wraps
+        EXPECT_EQ(d->selectedRow(), 0); // wraps
         d->txtTrova->setText("nessuno");
         d->btnTrova->click();
-        EXPECT_EQ(d->lstRecords->currentRow(), 0);
+        EXPECT_EQ(d->selectedRow(), 0);
     });
     EXPECT_TRUE(messages.empty());
 }
