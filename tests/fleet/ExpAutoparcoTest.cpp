@@ -1,4 +1,5 @@
 #include "FleetTestUtil.h"
+#include "support/ExpectedExcel.h"
 #include "support/TestSupport.h"
 
 #include "fleet/frmAutoparco.h"
@@ -16,17 +17,7 @@ namespace {
 // The spreadsheet file as the export must write it, built piece by piece.
 QByteArray documento(const std::vector<QStringList> &righe)
 {
-    QString s;
-    s += "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
-         "xmlns=\"http://www.w3.org/TR/REC-html40\">";
-    s += "<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">";
-    s += "<!--[if gte mso 9]><xml><x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>";
-    s += "<x:Name>Parco Veicoli</x:Name>";
-    s += "<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number><x:ActiveRow>3</x:ActiveRow>"
-         "</x:Pane></x:Panes><x:ProtectContents>False</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects>"
-         "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions>";
-    s += "</x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook></xml><![endif]--></head><body><table x:str><tr>";
-    const std::vector<std::pair<const char *, int>> header = {
+    static const std::vector<std::pair<const char *, int>> header = {
         {"Tipo veicolo", 250}, {"Accessori", 350}, {"Marca", 250}, {"Modello", 250}, {"Targa", 200},
         {"Immatricolazione", 200}, {"Colore", 250}, {"Telaio", 250}, {"Pneumatici", 300}, {"Stato veicolo", 250},
         {"Km percorsi", 250}, {"Alimentazione", 250}, {"Cilindrata", 250}, {"kW", 250},
@@ -34,19 +25,7 @@ QByteArray documento(const std::vector<QStringList> &righe)
         {"Tel. proprietario", 200}, {"Meccanico", 250}, {"Tel. meccanico", 200}, {"Scad. revisione", 200},
         {"Scad. tagliando", 200}, {"Scad. assicurazione", 200}, {"Scad. bollo", 200}, {"Note", 400},
     };
-    for (const auto &[h, w] : header)
-        s += QStringLiteral("<td style=\"text-align: left; font-weight: bold;\" width=%1>%2</td>")
-                 .arg(w)
-                 .arg(QString::fromUtf8(h));
-    s += "</tr>";
-    for (const QStringList &r : righe) {
-        s += "<tr>";
-        for (int c = 0; c < 25; ++c)
-            s += "<td style=\"text-align: left;\">" + r.value(c) + "</td>";
-        s += "</tr>";
-    }
-    s += "</table></body></html>";
-    return cp1252::encode(s);
+    return testsupport::expectedExcel(QStringLiteral("Parco Veicoli"), header, righe);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "common/RecordFile.h"
 #include "platform/Cp1252.h"
+#include "support/ExpectedExcel.h"
 #include "support/TestSupport.h"
 #include "tariffs/ListinoTariffe.h"
 #include "tariffs/frmExpTariffario.h"
@@ -15,17 +16,7 @@ namespace {
 // The document as the export must write it, built piece by piece.
 QByteArray documento(const std::vector<QStringList> &righe)
 {
-    QString s;
-    s += "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
-         "xmlns=\"http://www.w3.org/TR/REC-html40\">";
-    s += "<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">";
-    s += "<!--[if gte mso 9]><xml><x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>";
-    s += "<x:Name>Tariffario Noleggi</x:Name>";
-    s += "<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number><x:ActiveRow>3</x:ActiveRow>"
-         "</x:Pane></x:Panes><x:ProtectContents>False</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects>"
-         "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions>";
-    s += "</x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook></xml><![endif]--></head><body><table x:str><tr>";
-    const std::vector<std::pair<const char *, int>> header = {
+    static const std::vector<std::pair<const char *, int>> header = {
         {"Tariffa", 250}, {"Descrizione", 300}, {"Codice", 200}, {"Importo unitario", 200},
         {"Criterio conteggio", 300}, {"Criterio calcolo eccedenza", 300}, {"Tipo veicolo", 250}, {"Classe", 250},
         {"Alimentazione", 250}, {"Posti", 150}, {"Modalità di ritiro", 300}, {"Modalità di riconsegna", 300},
@@ -34,19 +25,7 @@ QByteArray documento(const std::vector<QStringList> &righe)
         {"Intestatario C/C", 250}, {"Note", 300}, {"Patente", 200}, {"Documenti richiesti", 300},
         {"Assicurazioni", 300}, {"Altri requisiti", 300},
     };
-    for (const auto &[h, w] : header)
-        s += QStringLiteral("<td style=\"text-align: left; font-weight: bold;\" width=%1>%2</td>")
-                 .arg(w)
-                 .arg(QString::fromUtf8(h));
-    s += "</tr>";
-    for (const QStringList &r : righe) {
-        s += "<tr>";
-        for (int c = 0; c < 25; ++c)
-            s += "<td style=\"text-align: left;\">" + r.value(c) + "</td>";
-        s += "</tr>";
-    }
-    s += "</table></body></html>";
-    return cp1252::encode(s);
+    return testsupport::expectedExcel(QStringLiteral("Tariffario Noleggi"), header, righe);
 }
 
 class ExpTariffarioTest : public testsupport::RotalisTest
