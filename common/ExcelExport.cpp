@@ -1,10 +1,10 @@
 #include "common/ExcelExport.h"
 
 #include "common/Text.h"
+#include "platform/CheckedWrite.h"
 #include "platform/Cp1252.h"
 
 #include <QBuffer>
-#include <QSaveFile>
 
 namespace excel {
 
@@ -135,14 +135,7 @@ QByteArray document(const QString &sheetName, const std::vector<Column> &columns
 bool writeFile(const QString &path, const QString &sheetName, const std::vector<Column> &columns,
                const std::vector<QStringList> &rows)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (!write(f, sheetName, columns, rows)) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return platform::writeWholeFile(path, [&](QIODevice &out) { return write(out, sheetName, columns, rows); });
 }
 
 } // namespace excel

@@ -1,13 +1,13 @@
 #include "dialogs/Allegati.h"
 
 #include "common/Text.h"
+#include "platform/CheckedWrite.h"
 #include "platform/Cp1252.h"
 #include "platform/ProgramFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace allegati {
 
@@ -69,24 +69,16 @@ Esito copia(const QString &sorgente, const QString &nome)
     QFile in(sorgente);
     if (!in.open(QIODevice::ReadOnly))
         return Esito::CopiaFallita;
-    QSaveFile out(destinazione);
-    if (!out.open(QIODevice::WriteOnly))
-        return Esito::CopiaFallita;
-    QByteArray buffer;
-    for (;;) {
-        buffer = in.read(1 << 20);
-        if (buffer.isEmpty())
-            break;
-        if (out.write(buffer) != buffer.size()) {
-            out.cancelWriting();
-            return Esito::CopiaFallita;
+    const bool copiato = platform::writeWholeFile(destinazione, [&in](QIODevice &out) {
+        for (;;) {
+            const QByteArray buffer = in.read(1 << 20);
+            if (buffer.isEmpty())
+                return in.error() == QFileDevice::NoError;
+            if (out.write(buffer) != buffer.size())
+                return false;
         }
-    }
-    if (in.error() != QFileDevice::NoError) {
-        out.cancelWriting();
-        return Esito::CopiaFallita;
-    }
-    return out.commit() ? Esito::Copiato : Esito::CopiaFallita;
+    });
+    return copiato ? Esito::Copiato : Esito::CopiaFallita;
 }
 
 } // namespace allegati

@@ -1,6 +1,7 @@
 #include "fleet/AutomezzoRecord.h"
 
 #include "common/Text.h"
+#include "platform/CheckedWrite.h"
 #include "platform/ProgramFolder.h"
 
 #include <QBuffer>
@@ -12,7 +13,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSaveFile>
 
 namespace autoparco {
 
@@ -137,20 +137,12 @@ bool savePicture(const QString &path, const QImage &image)
 {
     if (image.isNull() || path.isEmpty())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
     if (format == "jpeg")
         format = "jpg";
     if (format.isEmpty())
         format = "jpg";
-    QImageWriter writer(&file, format);
-    if (!writer.write(image)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return platform::writeWholeFile(path, [&](QIODevice &out) { return QImageWriter(&out, format).write(image); });
 }
 
 bool savePhoto(const QString &numero, const QImage &image)

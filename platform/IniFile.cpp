@@ -1,9 +1,10 @@
 #include "platform/IniFile.h"
 
+#include "platform/CheckedWrite.h"
+
 #include "platform/Cp1252.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace platform {
 namespace {
@@ -173,13 +174,7 @@ bool IniFile::writeString(const QString &section, const QString &key, const QStr
             lines.insert(insertAt, entry);
         }
     }
-    QSaveFile out(m_path);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = cp1252::encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
-    if (out.write(bytes) != bytes.size())
-        return false;
-    return out.commit();
+    return writeWholeFile(m_path, cp1252::encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
 }
 
 } // namespace platform

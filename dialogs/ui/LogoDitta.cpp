@@ -1,5 +1,6 @@
 #include "dialogs/ui/LogoDitta.h"
 
+#include "platform/CheckedWrite.h"
 #include "platform/ProgramFolder.h"
 
 #include <QFont>
@@ -8,7 +9,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSaveFile>
 
 namespace logo {
 
@@ -102,15 +102,7 @@ bool salva(const QImage &immagine)
         QPainter p(&opaca);
         p.drawImage(0, 0, immagine);
     }
-    QSaveFile file(percorso());
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter writer(&file, "bmp");
-    if (!writer.write(opaca)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return platform::writeWholeFile(percorso(), [&](QIODevice &out) { return QImageWriter(&out, "bmp").write(opaca); });
 }
 
 } // namespace logo

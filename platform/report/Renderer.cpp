@@ -1,12 +1,13 @@
 #include "platform/report/Renderer.h"
 
+#include "platform/CheckedWrite.h"
+
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -381,22 +382,13 @@ bool exportPdf(const Report &report, const QString &path)
 {
     if (report.pageCount() == 0 || path.isEmpty())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    bool painted = false;
-    {
-        QPdfWriter writer(&file);
+    return platform::writeWholeFile(path, [&](QIODevice &out) {
+        QPdfWriter writer(&out);
         writer.setTitle(report.name());
         writer.setCreator(QStringLiteral("Rotalis R.V.D. 5.0"));
         writer.setResolution(600);
-        painted = paint(report, &writer);
-    }
-    if (!painted) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+        return paint(report, &writer);
+    });
 }
 
 QImage renderPage(const Report &report, int paperPage, double dpi)

@@ -5,6 +5,7 @@
 #include "app/frmPassword.h"
 #include "app/frmSplash.h"
 #include "app/ui/Screens.h"
+#include "platform/CheckedWrite.h"
 #include "platform/IniFile.h"
 #include "support/TestSupport.h"
 
@@ -157,6 +158,25 @@ TEST_F(AppWindows, ChangePasswordChecksInOrder)
 
     login("Nuova");
     EXPECT_TRUE(frmAvvio->isVisible());
+}
+
+TEST_F(AppWindows, ChangePasswordOnAFullDiskKeepsTheOldStore)
+{
+    const QByteArray before = testsupport::readFile(passwordstore::path());
+    frmPassword->btnCambiaPasswordClick();
+    auto *w = frmCambiaPassword;
+    w->txtPasswordOld->setText("rotalis");
+    w->txtPasswordNew->setText("nuova");
+    w->txtConferma->setText("nuova");
+    {
+        platform::FullDiskForTests full;
+        w->cmdOKClick();
+    }
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("Attenzione: si è verificato un errore durante la procedura di "
+                                               "modifica della password. Si consiglia di reinstallare il software."));
+    EXPECT_EQ(testsupport::readFile(passwordstore::path()), before);
+    EXPECT_EQ(stored(), "ROTALIS");
 }
 
 TEST_F(AppWindows, ChangeWindowEnterCyclesAndNeverSaves)

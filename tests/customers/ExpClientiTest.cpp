@@ -1,6 +1,7 @@
 #include "common/RecordFile.h"
 #include "customers/ClienteRecord.h"
 #include "customers/frmExpClienti.h"
+#include "platform/CheckedWrite.h"
 #include "platform/ui/Modal.h"
 #include "support/TestSupport.h"
 
@@ -208,6 +209,24 @@ TEST_F(ExpClientiTest, FileThatCannotBeWrittenShowsTheFailureAndNoSuccess)
     auto d = open();
     answers = {MsgAnswer::Yes};
     d->cmdEsporta->click();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1].kind, MsgKind::Plain);
+    EXPECT_EQ(messages[1].text, QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+                                               "Accertarsi che il file di Excel non sia già aperto."));
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(ExpClientiTest, ExportOnAFullDiskKeepsTheOldFileAndShowsNoSuccess)
+{
+    append(cliente());
+    ASSERT_TRUE(testsupport::writeFile(file("Clienti.xls"), "vecchio"));
+    auto d = open();
+    answers = {MsgAnswer::Yes, MsgAnswer::Yes};
+    {
+        platform::FullDiskForTests full;
+        d->cmdEsporta->click();
+    }
+    EXPECT_EQ(readBytes(file("Clienti.xls")), "vecchio");
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[1].kind, MsgKind::Plain);
     EXPECT_EQ(messages[1].text, QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
