@@ -106,22 +106,25 @@ using LineOf = std::function<QString(const Rec &)>;
 // the line of every record that passes the filters (fields[i] is the field of
 // filter i). False when the archive cannot be opened (created when missing)
 // or read; the lines gathered before the failure stay in `lines`.
+// `records`, when given, receives beside each line the number of its record.
 template <typename Rec>
 bool filterLines(const QString &path, const Filters &filters, const std::vector<FieldOf<Rec>> &fields,
-                 const LineOf<Rec> &line, QStringList &lines)
+                 const LineOf<Rec> &line, QStringList &lines, std::vector<qint64> *records = nullptr)
 {
     std::vector<int> active;
     for (int i = 0; i < filters.size() && i < int(fields.size()); ++i)
         if (filters.isInForce(i))
             active.push_back(i);
     const bool missingField = filters.inForce() > int(active.size());
-    return scanRecords<Rec>(path, [&](const Rec &rec, qint64) {
+    return scanRecords<Rec>(path, [&](const Rec &rec, qint64 k) {
         if (missingField)
             return;
         for (int i : active)
             if (!filters.hits(i, fields[std::size_t(i)](rec)))
                 return;
         lines.append(line(rec));
+        if (records)
+            records->push_back(k);
     });
 }
 
@@ -129,12 +132,28 @@ bool filterLines(const QString &path, const Filters &filters, const std::vector<
 // record for which accept is true (every record when accept is empty).
 template <typename Rec>
 bool collectLines(const QString &path, const std::function<bool(const Rec &)> &accept, const LineOf<Rec> &line,
-                  QStringList &lines)
+                  QStringList &lines, std::vector<qint64> *records = nullptr)
 {
-    return scanRecords<Rec>(path, [&](const Rec &rec, qint64) {
-        if (!accept || accept(rec))
+    return scanRecords<Rec>(path, [&](const Rec &rec, qint64 k) {
+        if (!accept || accept(rec)) {
             lines.append(line(rec));
+            if (records)
+                records->push_back(k);
+        }
     });
+}
+
+// The record a chosen line was built from, read again: true when record k
+// still exists and its line, rebuilt, equals `chosen` (both trimmed). False
+// when the archive cannot be opened or read, when record k is no longer there,
+// or when its line differs (the file changed behind the list).
+template <typename Rec>
+bool recordOfLine(const QString &path, qint64 k, const QString &chosen, const LineOf<Rec> &line, Rec &rec)
+{
+    TypedRecordFile<Rec> f(path);
+    if (!f.open() || !f.read(k, rec))
+        return false;
+    return text::trim(line(rec)) == text::trim(chosen);
 }
 
 // The hand-back scan: reads the archive in file order, builds each record's

@@ -17,6 +17,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include <numeric>
+
 namespace lists {
 
 // ---------------------------------------------------------------- model
@@ -47,10 +49,12 @@ QVariant LineListModel::data(const QModelIndex &index, int role) const
     }
 }
 
-void LineListModel::setLines(QStringList lines)
+void LineListModel::setLines(QStringList lines, std::vector<qint64> records)
 {
     beginResetModel();
     m_lines = std::move(lines);
+    m_records = std::move(records);
+    m_records.resize(std::size_t(m_lines.size()));
     m_longest = 0;
     for (const QString &l : std::as_const(m_lines))
         m_longest = std::max(m_longest, int(l.size()));
@@ -64,7 +68,13 @@ void LineListModel::removeLine(int row)
         return;
     beginRemoveRows(QModelIndex(), row, row);
     m_lines.removeAt(row);
+    m_records.erase(m_records.begin() + row);
     endRemoveRows();
+}
+
+qint64 LineListModel::recordOf(int row) const
+{
+    return row >= 0 && row < int(m_records.size()) ? m_records[std::size_t(row)] : 0;
 }
 
 void LineListModel::setFont(const QFont &font)
@@ -291,11 +301,26 @@ bool ListDialog::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void ListDialog::showLines(QStringList lines)
+void ListDialog::showLines(QStringList lines, std::vector<qint64> records)
 {
-    if (m_settings.sorted)
-        sortLines(lines);
-    m_model->setLines(std::move(lines));
+    if (m_settings.sorted) {
+        // The lines in order, each keeping its record.
+        std::vector<int> order(std::size_t(lines.size()));
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(),
+                         [&](int a, int b) { return text::compareAZ(lines[a], lines[b]) < 0; });
+        QStringList sortedLines;
+        sortedLines.reserve(lines.size());
+        std::vector<qint64> sortedRecords;
+        sortedRecords.reserve(order.size());
+        for (int i : order) {
+            sortedLines.append(lines[i]);
+            sortedRecords.push_back(i < int(records.size()) ? records[std::size_t(i)] : 0);
+        }
+        lines = std::move(sortedLines);
+        records = std::move(sortedRecords);
+    }
+    m_model->setLines(std::move(lines), std::move(records));
     if (m_settings.countText)
         lblTrovate->setText(m_settings.countText(int(m_model->rowCount())));
 }
@@ -303,11 +328,17 @@ void ListDialog::showLines(QStringList lines)
 bool ListDialog::fillList()
 {
     QStringList lines;
-    const bool ok = gatherLines(Filters(), lines);
-    showLines(std::move(lines));
+    std::vector<qint64> records;
+    const bool ok = gatherLines(Filters(), lines, records);
+    showLines(std::move(lines), std::move(records));
     if (!ok && m_settings.reportFillFailure)
-        platform::showMessage(m_settings.accessErrorKind, m_settings.accessErrorText, this);
+        showAccessError();
     return ok;
+}
+
+void ListDialog::showAccessError()
+{
+    platform::showMessage(m_settings.accessErrorKind, m_settings.accessErrorText, this);
 }
 
 void ListDialog::btnCercaClick()
@@ -318,14 +349,15 @@ void ListDialog::btnCercaClick()
     lblConta->setText(QString::number(filters.inForce()));
     m_model->clear();
     QStringList lines;
-    const bool ok = gatherLines(filters, lines);
+    std::vector<qint64> records;
+    const bool ok = gatherLines(filters, lines, records);
     if (!ok) {
         // The filter panel stays in view; "Cerca" may be pressed again.
-        m_model->setLines(std::move(lines));
-        platform::showMessage(m_settings.accessErrorKind, m_settings.accessErrorText, this);
+        m_model->setLines(std::move(lines), std::move(records));
+        showAccessError();
         return;
     }
-    showLines(std::move(lines));
+    showLines(std::move(lines), std::move(records));
     panAvvio->hide();
     panContainer->show();
     txtTrova->clear();
@@ -352,7 +384,7 @@ void ListDialog::lstRecordsDblClick()
 {
     const int row = selectedRow();
     if (row >= 0)
-        handBackLine(lines().at(row));
+        handBackLine(lines().at(row), m_model->recordOf(row));
     accept();
 }
 

@@ -94,16 +94,19 @@ public:
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
 
-    void setLines(QStringList lines);
+    // records[i]: the number of the record line i was built from (0: none).
+    void setLines(QStringList lines, std::vector<qint64> records = {});
     void clear() { setLines(QStringList()); }
     void removeLine(int row);
     const QStringList &lines() const { return m_lines; }
+    qint64 recordOf(int row) const;
     void setFont(const QFont &font);
     void setItemWidth(int width);
 
 private:
     void updateSize();
     QStringList m_lines;
+    std::vector<qint64> m_records;
     QFont m_font;
     int m_itemWidth = 1600;
     int m_longest = 0;
@@ -169,16 +172,19 @@ protected:
     // The texts of the filters, in order, as typed.
     QStringList filterTexts() const;
 
-    // The window's scan: append the lines of the records that pass (a filter
-    // search gets the filters, a fill gets an empty set). False on failure.
-    virtual bool gatherLines(const Filters &filters, QStringList &lines) = 0;
-    // The hand-back of the chosen line. Any failure passes silently.
-    virtual void handBackLine(const QString &line) = 0;
+    // The window's scan: append the lines of the records that pass, and beside
+    // each line its record's number (a filter search gets the filters, a fill
+    // gets an empty set). False on failure.
+    virtual bool gatherLines(const Filters &filters, QStringList &lines, std::vector<qint64> &records) = 0;
+    // The hand-back of the chosen line, built from record `record`.
+    virtual void handBackLine(const QString &line, qint64 record) = 0;
     // What the print sends (the list price view adds a total).
     virtual QString printedTitle() const { return m_settings.printTitle; }
     virtual QStringList printedLines() const { return lines(); }
     // Lets the model hold new lines (after dropping one, for instance).
     LineListModel *model() const { return m_model; }
+    // The window's archive-access message.
+    void showAccessError();
 
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -188,7 +194,7 @@ public:
 
 private:
     void formShow();
-    void showLines(QStringList lines);
+    void showLines(QStringList lines, std::vector<qint64> records);
 
     ListSettings m_settings;
     QString m_ownUltima;
@@ -228,16 +234,19 @@ public:
     void handBackAlways(HandBack action) { m_always = std::move(action); }
 
 protected:
-    bool gatherLines(const Filters &filters, QStringList &lines) override
+    bool gatherLines(const Filters &filters, QStringList &lines, std::vector<qint64> &records) override
     {
         const QString path = archivePath ? archivePath() : QString();
         if (path.isEmpty())
             return false;
         if (settings().hasFilters)
-            return filterLines<Rec>(path, filters, m_fields, lineOf, lines);
-        return collectLines<Rec>(path, accept, lineOf, lines);
+            return filterLines<Rec>(path, filters, m_fields, lineOf, lines, &records);
+        return collectLines<Rec>(path, accept, lineOf, lines, &records);
     }
-    void handBackLine(const QString &line) override
+    // Loads exactly the record the line was built from. A record that is gone,
+    // or whose line is no longer the one shown, loads nothing and shows the
+    // archive-access message.
+    void handBackLine(const QString &line, qint64 record) override
     {
         HandBack action = m_always;
         if (!action) {
@@ -248,15 +257,15 @@ protected:
                     break;
                 }
         }
-        const QString path = archivePath ? archivePath() : QString();
-        if (path.isEmpty())
+        if (!action)
             return;
-        // Scanned even when no action is known: the archive is opened (and a
-        // missing one created) as for any caller.
-        forEachRecordWithLine<Rec>(path, line, lineOf, [&](const Rec &r, qint64 k) {
-            if (action)
-                action(r, k);
-        });
+        const QString path = archivePath ? archivePath() : QString();
+        Rec rec{};
+        if (path.isEmpty() || !recordOfLine<Rec>(path, record, line, lineOf, rec)) {
+            showAccessError();
+            return;
+        }
+        action(rec, record);
     }
 
 private:

@@ -135,27 +135,37 @@ TEST_F(BookingListsTest, SearchListsSortedFiltersAndLoadsTheChosenBooking)
     EXPECT_TRUE(w->txtCliente->text().isEmpty());
 }
 
-TEST_F(BookingListsTest, EqualLinesLoadTheLaterBooking)
+TEST_F(BookingListsTest, EqualLinesLoadEachItsOwnBooking)
 {
     {
         TypedRecordFile<PrenotazioneRecord> f(file("2026.car"));
         ASSERT_TRUE(f.open());
         PrenotazioneRecord a = booking({"05", "Marzo", "09", "30", "07", "Marzo", "Fiat", "Rossi"});
+        a.Email.set("prima@example.it"); // not in the line
         ASSERT_TRUE(f.append(a));
-        a.Email.set("seconda@example.it"); // not in the line
+        ASSERT_TRUE(f.append(booking({"05", "Marzo", "09", "30", "07", "Marzo", "Opel", "Verdi"})));
+        a.Email.set("seconda@example.it");
         ASSERT_TRUE(f.append(a));
     }
-    modalScript.push_back([](QDialog *d) {
-        auto *dlg = static_cast<TfrmTrovaPrenotazioni *>(d);
-        dlg->btnCercaClick();
-        dlg->selectRow(0);
-        dlg->lstRecordsDblClick();
-        return int(QDialog::Accepted);
-    });
-    w->cmdTrovaClick();
-    EXPECT_EQ(dialogsShown.back(), "frmTrovaPrenotazioni");
-    EXPECT_EQ(w->lblPosizione->text(), "2");
-    EXPECT_EQ(w->txtEmail->text(), "seconda@example.it");
+    const struct
+    {
+        int row;
+        const char *posizione, *email;
+    } cases[] = {{0, "1", "prima@example.it"}, {1, "3", "seconda@example.it"}};
+    for (const auto &c : cases) {
+        modalScript.push_back([&](QDialog *d) {
+            auto *dlg = static_cast<TfrmTrovaPrenotazioni *>(d);
+            dlg->btnCercaClick();
+            EXPECT_EQ(dlg->lines()[0], dlg->lines()[1]);
+            dlg->selectRow(c.row);
+            dlg->lstRecordsDblClick();
+            return int(QDialog::Accepted);
+        });
+        w->cmdTrovaClick();
+        EXPECT_EQ(dialogsShown.back(), "frmTrovaPrenotazioni");
+        EXPECT_EQ(w->lblPosizione->text(), c.posizione);
+        EXPECT_EQ(w->txtEmail->text(), c.email);
+    }
 }
 
 TEST_F(BookingListsTest, SearchOfAYearWithoutFileCreatesItEmpty)

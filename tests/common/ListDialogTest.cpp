@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -160,27 +161,78 @@ TEST_F(ListDialogTest, KeyboardSearchShowsNoWaitingLabel)
     EXPECT_EQ(d->lines().size(), 1);
 }
 
-TEST_F(ListDialogTest, DoubleClickHandsBackEveryEqualLineByTag)
+TEST_F(ListDialogTest, DoubleClickLoadsExactlyTheRecordOfTheChosenLine)
 {
     write({voce("Rossi", "Mario", "x"), voce("Bianchi", "Anna"), voce("Rossi", "Mario", "x")});
-    auto d = make();
-    d->lblMemory->setText("  clienti ");
-    modalScript.push_back([&](QDialog *) -> int {
+    // Equal lines keep file order: row 1 is record 1, row 2 is record 3.
+    const struct
+    {
+        int row;
+        qint64 k;
+        const char *cognome;
+    } cases[] = {{1, 1, "Rossi"}, {2, 3, "Rossi"}, {0, 2, "Bianchi"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.row);
+        handed.clear();
+        auto d = make();
+        d->lblMemory->setText("  clienti ");
+        modalScript.push_back([&](QDialog *) -> int {
+            d->btnCercaClick();
+            EXPECT_EQ(d->lines()[1], d->lines()[2]);
+            const QRect rect = d->lstRecords->visualRect(d->lstRecords->model()->index(c.row, 0));
+            QTest::mouseClick(d->lstRecords->viewport(), Qt::LeftButton, {}, rect.center());
+            QTest::mouseDClick(d->lstRecords->viewport(), Qt::LeftButton, {}, rect.center());
+            return d->result();
+        });
+        EXPECT_EQ(platform::execModal(d.get()), int(QDialog::Accepted));
+        ASSERT_EQ(handed.size(), 1u);
+        EXPECT_EQ(handed[0].k, c.k);
+        EXPECT_EQ(handed[0].cognome, c.cognome);
+        EXPECT_EQ(handed[0].tag, "clienti");
+        EXPECT_TRUE(d->lines().isEmpty()); // closing empties the list
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ListDialogTest, ARecordChangedOrGoneBehindTheListLoadsNothing)
+{
+    const struct
+    {
+        const char *what;
+        std::function<void(const QString &)> change;
+    } cases[] = {
+        {"its line changed", [](const QString &p) {
+             TypedRecordFile<Voce> f(p);
+             ASSERT_TRUE(f.open());
+             ASSERT_TRUE(f.overwrite(3, voce("Rossi", "Mario", "y")));
+         }},
+        {"the file shrank", [](const QString &p) { ASSERT_TRUE(QFile::resize(p, 2 * qint64(sizeof(Voce)))); }},
+        {"the file is unreadable", [](const QString &p) {
+             ASSERT_TRUE(QFile::remove(p));
+             ASSERT_TRUE(QDir().mkdir(p));
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (QFileInfo(path).isDir())
+            QDir().rmdir(path);
+        QFile::remove(path);
+        write({voce("Rossi", "Mario", "x"), voce("Bianchi", "Anna"), voce("Rossi", "Mario", "x")});
+        handed.clear();
+        messages.clear();
+        auto d = make();
+        d->lblMemory->setText("clienti");
+        d->show();
         d->btnCercaClick();
-        EXPECT_EQ(d->lines().size(), 3);
-        const int row = int(d->lines().indexOf("Rossi Mario     x"));
-        EXPECT_EQ(row, 1);
-        const QRect rect = d->lstRecords->visualRect(d->lstRecords->model()->index(row, 0));
-        QTest::mouseClick(d->lstRecords->viewport(), Qt::LeftButton, {}, rect.center());
-        QTest::mouseDClick(d->lstRecords->viewport(), Qt::LeftButton, {}, rect.center());
-        return d->result();
-    });
-    EXPECT_EQ(platform::execModal(d.get()), int(QDialog::Accepted));
-    ASSERT_EQ(handed.size(), 2u);
-    EXPECT_EQ(handed[0].k, 1);
-    EXPECT_EQ(handed[1].k, 3); // the later record is the one the caller ends with
-    EXPECT_EQ(handed[1].tag, "clienti");
-    EXPECT_TRUE(d->lines().isEmpty()); // closing empties the list
+        d->selectRow(2); // record 3
+        c.change(path);
+        d->lstRecordsDblClick();
+        EXPECT_TRUE(handed.empty());
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].kind, MsgKind::Plain);
+        EXPECT_EQ(messages[0].text, archive::EditorTexts::accessErrorText());
+        EXPECT_FALSE(d->isVisible());
+    }
 }
 
 TEST_F(ListDialogTest, UnknownTagOrNoSelectionWritesNothingAndCloses)

@@ -163,18 +163,38 @@ TEST_F(TrovaClientiTest, FiltersMustAllMatch)
     }
 }
 
-TEST_F(TrovaClientiTest, EqualLinesHandBackTheLaterRecord)
+TEST_F(TrovaClientiTest, EqualLinesLoadEachItsOwnRecord)
 {
     ClienteRecord primo = cliente("Rossi", "Mario");
     primo.Email.set("primo@esempio.it");
     ClienteRecord secondo = cliente("Rossi", "Mario");
     secondo.Email.set("secondo@esempio.it");
     scrivi({primo, cliente("Bianchi"), secondo});
+    const struct
+    {
+        int row;
+        const char *email, *posizione;
+    } casi[] = {{0, "primo@esempio.it", "1"}, {1, "secondo@esempio.it", "3"}};
+    for (const auto &c : casi) {
+        cerca({{"txtCognome", "rossi"}}, [&](TfrmTrovaClienti *d) {
+            ASSERT_EQ(d->lines().size(), 2);
+            EXPECT_EQ(d->lines()[0], d->lines()[1]);
+            doppioClic(d, c.row);
+        });
+        EXPECT_EQ(f->txtEmail->text(), c.email);
+        EXPECT_EQ(f->lblPosizione->text(), c.posizione);
+    }
+    // The record rewritten behind the list: the access message, nothing loaded.
     cerca({{"txtCognome", "rossi"}}, [&](TfrmTrovaClienti *d) {
-        ASSERT_EQ(d->lines().size(), 2);
-        EXPECT_EQ(d->lines()[0], d->lines()[1]);
+        ClienteRecord altro = cliente("Rossi", "Maria");
+        TypedRecordFile<ClienteRecord> file(clienti::archivePath());
+        ASSERT_TRUE(file.open());
+        ASSERT_TRUE(file.overwrite(1, altro));
+        file.close();
         doppioClic(d, 0);
     });
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, kAccesso);
     EXPECT_EQ(f->txtEmail->text(), "secondo@esempio.it");
     EXPECT_EQ(f->lblPosizione->text(), "3");
 }

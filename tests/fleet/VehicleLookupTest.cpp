@@ -155,16 +155,26 @@ TEST_F(VehicleLookupTest, DoubleClickLoadsTheVehicleAndItsPhotoIntoTheEditor)
         d->txtTarga->setText("ab1");
         d->btnCerca->click();
         ASSERT_EQ(d->lines().size(), 2);
-        d->selectRow(0);
-        emit d->lstRecords->doubleClicked(d->lstRecords->model()->index(0, 0));
+        d->selectRow(1);
+        emit d->lstRecords->doubleClicked(d->lstRecords->model()->index(1, 0));
     }, "autoparco");
-    // Both equal lines are applied in file order: the later one remains.
+    // Equal lines keep file order: the second line is vehicle 3, and only it loads.
     EXPECT_EQ(editor->lblPosizione->text(), "3");
     EXPECT_EQ(editor->txtNote->text(), "seconda");
     EXPECT_EQ(editor->txtProprietario->text(), "GPS"); // the control-unit field
     EXPECT_EQ(editor->txtAutista->text(), "Rossi");    // the owner field
     EXPECT_EQ(editor->lblFile02->text(), "polizza.pdf");
     EXPECT_TRUE(simile(centro(editor->imgFoto->picture()), Qt::red));
+
+    // The first of the two equal lines is vehicle 1.
+    trova([&](TfrmTrovaAutomezzi *d) {
+        d->txtTarga->setText("ab1");
+        d->btnCerca->click();
+        d->selectRow(0);
+        d->lstRecordsDblClick();
+    }, "autoparco");
+    EXPECT_EQ(editor->lblPosizione->text(), "1");
+    EXPECT_EQ(editor->txtNote->text(), "prima");
 
     // Vehicle 2 has no photo file: the editor shows its placeholder.
     trova([&](TfrmTrovaAutomezzi *d) {

@@ -225,32 +225,35 @@ TEST_F(ListeTariffeTest, SearchHandsTheChosenTariffBackToTheEditor)
     EXPECT_EQ(lastMessage(), "Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 }
 
-TEST_F(ListeTariffeTest, EqualLinesHandBackTheLaterRecordAndUnknownTagsNothing)
+TEST_F(ListeTariffeTest, EqualLinesLoadEachItsOwnRecordAndUnknownTagsNothing)
 {
     TariffaRecord a = tariffa("T05", "Estate", "Uno");
     TariffaRecord b = a;
     b.DescList.set("Due"); // not in the line: the lines are equal
     scrivi({a, tariffa("T06", "Inverno", "x"), b});
-    auto cerca = [&](const QString &tag) {
-        modalScript.push_back([tag](QDialog *d) {
+    auto cerca = [&](const QString &tag, int row) {
+        modalScript.push_back([tag, row](QDialog *d) {
             auto *dlg = static_cast<TfrmTrovaTariffa *>(d);
             dlg->lblMemory->setText(tag);
             dlg->show();
             dlg->txtCodice->setText("t05");
             dlg->btnCerca->click();
             EXPECT_EQ(dlg->lines().size(), 2);
-            dlg->selectRow(0);
+            dlg->selectRow(row);
             dlg->lstRecordsDblClick();
             return 0;
         });
         frm->cmdTrovaClick();
     };
-    cerca("clienti");
+    cerca("clienti", 0);
     EXPECT_EQ(frm->lblPosizione->text(), "");
     EXPECT_EQ(frm->txtCodice->text(), "");
-    cerca("tariffario");
+    cerca("tariffario", 1);
     EXPECT_EQ(frm->lblPosizione->text(), "3");
     EXPECT_EQ(frm->txtDescList->text(), "Due");
+    cerca("tariffario", 0);
+    EXPECT_EQ(frm->lblPosizione->text(), "1");
+    EXPECT_EQ(frm->txtDescList->text(), "Uno");
 }
 
 TEST_F(ListeTariffeTest, DroppingEveryLinePrintsOnlyTheClosingLines)
