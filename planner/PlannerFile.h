@@ -1,0 +1,108 @@
+#pragma once
+// The year of one vehicle in the planner: the day table (366 days in the
+// calendar order of a leap year, 29 February in every year), the planner
+// file of one plate and year and the days as the planner window holds them.
+//
+// The file is one record of 18850 bytes at byte 0: the vehicle (type, make,
+// model, plate), then one 51-byte slot per day; slot i starts at byte
+// 184 + 51 x i. Whatever follows the first record belongs to nobody and is
+// never cut.
+#include "common/FixedText.h"
+
+#include <QString>
+
+#include <array>
+#include <cstddef>
+
+namespace planner {
+
+constexpr int kGiorni = 366;
+
+struct PlannerRecord
+{
+    FixedText<50> Veicolo;
+    FixedText<50> Marca;
+    FixedText<50> Modello;
+    FixedText<30> Targa;
+    std::array<FixedText<50>, kGiorni> Giorni;
+};
+static_assert(sizeof(PlannerRecord) == 18850, "the planner record is 18850 bytes");
+static_assert(offsetof(PlannerRecord, Giorni) == 184);
+
+// One row of the day table.
+struct Giorno
+{
+    int mese = 0;   // 1..12
+    int giorno = 0; // 1..31
+    int slot = 0;   // 0..365
+};
+
+// The twelve months: key abbreviation ("gen"), control abbreviation ("Gen"),
+// lower-case name ("gennaio"), days in the grid (29 for February).
+struct Mese
+{
+    const char *chiave;
+    const char *controllo;
+    const char16_t *nome;
+    int giorni;
+    int primoSlot;
+};
+extern const std::array<Mese, 12> kMesi;
+
+// Row `slot` of the table (0..365).
+Giorno giornoDiSlot(int slot);
+// The slot of a month and day, or -1 for a day the grid does not hold
+// (30 February, 31 April...).
+int slotDi(int mese, int giorno);
+// "gen_01", "feb_29", "dic_31"; and back (-1 for an unknown key).
+QString dayKey(int slot);
+int slotDiChiave(const QString &key);
+// The names of a day's controls: "libGen_01", "occGen_01", "memGen_01".
+QString nomeLibero(int slot);
+QString nomeOccupato(int slot);
+QString nomeTesto(int slot);
+// The byte where the day's slot starts in the file.
+constexpr qint64 offsetSlot(int slot) { return 184 + 51 * qint64(slot); }
+
+// The days of the year as the planner holds them: the text of every day,
+// and the vehicle of the header. A day is booked exactly when its text,
+// trimmed, is not empty.
+struct Anno
+{
+    QString veicolo, marca, modello, targa;
+    std::array<QString, kGiorni> testi;
+
+    bool prenotato(int slot) const;
+    void pulisci(); // every day free (the header stays)
+    bool vuoto() const; // no day booked
+};
+
+// The record as the save writes it (every text trimmed and cut to its field).
+PlannerRecord toRecord(const Anno &anno);
+// The day texts of a record (trimmed); the stored header is not read back.
+void daysFromRecord(const PlannerRecord &r, Anno &anno);
+
+// The file name: "Prenotazioni veicolo targa <plate> anno <year>.pln".
+QString fileName(const QString &targa, const QString &anno);
+// Why a plate cannot be part of a file name (empty when it can): it may not
+// hold "/", "\" or control characters, nor be "." or "..".
+QString targaNonValida(const QString &targa);
+// The full path in the program's folder.
+QString filePath(const QString &targa, const QString &anno);
+
+enum class Caricamento {
+    Letto,      // the first record was read
+    Vuoto,      // no file, or an empty one: every day free
+    NonLetto,   // an existing non-empty file that could not be read whole
+};
+// Reads the day texts of the first record, opening the file read-only; on
+// anything but Letto every day is free. `errore` says what failed.
+Caricamento load(const QString &path, Anno &anno, QString *errore = nullptr);
+// Writes the 18850 bytes of the record at byte 0 in one checked write,
+// creating the file when missing and keeping whatever follows the record.
+bool save(const QString &path, const Anno &anno);
+
+// The help text of the planner and of its chooser.
+QString testoGuida();
+
+} // namespace planner
