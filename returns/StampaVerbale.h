@@ -9,6 +9,7 @@
 //
 // Places are millimetres on the paper; the page keeps margins of 10 mm, so a
 // place given from the top-left corner inside the margins is shifted by 10.
+#include "common/ModuloStampa.h"
 #include "platform/report/Report.h"
 #include "returns/Carrozzerie.h"
 
@@ -20,14 +21,8 @@
 
 namespace verbale {
 
-// A text of the report filled from the editor's control of the same name:
-// the prefix, then the control's trimmed text.
-struct CampoStampato
-{
-    QString nome;
-    QString prefisso;
-};
-const std::vector<CampoStampato> &campiStampati();
+// The texts filled from the editor: the prefix, then the control's trimmed text.
+const std::vector<modulo::CampoStampato> &campiStampati();
 
 // The layout of the page for a body type: fixed texts, bars, grids, the
 // legend, the body-type drawing in `Picture1`, the empty fields and footer.
