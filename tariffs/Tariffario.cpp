@@ -120,16 +120,10 @@ std::vector<RigaScheda> righeScheda(const QStringList &valori)
 
 report::Report reportScheda(const QStringList &valori)
 {
-    const std::vector<RigaScheda> righe = righeScheda(valori);
-    report::Report rep = report::sheetReport(QStringLiteral("repScheda"), int(righe.size()));
-    rep.setText(QStringLiteral("txtTitolo"), titoloScheda());
-    for (std::size_t i = 0; i < righe.size(); ++i) {
-        const QString nn = QStringLiteral("%1").arg(i + 1, 2, 10, QChar(u'0'));
-        rep.setText(QStringLiteral("titCampo") + nn, righe[i].titolo);
-        rep.setText(QStringLiteral("txtCampo") + nn, righe[i].valore);
-    }
-    rep.setText(QStringLiteral("txtCalce"), report::printedAtText());
-    return rep;
+    std::vector<std::pair<QString, QString>> righe;
+    for (const RigaScheda &r : righeScheda(valori))
+        righe.emplace_back(r.titolo, r.valore);
+    return report::sheetReport(QStringLiteral("repScheda"), titoloScheda(), righe);
 }
 
 QString titoloGuida()

@@ -105,4 +105,18 @@ Report sheetReport(const QString &reportName, int rows)
     return rep;
 }
 
+Report sheetReport(const QString &reportName, const QString &title,
+                   const std::vector<std::pair<QString, QString>> &rows)
+{
+    Report rep = sheetReport(reportName, int(rows.size()));
+    rep.setText(QStringLiteral("txtTitolo"), title);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const QString nn = QStringLiteral("%1").arg(i + 1, 2, 10, QChar(u'0'));
+        rep.setText(QStringLiteral("titCampo") + nn, rows[i].first);
+        rep.setText(QStringLiteral("txtCampo") + nn, rows[i].second);
+    }
+    rep.setText(QStringLiteral("txtCalce"), printedAtText());
+    return rep;
+}
+
 } // namespace report

@@ -28,6 +28,9 @@
 
 #include <QImage>
 
+#include <utility>
+#include <vector>
+
 namespace report {
 
 // Colours of the sheets.
@@ -35,6 +38,10 @@ inline const QColor kDarkOrange{0xFF, 0x8C, 0x00};
 inline const QColor kTeal{0x00, 0x80, 0x80};
 
 Report sheetReport(const QString &reportName, int rows);
+// A sheet filled at once: the title, one caption and value per row (01, 02,
+// ...) and the footer "Stampa eseguita in data ...".
+Report sheetReport(const QString &reportName, const QString &title,
+                   const std::vector<std::pair<QString, QString>> &rows);
 
 // Where row `row` (1-based) of a sheet lies: its value cell; the caption cell
 // has the same top and height at the left margin.

@@ -1,0 +1,46 @@
+#pragma once
+// The plain work of the warehouse lists and of the export: the result line of
+// the search and of the low-stock list, the inventory line and total, the
+// low-stock test and the export's columns and rows.
+#include "common/ExcelExport.h"
+#include "warehouse/ArticoloRecord.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace magazzino {
+
+// Code 30, make and model 40, cost 12, stock 12 and the whole note.
+QString lineaRicerca(const ArticoloRecord &r);
+// Code 30, description 50, cost 12, stock 12 and the whole value.
+QString lineaInventario(const ArticoloRecord &r);
+
+// True when the stock is at or below the reorder level, compared as numbers;
+// nothing when either does not convert (the list passes over the article).
+std::optional<bool> sottoscorta(const ArticoloRecord &r);
+
+// The inventory: the line of every article with a stored value that converts,
+// and the total of those values.
+struct Inventario
+{
+    QStringList righe;  // in file order
+    double somma = 0;   // the running total
+    int saltati = 0;    // articles passed over because their value does not convert
+    bool letto = true;  // false when the archive could not be opened or read whole
+};
+// Adds one article (an empty value is passed over without counting).
+void aggiungiInventario(Inventario &inv, const ArticoloRecord &r);
+Inventario leggiInventario(const QString &path);
+// The total as shown: rounded to four decimals, at least two, after "€ ".
+// An archive not read whole shows the running total as plain number text.
+QString totaleInventario(const Inventario &inv);
+QString titoloStampaInventario(const QString &totale);
+
+// "Magazzino.xls": 23 columns of header, width and the field they hold.
+const std::vector<excel::Column> &colonneExport();
+QStringList rigaExport(const ArticoloRecord &r);
+
+} // namespace magazzino
