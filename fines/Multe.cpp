@@ -60,7 +60,9 @@ QString lineaMulta(const MultaRecord &r)
         .label(QStringLiteral("  Cl. "))
         .col(r.Cliente, 25)
         .label(QStringLiteral("  Verb. n. "))
-        .col(r.NumVerb.get() + QStringLiteral(" del ") + r.DataVerb.get(), 25)
+        // Number and date share one column, cut as a whole (not trimmed: an
+        // empty number leaves " del " in place).
+        .label(Sinistra(r.NumVerb.get() + QStringLiteral(" del ") + r.DataVerb.get() + QString(25, u' '), 25))
         .label(QStringLiteral("  Esito: "))
         .rest(r.Esito)
         .text();
