@@ -1,7 +1,7 @@
 #include "app/frmAvvio.h"
 
-#include "app/HelpTitles.h"
-#include "app/frmGuida.h"
+#include "common/HelpTitles.h"
+#include "dialogs/frmGuida.h"
 #include "app/frmSplash.h"
 #include "app/ui/Screens.h"
 #include "common/ui/WindowKit.h"

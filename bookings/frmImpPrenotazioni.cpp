@@ -16,25 +16,15 @@
 #include <utility>
 #include <vector>
 
-namespace {
-
-// Caller tag -> receiving screen; the contract editor's line joins it with
-// that window.
-const std::vector<std::pair<QString, TfrmImpPrenotazioni::Ritorno>> &destinatari()
+handback::Registry<PrenotazioneRecord> &prenotazioni::importazioni()
 {
-    static const std::vector<std::pair<QString, TfrmImpPrenotazioni::Ritorno>> table = {};
-    return table;
+    static handback::Registry<PrenotazioneRecord> registry;
+    return registry;
 }
-
-} // namespace
 
 TfrmImpPrenotazioni::Ritorno TfrmImpPrenotazioni::ritornoPer(const QString &tag)
 {
-    const QString t = text::trim(tag);
-    for (const auto &[known, apply] : destinatari())
-        if (t == known)
-            return apply;
-    return nullptr;
+    return prenotazioni::importazioni().find(tag);
 }
 
 TfrmImpPrenotazioni::TfrmImpPrenotazioni(QWidget *owner)
@@ -96,10 +86,7 @@ TfrmImpPrenotazioni::TfrmImpPrenotazioni(QWidget *owner)
     kit::enterMovesTo(txtAnno, btnApri);
     connect(btnApri, &QPushButton::clicked, this, &TfrmImpPrenotazioni::btnApriClick);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
-    handBackAlways([this](const PrenotazioneRecord &r, qint64 k) {
-        if (Ritorno apply = ritornoPer(lblMemory->text()))
-            apply(r, k);
-    });
+    handBacksFrom(prenotazioni::importazioni());
 }
 
 void TfrmImpPrenotazioni::showEvent(QShowEvent *event)

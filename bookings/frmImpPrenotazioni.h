@@ -28,11 +28,9 @@ public:
 
     void btnApriClick();
 
-    // The receiving windows by caller tag (compared with the trimmed
-    // lblMemory): each writes one booking into its screen. The contract
-    // editor adds its line ("contrattirvd") together with that window; what
-    // it receives is prenotazioni::valoriContratto.
-    using Ritorno = void (*)(const PrenotazioneRecord &, qint64);
+    // What the caller tag (the trimmed lblMemory) receives, from
+    // prenotazioni::importazioni(); an empty function for an unknown tag.
+    using Ritorno = handback::Registry<PrenotazioneRecord>::Action;
     static Ritorno ritornoPer(const QString &tag);
 
 protected:
@@ -41,3 +39,11 @@ protected:
 private:
     static inline QString s_ultimaRicerca;
 };
+
+namespace prenotazioni {
+// The caller tags of the booking import: each screen that imports a booking
+// registers its entry where it is built (what a contract receives is
+// prenotazioni::valoriContratto), e.g.
+// prenotazioni::importazioni().add("contrattirvd", ...).
+handback::Registry<PrenotazioneRecord> &importazioni();
+} // namespace prenotazioni

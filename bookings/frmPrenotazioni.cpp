@@ -1,8 +1,9 @@
 #include "bookings/frmPrenotazioni.h"
 
-#include "app/frmGuida.h"
-#include "app/ui/Screens.h"
+#include "dialogs/frmGuida.h"
+#include "common/ui/Screens.h"
 #include "bookings/SchedaPrenotazione.h"
+#include "bookings/ui/ConsegnePrenotazioni.h"
 #include "bookings/frmExpPrenotazioni.h"
 #include "bookings/frmRiepAnnualePren.h"
 #include "bookings/frmRiepGiornalieroPren.h"
@@ -191,6 +192,9 @@ TfrmPrenotazioni::TfrmPrenotazioni(QWidget *parent) : QWidget(parent)
     setWindowTitle(QStringLiteral(" Rotalis R.V.D. 5.0 - Prenotazione Veicoli"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     setStyleSheet(QStringLiteral("#frmPrenotazioni { background: #dfe8f1; }"));
+    // The customer and vehicle lookups hand their choice to this screen.
+    clienti::consegne().add(QStringLiteral("prenotazioni"), clienteInPrenotazione);
+    autoparco::consegne().add(QStringLiteral("prenotazioni"), veicoloInPrenotazione);
 
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);

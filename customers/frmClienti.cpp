@@ -1,7 +1,7 @@
 #include "customers/frmClienti.h"
 
-#include "app/frmGuida.h"
-#include "app/ui/Screens.h"
+#include "dialogs/frmGuida.h"
+#include "common/ui/Screens.h"
 #include "common/CaratteriVietati.h"
 #include "common/Text.h"
 #include "common/ui/ArchiveEditor.h"
@@ -190,6 +190,11 @@ TfrmClienti::TfrmClienti(QWidget *parent) : QWidget(parent)
     kit::clearsHint(this, panInfo);
     collegaComandi();
 
+    // The customer search hands the whole record back, then its position.
+    clienti::consegne().add(QStringLiteral("clienti"), [](const ClienteRecord &r, qint64 k) {
+        if (frmClienti)
+            frmClienti->caricaScheda(r, k);
+    });
     // The attachments dialog hands its six values back to the editor on screen.
     allegati::registra(QStringLiteral("clienti"), [](const allegati::Valori &v) {
         if (!frmClienti)

@@ -1,35 +1,17 @@
 #include "customers/frmTrovaClienti.h"
 
-#include "bookings/ui/ConsegnePrenotazioni.h"
-
 #include "common/ui/FocusHighlight.h"
 #include "common/ui/WindowKit.h"
 #include "customers/Clienti.h"
-#include "customers/frmClienti.h"
 
 #include <QLineEdit>
 
 namespace clienti {
-namespace {
-
-// "clienti": the whole record into the customer editor, then its position.
-void consegnaClienti(const ClienteRecord &r, qint64 k)
+handback::Registry<ClienteRecord> &consegne()
 {
-    if (frmClienti)
-        frmClienti->caricaScheda(r, k);
+    static handback::Registry<ClienteRecord> registry;
+    return registry;
 }
-
-} // namespace
-
-const std::vector<ConsegnaCliente> &consegneCliente()
-{
-    static const std::vector<ConsegnaCliente> tabella{
-        {"clienti", consegnaClienti},
-        {"prenotazioni", clienteInPrenotazione},
-    };
-    return tabella;
-}
-
 } // namespace clienti
 
 namespace {
@@ -76,7 +58,6 @@ TfrmTrovaClienti::TfrmTrovaClienti(QWidget *owner)
                          txtCodiceDest, txtQuestioni, txtNote})
         focus::eff(e);
 
-    for (const auto &c : clienti::consegneCliente())
-        handBack(QString::fromLatin1(c.tag), c.scrivi);
+    handBacksFrom(clienti::consegne());
     setFirstFocus(txtCognome);
 }

@@ -22,15 +22,8 @@ public:
 };
 
 namespace clienti {
-// What a caller tag receives: the chosen customer and its record number,
-// written into the caller's controls through its global pointer.
-using Consegna = void (*)(const ClienteRecord &, qint64);
-struct ConsegnaCliente
-{
-    const char *tag;
-    Consegna scrivi;
-};
-// The tags the lookup knows, in the order they are compared. A screen that
-// receives customers adds its entry here when it is built.
-const std::vector<ConsegnaCliente> &consegneCliente();
+// The caller tags of the lookup: each screen that receives customers
+// registers its entry (the chosen customer and its record number) where it is
+// built, e.g. clienti::consegne().add("clienti", ...) in the customer editor.
+handback::Registry<ClienteRecord> &consegne();
 } // namespace clienti

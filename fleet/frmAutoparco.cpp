@@ -1,11 +1,12 @@
 #include "fleet/frmAutoparco.h"
 
-#include "app/ui/Screens.h"
+#include "common/ui/Screens.h"
 #include "common/Text.h"
 #include "common/ui/FocusHighlight.h"
 #include "common/ui/WindowKit.h"
 #include "dialogs/frmAllegaCartella.h"
 #include "dialogs/ui/DateBox.h"
+#include "fleet/frmTrovaAutomezzi.h"
 #include "fleet/ui/FleetDialogs.h"
 #include "fleet/ui/PhotoFrame.h"
 #include "platform/ui/MessageBox.h"
@@ -127,6 +128,14 @@ TfrmAutoparco::TfrmAutoparco(QWidget *parent) : QWidget(parent)
 {
     build();
     allegati::registraSchermo(QStringLiteral("autoparco"), this);
+    // The vehicle search hands the chosen vehicle back with its photo.
+    autoparco::consegne().add(QStringLiteral("autoparco"), [](const AutomezzoRecord &r, qint64 k) {
+        if (!frmAutoparco)
+            return;
+        frmAutoparco->mostraRecord(r);
+        frmAutoparco->lblPosizione->setText(QString::number(k));
+        ApriFotoScheda();
+    });
     m_archivio = std::make_unique<archive::ArchiveEditor<AutomezzoRecord>>(
         this, lblPosizione, autoparco::archivePath,
         [this](const AutomezzoRecord &r, qint64) { mostraRecord(r); },

@@ -1,11 +1,8 @@
 #include "fleet/frmTrovaAutomezzi.h"
 
-#include "bookings/ui/ConsegnePrenotazioni.h"
-
 #include "common/ui/FocusHighlight.h"
 #include "common/ui/WindowKit.h"
 #include "fleet/ListeAutomezzi.h"
-#include "fleet/frmAutoparco.h"
 
 #include <QLineEdit>
 
@@ -18,27 +15,13 @@ lists::ListSettings impostazioni()
     return s;
 }
 
-void versoAutoparco(const AutomezzoRecord &r, qint64 k)
-{
-    if (!frmAutoparco)
-        return;
-    frmAutoparco->mostraRecord(r);
-    frmAutoparco->lblPosizione->setText(QString::number(k));
-    ApriFotoScheda();
-}
-
-// Caller tag -> receiving screen. The booking editor, the contract editor and
-// the income-summary launcher add their line when their screens exist.
-const struct
-{
-    const char *tag;
-    void (*apply)(const AutomezzoRecord &, qint64);
-} kDestinatari[] = {
-    {"autoparco", versoAutoparco},
-    {"prenotazioni", veicoloInPrenotazione},
-};
-
 } // namespace
+
+handback::Registry<AutomezzoRecord> &autoparco::consegne()
+{
+    static handback::Registry<AutomezzoRecord> registry;
+    return registry;
+}
 
 TfrmTrovaAutomezzi::TfrmTrovaAutomezzi(QWidget *owner)
     : ArchiveListDialog(owner, QStringLiteral("frmTrovaAutomezzi"), QStringLiteral(" Trova veicoli in archivio"),
@@ -76,6 +59,5 @@ TfrmTrovaAutomezzi::TfrmTrovaAutomezzi(QWidget *owner)
     kit::enterChain({txtTipo, txtDestinazione, txtMarca, txtModello, txtTarga, txtStato, txtAutista, txtMeccanico,
                      txtProprietario, txtNote, txtTipo});
 
-    for (const auto &d : kDestinatari)
-        handBack(QString::fromLatin1(d.tag), d.apply);
+    handBacksFrom(autoparco::consegne());
 }

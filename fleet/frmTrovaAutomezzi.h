@@ -19,3 +19,9 @@ public:
     // The last find text, shared by every opening.
     static inline QString s_ultimaRicerca;
 };
+
+namespace autoparco {
+// The caller tags of the lookup: each screen that receives vehicles registers
+// its entry where it is built, e.g. autoparco::consegne().add("prenotazioni", ...).
+handback::Registry<AutomezzoRecord> &consegne();
+} // namespace autoparco

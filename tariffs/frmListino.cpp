@@ -1,6 +1,6 @@
 #include "tariffs/frmListino.h"
 
-#include "app/frmGuida.h"
+#include "dialogs/frmGuida.h"
 #include "common/Text.h"
 #include "common/ui/WindowKit.h"
 #include "platform/ui/MessageBox.h"

@@ -1,7 +1,5 @@
 #include "tariffs/frmTariffario.h"
 
-#include "app/frmGuida.h"
-#include "app/ui/Screens.h"
 #include "common/Money.h"
 #include "common/Text.h"
 #include "common/ui/FocusHighlight.h"
@@ -19,7 +17,6 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -91,10 +88,67 @@ QLabel *sectionHeading(const QString &text, QWidget *parent)
 
 } // namespace
 
-TfrmTariffario::TfrmTariffario(QWidget *parent) : QWidget(parent)
+namespace {
+editor::FrameSettings impostazioni()
 {
-    setObjectName(QStringLiteral("frmTariffario"));
-    setWindowTitle(QStringLiteral(" Rotalis R.V.D. 5.0 - Listino Tariffe"));
+    editor::FrameSettings s;
+    s.commands = editor::Place::Bar;
+    s.pictureSize = 32;
+    s.navigationCaptions = true;
+    s.navigationPictureSize = 32;
+    s.positionStyle = QStringLiteral("QLabel { font: bold 18px 'Verdana'; color: %1; }").arg(kSfondo);
+    s.positionMinWidth = 60;
+    s.groupStyle = QStringLiteral("QFrame#grpComandi { background: white; border-radius: 6px; }");
+    s.margins = QMargins(10, 10, 10, 0);
+    s.spacing = 10;
+    s.ready = QStringLiteral("Pronto per stampare una nuova scheda...");
+    s.statusStyle = QString();
+    s.infoStyle = QStringLiteral("QLabel { color: white; font: 12px 'Tahoma'; padding: 4px; }");
+    s.attachmentsTag = QStringLiteral("tariffario");
+    s.helpTitle = tariffe::titoloGuida;
+    s.helpText = tariffe::testoGuida;
+    return s;
+}
+} // namespace
+
+TfrmTariffario::TfrmTariffario(QWidget *parent)
+    : EditorFrame(QStringLiteral("frmTariffario"), QStringLiteral(" Rotalis R.V.D. 5.0 - Listino Tariffe"),
+                  impostazioni(), parent)
+{
+    using editor::Command;
+    auto run = [this](void (TfrmTariffario::*handler)()) { return [this, handler] { (this->*handler)(); }; };
+    addCommands({
+        {"cmdNuovo", "Nuovo", QStyle::SP_FileIcon, {}, run(&TfrmTariffario::cmdNuovoClick)},
+        {"cmdDuplica", "Duplica", QStyle::SP_FileDialogNewFolder, {}, run(&TfrmTariffario::cmdDuplicaClick)},
+        {"cmdSalva", "Salva", QStyle::SP_DialogSaveButton, {}, run(&TfrmTariffario::cmdSalvaClick)},
+        {"cmdTrova", "Trova", QStyle::SP_FileDialogContentsView, {}, run(&TfrmTariffario::cmdTrovaClick)},
+        editor::group(),
+        {"cmdFile", "Allegati", QStyle::SP_DirOpenIcon, {}, run(&TfrmTariffario::cmdFileClick)},
+        editor::group(),
+        {"cmdStampa", "Stampa", QStyle::SP_FileDialogDetailedView, {}, run(&TfrmTariffario::cmdStampaClick)},
+        editor::group(),
+        editor::navigation(),
+        editor::group(),
+        {"cmdEsporta", "Excel", QStyle::SP_DriveHDIcon, {}, run(&TfrmTariffario::cmdEsportaClick)},
+        {"cmdListino", "Listino", QStyle::SP_FileDialogListView, QStringLiteral("Visualizza il listino delle tariffe."),
+         run(&TfrmTariffario::cmdListinoClick)},
+        editor::group(),
+        {"cmdGuida", "Guida", QStyle::SP_DialogHelpButton, {}, run(&TfrmTariffario::cmdGuidaClick)},
+        {"cmdEsci", "Esci", QStyle::SP_DialogCloseButton, {}, run(&TfrmTariffario::cmdEsciClick)},
+    });
+    cmdNuovo = command(QStringLiteral("cmdNuovo"));
+    cmdDuplica = command(QStringLiteral("cmdDuplica"));
+    cmdSalva = command(QStringLiteral("cmdSalva"));
+    cmdTrova = command(QStringLiteral("cmdTrova"));
+    cmdFile = command(QStringLiteral("cmdFile"));
+    cmdStampa = command(QStringLiteral("cmdStampa"));
+    cmdEsporta = command(QStringLiteral("cmdEsporta"));
+    cmdListino = command(QStringLiteral("cmdListino"));
+    cmdGuida = command(QStringLiteral("cmdGuida"));
+    cmdEsci = command(QStringLiteral("cmdEsci"));
+    setNavigation(run(&TfrmTariffario::cmdPrimoClick), run(&TfrmTariffario::cmdIndietroClick),
+                  run(&TfrmTariffario::cmdAvantiClick), run(&TfrmTariffario::cmdUltimoClick));
+
     buildFields();
     buildLayout();
 
@@ -103,37 +157,18 @@ TfrmTariffario::TfrmTariffario(QWidget *parent) : QWidget(parent)
         [this](const TariffaRecord &r, qint64 k) { caricaScheda(r, k); },
         [this](TariffaRecord &r) { compilaScheda(r); });
     m_archivio->onDuplicate = [this] {
-        for (QLabel *l : {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03})
-            l->clear();
+        clearAttachments();
         txtTariffa->setFocus(Qt::OtherFocusReason);
     };
 
-    const std::vector<std::pair<QToolButton *, void (TfrmTariffario::*)()>> comandi = {
-        {cmdNuovo, &TfrmTariffario::cmdNuovoClick},       {cmdDuplica, &TfrmTariffario::cmdDuplicaClick},
-        {cmdSalva, &TfrmTariffario::cmdSalvaClick},       {cmdTrova, &TfrmTariffario::cmdTrovaClick},
-        {cmdFile, &TfrmTariffario::cmdFileClick},         {cmdStampa, &TfrmTariffario::cmdStampaClick},
-        {cmdPrimo, &TfrmTariffario::cmdPrimoClick},       {cmdIndietro, &TfrmTariffario::cmdIndietroClick},
-        {cmdAvanti, &TfrmTariffario::cmdAvantiClick},     {cmdUltimo, &TfrmTariffario::cmdUltimoClick},
-        {cmdEsporta, &TfrmTariffario::cmdEsportaClick},   {cmdListino, &TfrmTariffario::cmdListinoClick},
-        {cmdGuida, &TfrmTariffario::cmdGuidaClick},       {cmdEsci, &TfrmTariffario::cmdEsciClick},
-    };
-    for (const auto &[button, handler] : comandi)
-        connect(button, &QToolButton::clicked, this, handler);
     connect(btnIban, &QPushButton::clicked, this, &TfrmTariffario::btnIbanClick);
     connect(btnFocus, &QPushButton::clicked, this, &TfrmTariffario::btnFocusClick);
     kit::noAutoDefault(this);
 
-    // The attachments dialog writes its six values back into the editor's
-    // labels; only the next save stores them.
-    allegati::registra(QStringLiteral("tariffario"), [](const allegati::Valori &v) {
-        if (!frmTariffario)
-            return;
-        const std::array<QLabel *, 3> file = {frmTariffario->lblFile01, frmTariffario->lblFile02, frmTariffario->lblFile03};
-        const std::array<QLabel *, 3> desc = {frmTariffario->lblDesc01, frmTariffario->lblDesc02, frmTariffario->lblDesc03};
-        for (std::size_t i = 0; i < 3; ++i) {
-            file[i]->setText(v.file[i]);
-            desc[i]->setText(v.desc[i]);
-        }
+    // The tariff search hands the chosen tariff back to this editor.
+    tariffe::consegne().add(QStringLiteral("tariffario"), [](const TariffaRecord &r, qint64 k) {
+        if (frmTariffario)
+            frmTariffario->caricaScheda(r, k);
     });
 }
 
@@ -193,23 +228,11 @@ void TfrmTariffario::buildFields()
         kit::setTypingRule(lineEditOf(m_campi[std::size_t(i)]), kit::limit(len));
     }
 
-    lblPosizione = kit::label(QString(), this, QStringLiteral("lblPosizione"));
-    for (QLabel **l : {&lblFile01, &lblFile02, &lblFile03, &lblDesc01, &lblDesc02, &lblDesc03}) {
-        *l = kit::label(QString(), this);
-        (*l)->hide();
-    }
-    lblFile01->setObjectName(QStringLiteral("lblFile01"));
-    lblFile02->setObjectName(QStringLiteral("lblFile02"));
-    lblFile03->setObjectName(QStringLiteral("lblFile03"));
-    lblDesc01->setObjectName(QStringLiteral("lblDesc01"));
-    lblDesc02->setObjectName(QStringLiteral("lblDesc02"));
-    lblDesc03->setObjectName(QStringLiteral("lblDesc03"));
     btnFocus = kit::named(new QPushButton(this), QStringLiteral("btnFocus"));
     btnFocus->hide();
     btnIban = kit::named(new QPushButton(QStringLiteral("?"), this), QStringLiteral("btnIban"));
     btnIban->setFixedWidth(28);
     btnIban->setFocusPolicy(Qt::NoFocus);
-    panInfo = kit::label(QStringLiteral("Pronto per stampare una nuova scheda..."), this, QStringLiteral("panInfo"));
 }
 
 void TfrmTariffario::buildLayout()
@@ -219,62 +242,12 @@ void TfrmTariffario::buildLayout()
                                  "QLineEdit, QComboBox { font: 13px 'Verdana'; }"
                                  "QLabel { font: 12px 'Tahoma'; }")
                       .arg(kSfondo));
-    auto *root = new QVBoxLayout(this);
-    root->setContentsMargins(10, 10, 10, 0);
-    root->setSpacing(10);
-
-    // Command bar: six white groups.
-    QStyle *st = style();
-    auto cmd = [this, st](const char *name, const QString &text, QStyle::StandardPixmap icon) {
-        return kit::pictureButton(this, QString::fromLatin1(name), text, st->standardIcon(icon));
-    };
-    cmdNuovo = cmd("cmdNuovo", QStringLiteral("Nuovo"), QStyle::SP_FileIcon);
-    cmdDuplica = cmd("cmdDuplica", QStringLiteral("Duplica"), QStyle::SP_FileDialogNewFolder);
-    cmdSalva = cmd("cmdSalva", QStringLiteral("Salva"), QStyle::SP_DialogSaveButton);
-    cmdTrova = cmd("cmdTrova", QStringLiteral("Trova"), QStyle::SP_FileDialogContentsView);
-    cmdFile = cmd("cmdFile", QStringLiteral("Allegati"), QStyle::SP_DirOpenIcon);
-    cmdStampa = cmd("cmdStampa", QStringLiteral("Stampa"), QStyle::SP_FileDialogDetailedView);
-    cmdPrimo = cmd("cmdPrimo", QStringLiteral("Primo"), QStyle::SP_MediaSkipBackward);
-    cmdIndietro = cmd("cmdIndietro", QStringLiteral("Indietro"), QStyle::SP_ArrowLeft);
-    cmdAvanti = cmd("cmdAvanti", QStringLiteral("Avanti"), QStyle::SP_ArrowRight);
-    cmdUltimo = cmd("cmdUltimo", QStringLiteral("Ultimo"), QStyle::SP_MediaSkipForward);
-    cmdEsporta = cmd("cmdEsporta", QStringLiteral("Excel"), QStyle::SP_DriveHDIcon);
-    cmdListino = cmd("cmdListino", QStringLiteral("Listino"), QStyle::SP_FileDialogListView);
-    cmdGuida = cmd("cmdGuida", QStringLiteral("Guida"), QStyle::SP_DialogHelpButton);
-    cmdEsci = cmd("cmdEsci", QStringLiteral("Esci"), QStyle::SP_DialogCloseButton);
-    lblPosizione->setMinimumWidth(60);
-    lblPosizione->setAlignment(Qt::AlignCenter);
-    lblPosizione->setStyleSheet(QStringLiteral("QLabel { font: bold 18px 'Verdana'; color: %1; }").arg(kSfondo));
-
-    auto *bar = new QHBoxLayout;
-    bar->setSpacing(10);
-    std::vector<QWidget *> sfondi{this};
-    const std::vector<std::vector<QWidget *>> gruppi = {
-        {cmdNuovo, cmdDuplica, cmdSalva, cmdTrova},
-        {cmdFile},
-        {cmdStampa},
-        {cmdPrimo, cmdIndietro, lblPosizione, cmdAvanti, cmdUltimo},
-        {cmdEsporta, cmdListino},
-        {cmdGuida, cmdEsci},
-    };
-    for (const auto &g : gruppi) {
-        QFrame *f = whiteGroup(this);
-        sfondi.push_back(f);
-        auto *h = new QHBoxLayout(f);
-        h->setContentsMargins(6, 4, 6, 4);
-        for (QWidget *w : g)
-            h->addWidget(w);
-        bar->addWidget(f);
-    }
-    bar->addStretch(1);
-    root->addLayout(bar);
-
     // The six sections.
     using namespace tariffe;
     const auto &campi = campiScheda();
     auto section = [&](const QString &title, std::initializer_list<int> fields) {
-        QFrame *f = whiteGroup(this);
-        sfondi.push_back(f);
+        QFrame *f = whiteGroup(body());
+        clearsHint(f);
         auto *v = new QVBoxLayout(f);
         v->setContentsMargins(12, 8, 12, 10);
         v->setSpacing(2);
@@ -300,7 +273,8 @@ void TfrmTariffario::buildLayout()
         v->addStretch(1);
         return f;
     };
-    auto *grid = new QGridLayout;
+    auto *grid = new QGridLayout(body());
+    grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(10);
     grid->addWidget(section(QStringLiteral("Tipologia"), {cTariffa, cDescrizione, cCodice, cImporto}), 0, 0);
     grid->addWidget(section(QStringLiteral("Metodo"), {cConteggio, cEccedenza}), 1, 0);
@@ -312,35 +286,8 @@ void TfrmTariffario::buildLayout()
                             {cPagamento, cBanca, cCauzione, cIban, cIntestatario, cNote}), 0, 3, 2, 1);
     for (int c = 0; c < 4; ++c)
         grid->setColumnStretch(c, 1);
-    root->addLayout(grid, 1);
-
-    panInfo->setStyleSheet(QStringLiteral("QLabel { color: white; font: 12px 'Tahoma'; padding: 4px; }"));
     panInfo->setMinimumHeight(26);
-    root->addWidget(panInfo);
-
-    // Hints of the commands; the background and the groups empty the line.
-    const std::vector<std::pair<QWidget *, QString>> hints = {
-        {cmdNuovo, QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda.")},
-        {cmdDuplica, QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda duplicando i "
-                                    "dati correnti.")},
-        {cmdSalva, QStringLiteral("Salva la scheda corrente in archivio.")},
-        {cmdTrova, QStringLiteral("Trova una scheda in archivio.")},
-        {cmdFile, QStringLiteral("Allega file alla scheda corrente.")},
-        {cmdStampa, QStringLiteral("Stampa la scheda corrente.")},
-        {cmdPrimo, QStringLiteral("Visualizza la prima scheda in archivio.")},
-        {cmdIndietro, QStringLiteral("Visualizza la scheda precedente in archivio.")},
-        {cmdAvanti, QStringLiteral("Visualizza la scheda successiva in archivio.")},
-        {cmdUltimo, QStringLiteral("Visualizza l'ultima scheda in archivio.")},
-        {cmdEsporta, QStringLiteral("Esporta le schede in archivio in un file di Excel.")},
-        {cmdListino, QStringLiteral("Visualizza il listino delle tariffe.")},
-        {cmdGuida, QStringLiteral("Visualizza la pagina della guida sensibile al contesto.")},
-        {cmdEsci, QStringLiteral("Esci da questa schermata di lavoro.")},
-        {btnIban, QStringLiteral("Controlla l'IBAN.")},
-    };
-    for (const auto &[w, h] : hints)
-        kit::hint(w, panInfo, h);
-    for (QWidget *s : sfondi)
-        kit::clearsHint(s, panInfo);
+    hint(btnIban, QStringLiteral("Controlla l'IBAN."));
 
     // Field ergonomics: the Enter chain closes on itself.
     for (int i = 0; i < kCampiScheda; ++i) {
@@ -401,12 +348,7 @@ void TfrmTariffario::caricaScheda(const TariffaRecord &r, qint64 k)
 {
     for (int i = 0; i < tariffe::kCampiScheda; ++i)
         setTesto(i, tariffe::campo(r, i));
-    lblFile01->setText(r.File01.get());
-    lblFile02->setText(r.File02.get());
-    lblFile03->setText(r.File03.get());
-    lblDesc01->setText(r.Desc01.get());
-    lblDesc02->setText(r.Desc02.get());
-    lblDesc03->setText(r.Desc03.get());
+    setAttachments({r.File01.get(), r.File02.get(), r.File03.get(), r.Desc01.get(), r.Desc02.get(), r.Desc03.get()});
     lblPosizione->setText(QString::number(k));
 }
 
@@ -427,8 +369,7 @@ void TfrmTariffario::cmdNuovoClick()
     using namespace tariffe;
     for (int i = 0; i < kCampiScheda; ++i)
         setTesto(i, (i == cImporto || i == cPrezzoList || i == cCauzione) ? QStringLiteral("0,00") : QString());
-    for (QLabel *l : {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03})
-        l->clear();
+    clearAttachments();
     lblPosizione->clear();
     txtTariffa->setFocus(Qt::OtherFocusReason);
 }
@@ -482,7 +423,7 @@ void TfrmTariffario::cmdTrovaClick()
 }
 void TfrmTariffario::cmdFileClick()
 {
-    allegati::apri(this, QStringLiteral("tariffario"));
+    openAttachments();
 }
 void TfrmTariffario::cmdStampaClick()
 {
@@ -503,7 +444,7 @@ void TfrmTariffario::cmdListinoClick()
 }
 void TfrmTariffario::cmdGuidaClick()
 {
-    TfrmGuida::mostra(this, tariffe::titoloGuida(), tariffe::testoGuida());
+    showHelp();
 }
 void TfrmTariffario::btnIbanClick()
 {
@@ -529,8 +470,3 @@ void TfrmTariffario::showEvent(QShowEvent *event)
         cmdNuovoClick();
 }
 
-void TfrmTariffario::closeEvent(QCloseEvent *event)
-{
-    showMainMenu();
-    event->accept();
-}

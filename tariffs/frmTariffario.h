@@ -1,6 +1,7 @@
 #pragma once
 // The tariff editor: one tariff of "Tariffario.pro" at a time.
 #include "common/ui/ArchiveEditor.h"
+#include "common/ui/EditorFrame.h"
 #include "tariffs/TariffaRecord.h"
 
 #include <QWidget>
@@ -15,7 +16,7 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 
-class TfrmTariffario : public QWidget
+class TfrmTariffario : public editor::EditorFrame
 {
     Q_OBJECT
 public:
@@ -49,15 +50,7 @@ public:
     QLineEdit *txtAssicurazioni = nullptr;
     QLineEdit *txtRequisiti = nullptr;
 
-    // Attachments (hidden) and position.
-    QLabel *lblFile01 = nullptr;
-    QLabel *lblFile02 = nullptr;
-    QLabel *lblFile03 = nullptr;
-    QLabel *lblDesc01 = nullptr;
-    QLabel *lblDesc02 = nullptr;
-    QLabel *lblDesc03 = nullptr;
-    QLabel *lblPosizione = nullptr;
-    QLabel *panInfo = nullptr;
+    // The attachment labels, lblPosizione and panInfo are the frame's.
     QPushButton *btnFocus = nullptr;
     QPushButton *btnIban = nullptr;
 
@@ -68,10 +61,6 @@ public:
     QToolButton *cmdTrova = nullptr;
     QToolButton *cmdFile = nullptr;
     QToolButton *cmdStampa = nullptr;
-    QToolButton *cmdPrimo = nullptr;
-    QToolButton *cmdIndietro = nullptr;
-    QToolButton *cmdAvanti = nullptr;
-    QToolButton *cmdUltimo = nullptr;
     QToolButton *cmdEsporta = nullptr;
     QToolButton *cmdListino = nullptr;
     QToolButton *cmdGuida = nullptr;
@@ -109,7 +98,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildFields();

@@ -3,7 +3,6 @@
 #include "common/ui/FocusHighlight.h"
 #include "common/ui/WindowKit.h"
 #include "tariffs/ListinoTariffe.h"
-#include "tariffs/frmTariffario.h"
 
 #include <QLineEdit>
 
@@ -16,18 +15,13 @@ lists::ListSettings impostazioni()
     return s;
 }
 
-// What the double-click writes for each caller tag. The contract editor's
-// entry ("contrattirvd": Tariffa, Conteggio, Eccedenza, Importo, Cauzione,
-// Assicurazioni) joins this table together with that window.
-void registraRitorni(TfrmTrovaTariffa *dlg)
-{
-    dlg->handBack(QStringLiteral("tariffario"), [](const TariffaRecord &r, qint64 k) {
-        if (frmTariffario)
-            frmTariffario->caricaScheda(r, k);
-    });
-}
-
 } // namespace
+
+handback::Registry<TariffaRecord> &tariffe::consegne()
+{
+    static handback::Registry<TariffaRecord> registry;
+    return registry;
+}
 
 TfrmTrovaTariffa::TfrmTrovaTariffa(QWidget *owner)
     : ArchiveListDialog(owner, QStringLiteral("frmTrovaTariffa"), QStringLiteral(" Trova tariffe in listino"),
@@ -68,5 +62,5 @@ TfrmTrovaTariffa::TfrmTrovaTariffa(QWidget *owner)
     // Enter goes round the filters, never to "Cerca".
     kit::enterChain({txtTariffa, txtDescrizione, txtCodice, txtConteggio, txtVeicolo, txtClasse, txtAlimentazione,
                      txtPatente, txtListino, txtNote, txtTariffa});
-    registraRitorni(this);
+    handBacksFrom(tariffe::consegne());
 }

@@ -26,3 +26,9 @@ public:
 private:
     static inline QString s_ultimaRicerca;
 };
+
+namespace tariffe {
+// The caller tags of the lookup: each screen that receives tariffs registers
+// its entry where it is built, e.g. tariffe::consegne().add("tariffario", ...).
+handback::Registry<TariffaRecord> &consegne();
+} // namespace tariffe

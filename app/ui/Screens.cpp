@@ -1,5 +1,4 @@
 #include "app/ui/Screens.h"
-#include "tariffs/frmTariffario.h"
 
 #include "app/frmAvvio.h"
 #include "app/frmCambiaPassword.h"
@@ -8,122 +7,19 @@
 #include "customers/frmClienti.h"
 #include "fleet/frmAutoparco.h"
 #include "fleet/frmScadenze.h"
-
-#include <QCoreApplication>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QWidget>
-
-#include <vector>
-
-namespace {
-std::vector<QWidget *> &registry()
-{
-    static std::vector<QWidget *> screens;
-    return screens;
-}
-
-std::vector<void (*)()> &resetters()
-{
-    static std::vector<void (*)()> list;
-    return list;
-}
-
-template <typename T>
-void create(T *&global)
-{
-    global = new T();
-    registry().push_back(global);
-    static T **slot = nullptr;
-    slot = &global;
-    resetters().push_back([] { *slot = nullptr; });
-}
-} // namespace
+#include "tariffs/frmTariffario.h"
 
 void createScreens()
 {
+    using screens::create;
     // Login first: it is the window shown when the program starts.
     create(frmPassword);
     create(frmAvvio);
     create(frmCambiaPassword);
-    // Application screens.
+    // Application screens, one line each.
     create(frmClienti);
     create(frmAutoparco);
     create(frmMenuScadenze);
     create(frmTariffario);
     create(frmPrenotazioni);
-}
-
-namespace {
-bool &terminated()
-{
-    static bool flag = false;
-    return flag;
-}
-} // namespace
-
-void terminateApplication()
-{
-    terminated() = true;
-    QCoreApplication::exit(0);
-}
-
-bool applicationTerminated()
-{
-    return terminated();
-}
-
-void resetApplicationTerminated()
-{
-    terminated() = false;
-}
-
-void destroyScreens()
-{
-    // Screens are deleted while their global pointers are still valid, so a
-    // close handler that reaches another screen finds it; then every global is
-    // reset.
-    std::vector<QWidget *> screens;
-    screens.swap(registry());
-    for (auto it = screens.rbegin(); it != screens.rend(); ++it)
-        delete *it;
-    for (auto *reset : resetters())
-        reset();
-    resetters().clear();
-}
-
-QWidget *screenByName(const QString &name)
-{
-    for (QWidget *w : registry())
-        if (w->objectName() == name)
-            return w;
-    return nullptr;
-}
-
-void showScreen(QWidget *screen)
-{
-    if (!screen)
-        return;
-    // Fixed-size windows open centred on the screen; the others maximised
-    // (also where no window manager maximises them).
-    QScreen *sc = screen->screen() ? screen->screen() : QGuiApplication::primaryScreen();
-    const QRect area = sc ? sc->availableGeometry() : QRect();
-    if (screen->property("rotalisFixedSize").toBool()) {
-        if (area.isValid())
-            screen->move(area.center() - screen->rect().center());
-        screen->show();
-    } else {
-        if (area.isValid() && !screen->isVisible())
-            screen->setGeometry(area);
-        screen->showMaximized();
-    }
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-        screen->raise();
-        screen->activateWindow();
-    }
-}
-
-void showMainMenu()
-{
-    showScreen(screenByName(QStringLiteral("frmAvvio")));
 }

@@ -1,6 +1,6 @@
 #include "bookings/ui/RiepilogoPrenotazioni.h"
 
-#include "app/frmGuida.h"
+#include "dialogs/frmGuida.h"
 #include "bookings/frmPrenotazioni.h"
 #include "common/RecordFile.h"
 #include "common/Text.h"

@@ -1,6 +1,6 @@
 #include "common/ui/ExportDialog.h"
 
-#include "app/frmGuida.h"
+#include "dialogs/frmGuida.h"
 #include "common/Text.h"
 #include "common/ui/WindowKit.h"
 #include "platform/ProgramFolder.h"

@@ -17,7 +17,7 @@
 //       txtCognome = addFilter("txtCognome", "Cognome cliente:",
 //                              [](const ClienteRecord &r) { return lists::stored(r.Cognome); });
 //       ...
-//       handBack("clienti", [](const ClienteRecord &r, qint64 k) { ...write into frmClienti... });
+//       handBacksFrom(clienti::consegne());   // the tags the receiving screens registered
 //       setFirstFocus(txtCognome);
 //     }
 //     static inline QString s_ultimaRicerca;   // one last find text per window class
@@ -28,6 +28,7 @@
 // last find text emptied at every show or kept for the whole run, the text of
 // the count label, the print title, the kind of the boxes.
 #include "common/ArchiveNavigator.h"
+#include "common/HandBacks.h"
 #include "common/FindInList.h"
 #include "common/ListLines.h"
 #include "platform/ui/MessageBox.h"
@@ -232,6 +233,9 @@ public:
     void handBack(const QString &tag, HandBack action) { m_handBacks.push_back({tag, std::move(action)}); }
     // The one hand-back of a window that serves a single caller (no tag).
     void handBackAlways(HandBack action) { m_always = std::move(action); }
+    // The lookup's registry of caller tags (common/HandBacks.h), asked at
+    // every double-click after the window's own tags.
+    void handBacksFrom(const handback::Registry<Rec> &registry) { m_registry = &registry; }
 
 protected:
     bool gatherLines(const Filters &filters, QStringList &lines, std::vector<qint64> &records) override
@@ -256,6 +260,8 @@ protected:
                     action = a;
                     break;
                 }
+            if (!action && m_registry)
+                action = m_registry->find(tag);
         }
         if (!action)
             return;
@@ -272,6 +278,7 @@ private:
     std::vector<FieldOf<Rec>> m_fields;
     std::vector<std::pair<QString, HandBack>> m_handBacks;
     HandBack m_always;
+    const handback::Registry<Rec> *m_registry = nullptr;
 };
 
 } // namespace lists

@@ -1,6 +1,6 @@
 #include "fleet/ui/FleetDialogs.h"
 
-#include "app/frmGuida.h"
+#include "dialogs/frmGuida.h"
 #include "dialogs/frmAllegaCartella.h"
 #include "fleet/frmExpAutoparco.h"
 #include "fleet/frmFotoSchermo.h"

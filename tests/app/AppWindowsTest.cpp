@@ -1,7 +1,7 @@
 #include "app/PasswordStore.h"
 #include "app/frmAvvio.h"
 #include "app/frmCambiaPassword.h"
-#include "app/frmGuida.h"
+#include "dialogs/frmGuida.h"
 #include "app/frmPassword.h"
 #include "app/frmSplash.h"
 #include "app/ui/Screens.h"

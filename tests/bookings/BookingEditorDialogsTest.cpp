@@ -1,6 +1,6 @@
 #include "BookingEditorFixture.h"
 
-#include "app/frmGuida.h"
+#include "dialogs/frmGuida.h"
 #include "bookings/SchedaPrenotazione.h"
 #include "common/RecordFile.h"
 #include "dialogs/frmCodFisc.h"

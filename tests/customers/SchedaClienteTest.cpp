@@ -1,6 +1,6 @@
 #include "ClientiFixture.h"
 
-#include "app/frmGuida.h"
+#include "dialogs/frmGuida.h"
 #include "dialogs/frmAllegaCartella.h"
 #include "customers/SchedaCliente.h"
 #include "platform/report/Renderer.h"

@@ -211,9 +211,9 @@ TEST_F(TrovaClientiTest, UnknownTagHandsNothingBack)
     EXPECT_EQ(f->txtCognome->text(), "");
     EXPECT_EQ(f->lblPosizione->text(), "");
     EXPECT_EQ(d.result(), int(QDialog::Accepted));
-    // The tags known today.
-    ASSERT_GE(clienti::consegneCliente().size(), 1u);
-    EXPECT_STREQ(clienti::consegneCliente()[0].tag, "clienti");
+    // The customer editor registered its own tag when it was built.
+    EXPECT_TRUE(clienti::consegne().knows("clienti"));
+    EXPECT_FALSE(clienti::consegne().knows("sconosciuto"));
 }
 
 TEST_F(TrovaClientiTest, EnterGoesRoundTheFiltersWithTheirHighlight)

@@ -1,5 +1,5 @@
 #include "app/frmAvvio.h"
-#include "app/frmGuida.h"
+#include "dialogs/frmGuida.h"
 #include "app/ui/Screens.h"
 #include "dialogs/frmAllegaCartella.h"
 #include "dialogs/frmIban.h"

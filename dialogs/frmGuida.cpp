@@ -1,4 +1,4 @@
-#include "app/frmGuida.h"
+#include "dialogs/frmGuida.h"
 
 #include "common/ui/WindowKit.h"
 #include "platform/ProgramFolder.h"

@@ -1,4 +1,4 @@
-#include "app/HelpTitles.h"
+#include "common/HelpTitles.h"
 
 #include <array>
 #include <utility>
