@@ -5,10 +5,10 @@
 #include "common/ui/WindowKit.h"
 #include "dialogs/ui/DialogKit.h"
 #include "warehouse/CalcoliMagazzino.h"
+#include "warehouse/ui/FiltroCifre.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,35 +16,13 @@
 namespace {
 
 // Digits only; a box already holding more than 15 characters starts afresh
-// with the next key (a digit then stands alone in it).
+// with the next key (a digit then stands alone in it). Leaving it normalises it.
 void filtroGiacenza(QLineEdit *box)
 {
-    kit::onEvent(box, [box](QObject *, QEvent *e) {
-        if (e->type() != QEvent::KeyPress)
-            return false;
-        const auto *k = static_cast<QKeyEvent *>(e);
-        switch (k->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-        case Qt::Key_Escape:
-        case Qt::Key_Backspace:
-        case Qt::Key_Delete:
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-            return false;
-        default:
-            break;
-        }
-        if (k->modifiers() & Qt::ControlModifier)
-            return false;
+    magazzino::filtroCifre(box, -1, [box] {
         if (magazzino::giacenzaDaRicominciare(box->text()))
             box->clear();
-        const QString t = k->text();
-        return !(t.size() == 1 && kit::isDigit(t[0]));
     });
-    kit::setTypingRule(box, kit::digitsOnly());
     money::normalizzaInUscita(box, VarianteImporto::numeroInteroGiacenza());
 }
 

@@ -8,6 +8,7 @@
 #include "fleet/frmAutoparco.h"
 #include "fleet/frmScadenze.h"
 #include "tariffs/frmTariffario.h"
+#include "warehouse/frmMagazzino.h"
 
 void createScreens()
 {
@@ -22,4 +23,5 @@ void createScreens()
     create(frmMenuScadenze);
     create(frmTariffario);
     create(frmPrenotazioni);
+    create(frmMagazzino);
 }

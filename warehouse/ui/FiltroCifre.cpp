@@ -1,0 +1,40 @@
+#include "warehouse/ui/FiltroCifre.h"
+
+#include "common/ui/WindowKit.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace magazzino {
+
+void filtroCifre(QLineEdit *box, int maxLength, std::function<void()> primaDelTasto)
+{
+    kit::onEvent(box, [primaDelTasto](QObject *, QEvent *e) {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const auto *k = static_cast<QKeyEvent *>(e);
+        switch (k->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Escape:
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            return false;
+        default:
+            break;
+        }
+        if (k->modifiers() & Qt::ControlModifier)
+            return false;
+        if (primaDelTasto)
+            primaDelTasto();
+        const QString t = k->text();
+        return !(t.size() == 1 && kit::isDigit(t[0]));
+    });
+    kit::setTypingRule(box, kit::digitsOnly(maxLength));
+}
+
+} // namespace magazzino
