@@ -37,22 +37,63 @@ QString lineaInventario(const ArticoloRecord &r)
         .text();
 }
 
+namespace {
+
+// The common stored form of a number, read straight from the field's bytes:
+// an optional minus, at most 15 digits in all, an optional comma with digits
+// after it. The value is the digits as a whole number divided once by a power
+// of ten, the same double the full conversion gives. Anything else (blanks,
+// exponents, a lone comma...) goes through the full conversion.
+template <int N>
+bool valoreCampo(const FixedText<N> &f, double &value)
+{
+    const QByteArrayView b = lists::stored(f);
+    qsizetype i = 0;
+    const bool negativo = !b.isEmpty() && b[0] == '-';
+    if (negativo)
+        ++i;
+    long long cifre = 0;
+    int quante = 0;
+    int decimali = -1;
+    for (; i < b.size(); ++i) {
+        const char c = b[i];
+        if (c >= '0' && c <= '9') {
+            cifre = cifre * 10 + (c - '0');
+            ++quante;
+            if (decimali >= 0)
+                ++decimali;
+        } else if (c == ',' && decimali < 0) {
+            decimali = 0;
+        } else {
+            quante = 0;
+            break;
+        }
+    }
+    if (quante == 0 || quante > 15 || decimali == 0)
+        return ImportoValore(f.get(), value);
+    static const double potenze[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double v = double(cifre) / potenze[decimali < 0 ? 0 : decimali];
+    value = negativo && v != 0 ? -v : v;
+    return true;
+}
+
+} // namespace
+
 std::optional<bool> sottoscorta(const ArticoloRecord &r)
 {
     double giacenza = 0;
     double livello = 0;
-    if (!ImportoValore(r.Giacenza.get(), giacenza) || !ImportoValore(r.Sottoscorta.get(), livello))
+    if (!valoreCampo(r.Giacenza, giacenza) || !valoreCampo(r.Sottoscorta, livello))
         return std::nullopt;
     return giacenza <= livello;
 }
 
 void aggiungiInventario(Inventario &inv, const ArticoloRecord &r)
 {
-    const QString valore = r.Valore.get();
-    if (valore.isEmpty())
+    if (r.Valore.get().isEmpty())
         return;
     double v = 0;
-    if (!ImportoValore(valore, v)) {
+    if (!valoreCampo(r.Valore, v)) {
         ++inv.saltati;
         return;
     }

@@ -48,6 +48,8 @@ TEST(ListeMagazzino, LowStockComparesNumbers)
     const Caso casi[] = {
         {"0", "0", true}, {"5", "5", true},  {"6", "5", false}, {"10", "9", false}, {"9", "10", true},
         {"-3", "0", true}, {"-3", "-4", false}, {"2,5", "2", false}, {"", "0", std::nullopt}, {"3", "tre", std::nullopt},
+        {"1,5", "1,50", true}, {"-0", "0", true}, {",5", "0,4", false}, {"5,", "5", true}, {"1E1", "9", false},
+        {"0,1", "0,10000000000001", true}, {"-", "0", std::nullopt}, {"1,2,3", "5", std::nullopt},
     };
     for (const Caso &c : casi)
         EXPECT_EQ(sottoscorta(articolo("A", c.giacenza, c.sottoscorta)), c.listato)
