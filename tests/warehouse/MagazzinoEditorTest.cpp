@@ -3,7 +3,10 @@
 #include "app/frmAvvio.h"
 #include "app/ui/Screens.h"
 #include "platform/Shell.h"
+#include "dialogs/frmAllegaCartella.h"
+#include "dialogs/frmGuida.h"
 #include "warehouse/CalcoliMagazzino.h"
+#include "warehouse/GuidaMagazzino.h"
 #include "warehouse/SchedaArticolo.h"
 #include "warehouse/frmDatiPneumatici.h"
 #include "warehouse/frmGiacenza.h"
@@ -12,6 +15,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -333,4 +337,34 @@ TEST_F(MagazzinoMenuTest, SixthButtonOpensTheWarehouseAndClosingReturnsToTheMenu
     frmMagazzino->cmdEsci->click();
     EXPECT_TRUE(frmMagazzino->isHidden());
     EXPECT_FALSE(frmAvvio->isHidden());
+}
+
+TEST_F(MagazzinoEditorTest, AttachmentsAndHelp)
+{
+    f->lblFile01->setText(" scheda.pdf ");
+    f->lblDesc01->setText("Scheda tecnica");
+    modalScript.push_back([](QDialog *d) {
+        auto *a = qobject_cast<TfrmAllegaCartella *>(d);
+        EXPECT_EQ(a->lblMemory->text(), "magazzino");
+        EXPECT_EQ(a->txtFile01->text(), "scheda.pdf");
+        a->txtDesc01->setText(" Carico merce ");
+        a->btnApplicaClick();
+        return 1;
+    });
+    f->cmdFile->click();
+    EXPECT_EQ(f->lblDesc01->text(), "Carico merce");
+    EXPECT_EQ(f->lblCartella->text(), "");
+
+    QString titolo, testo;
+    modalScript.push_back([&](QDialog *d) {
+        auto *g = qobject_cast<TfrmGuida *>(d);
+        titolo = g->lblTitolo->text();
+        testo = g->txtGuida->toPlainText();
+        return 0;
+    });
+    f->cmdGuida->click();
+    EXPECT_EQ(titolo, "App Magazzino Articoli");
+    EXPECT_TRUE(testo.startsWith("L'app Magazzino Articoli permette di gestire i dati relativi ai ricambi o accessori "
+                                 "auto di cui la propria ditta dispone"));
+    EXPECT_EQ(testoGuida().split("\r\n\r\n").size(), 12);
 }
