@@ -7,6 +7,8 @@
 #include "customers/frmClienti.h"
 #include "fleet/frmAutoparco.h"
 #include "fleet/frmScadenze.h"
+#include "planner/frmMenuCamere.h"
+#include "planner/frmPlanning.h"
 #include "tariffs/frmTariffario.h"
 #include "warehouse/frmMagazzino.h"
 
@@ -24,4 +26,6 @@ void createScreens()
     create(frmTariffario);
     create(frmPrenotazioni);
     create(frmMagazzino);
+    create(frmPlanning);
+    create(frmMenuCamere);
 }

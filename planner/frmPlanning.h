@@ -1,0 +1,57 @@
+#pragma once
+// The planner: the year of one vehicle as a grid of 366 days. The days live
+// in one model (planner::Anno); the grid and the day objects are drawn from
+// it, and every write of a day goes through scriviGiorno, which keeps the
+// free and booked pictures in step with the text.
+#include "planner/PlannerFile.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QWidget>
+
+class PlannerGrid;
+
+class TfrmPlanning : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TfrmPlanning(QWidget *parent = nullptr);
+
+    QWidget *panContainer;
+    QLabel *icoTitolo;
+    QToolButton *cmdIntervallo, *cmdRiepilogo, *cmdAnteprima, *cmdStampa, *cmdGuida, *cmdEsci;
+    QToolButton *cmdSalva, *cmdNuovo; // never shown: opening and closing run them
+    QLabel *lblCampo001, *lblCampo002, *lblCampo003, *lblCampo004;
+    QLineEdit *txtVeicolo, *txtMarca, *txtModello, *txtTarga;
+    QLabel *icoAnno, *txtAnno;
+    PlannerGrid *grid;
+    QLabel *panInfo, *lblPosizione;
+
+    // The days.
+    const planner::Anno &anno() const { return m_anno; }
+    QString testoGiorno(int slot) const { return m_anno.testi[std::size_t(slot)]; }
+    bool prenotato(int slot) const { return m_anno.prenotato(slot); }
+    // Writes a day's text; the day shows booked exactly when it is not blank.
+    void scriviGiorno(int slot, const QString &testo);
+    // True when the opening found a file it could not read whole: the close
+    // then never writes an empty grid over it.
+    bool caricamentoFallito() const { return m_nonLetto; }
+
+    // Commands.
+    void cmdNuovoClick();
+    bool cmdSalvaClick();
+    void cmdGuidaClick();
+    void cmdEsciClick() { close(); }
+    void formShow();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    planner::Anno m_anno;
+    bool m_nonLetto = false;
+};
+
+extern TfrmPlanning *frmPlanning;

@@ -1,0 +1,288 @@
+#include "PlannerFixture.h"
+
+#include "planner/ElencoVeicoli.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTest>
+
+using namespace plannertest;
+using testsupport::readFile;
+using testsupport::writeFile;
+
+TEST(PlannerVehicleLine, ColumnsPaddedAndCut)
+{
+    struct Case
+    {
+        AutomezzoRecord r;
+        const char *line;
+    };
+    const Case cases[] = {
+        {veicolo("Autovettura", "Fiat", "Panda", "AB123CD", "5", "Benzina"),
+         "Autovettura           Fiat Panda                      Targa: AB123CD         Posti: 5             Alim. Benzina"},
+        // Empty make: the blank before the model stays.
+        {veicolo("Furgone", "", "Ducato", "XY999ZZ", "3", ""),
+         "Furgone                Ducato                         Targa: XY999ZZ         Posti: 3             Alim. "},
+        // Long type, make and model, seats: cut; the fuel is whole.
+        {veicolo("Autocaravan mansardato", "Mercedes-Benz", "Sprinter 319 CDI Maxi", "ZZ000AA", "4 + 2 in cabina",
+                 "Gasolio e GPL insieme"),
+         "Autocaravan mansarda  Mercedes-Benz Sprinter 319 CDI  Targa: ZZ000AA         Posti: 4 + 2 in cab  Alim. Gasolio e GPL insieme"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(planner::lineaVeicolo(c.r), QString::fromUtf8(c.line));
+}
+
+TEST_F(PlannerScreens, ChooserListsVehiclesWithAPlateSorted)
+{
+    flotta({veicolo("furgone", "Iveco", "Daily", "FF111FF"), veicolo("Autovettura", "Fiat", "Panda", "BB222BB"),
+            veicolo("Auto", "Zeta", "Uno", "CC333CC"), veicolo("Camper", "Laika", "X", "   "),
+            veicolo("autovettura", "Alfa", "Giulia", "AA000AA"), veicolo("Èlite", "A", "B", "EE555EE")});
+    apriScelta();
+    ASSERT_FALSE(frmMenuCamere->isHidden());
+    EXPECT_TRUE(frmAvvio->isHidden());
+    QStringList targhe;
+    for (int i = 0; i < frmMenuCamere->lstRecords->count(); ++i)
+        targhe << frmMenuCamere->lstRecords->item(i)->text().mid(61, 7);
+    // a-z folded only; a type that is the prefix of another first; "È" after Z.
+    EXPECT_EQ(targhe, QStringList({"CC333CC", "AA000AA", "BB222BB", "FF111FF", "EE555EE"}));
+    EXPECT_EQ(frmMenuCamere->lblMemory->text(), "avvio");
+    EXPECT_EQ(frmMenuCamere->txtAnnoFatture->text(), "2026");
+    EXPECT_TRUE(frmMenuCamere->lstRecords->selectedItems().isEmpty());
+    EXPECT_TRUE(frmMenuCamere->lblTarga->text().isEmpty());
+    EXPECT_TRUE(frmMenuCamere->icoMano->isHidden());
+
+    // The labels follow the current line, by mouse or keyboard, with the whole fields.
+    auto *l = frmMenuCamere->lstRecords;
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(2)).center());
+    EXPECT_EQ(frmMenuCamere->lblTarga->text(), "BB222BB");
+    EXPECT_EQ(frmMenuCamere->lblVeicolo->text(), "Autovettura");
+    EXPECT_FALSE(frmMenuCamere->icoMano->isHidden());
+    l->setFocus();
+    QTest::keyClick(l, Qt::Key_Down);
+    EXPECT_EQ(frmMenuCamere->lblTarga->text(), "FF111FF");
+    EXPECT_EQ(frmMenuCamere->lblMarca->text(), "Iveco");
+    EXPECT_EQ(frmMenuCamere->lblModello->text(), "Daily");
+
+    // The archive changed behind the list: nothing is taken from the old line.
+    TypedRecordFile<AutomezzoRecord> f(autoparco::archivePath());
+    ASSERT_TRUE(f.open());
+    ASSERT_TRUE(f.overwrite(4, veicolo("Camper", "Laika", "X", "NEW000")));
+    f.close();
+    l->setCurrentRow(0); // the "Auto" line, record 3, unchanged
+    EXPECT_EQ(frmMenuCamere->lblTarga->text(), "CC333CC");
+    ASSERT_TRUE(f.open());
+    ASSERT_TRUE(f.overwrite(1, veicolo("furgone", "Iveco", "Daily", "GG999GG")));
+    f.close();
+    messages.clear();
+    l->setCurrentRow(3);
+    EXPECT_TRUE(frmMenuCamere->lblTarga->text().isEmpty());
+    EXPECT_TRUE(lastMessage().startsWith("Attenzione: il sistema non permette di accedere all'archivio."));
+}
+
+TEST_F(PlannerScreens, ApriChecksInOrder)
+{
+    const QString anni = QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.");
+    const QString vuoto = QStringLiteral(
+        "Attenzione: l'elenco dei veicoli non contiene nessuna voce.\n\r\n\rPer poter utilizzare il planner delle "
+        "prenotazioni è necessario registrare almeno un veicolo nel parco automezzi.");
+    const QString scegli = QStringLiteral("Attenzione: selezionare un veicolo dall'elenco prima di premere il pulsante Apri.");
+    struct Case
+    {
+        const char *anno;
+        bool veicoli;
+        int riga; // -1: none selected
+        QString atteso;
+    };
+    const Case cases[] = {
+        {"25", false, -1, anni},   {"", true, 0, anni},       {"2025 ", true, 0, anni}, {"20a5", true, 0, anni},
+        {"2025", false, -1, vuoto}, {"2025", true, -1, scegli},
+        {"2025", true, 1, QStringLiteral("Attenzione: la targa \"AB/12\"")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.anno) + " " + std::to_string(c.riga));
+        QFile::remove(autoparco::archivePath());
+        if (c.veicoli)
+            flotta({veicolo("Auto", "Fiat", "Uno", "AA111AA"), veicolo("Furgone", "Fiat", "Ducato", "AB/12")});
+        apriScelta();
+        frmMenuCamere->lstRecords->setCurrentRow(c.riga);
+        frmMenuCamere->txtAnnoFatture->setText(QString::fromUtf8(c.anno));
+        frmMenuCamere->lblFile->setText("lblFile");
+        messages.clear();
+        frmMenuCamere->btnApriFattureClick();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].text.startsWith(c.atteso)) << messages[0].text.toStdString();
+        EXPECT_EQ(messages[0].kind, platform::MsgKind::Warning);
+        EXPECT_FALSE(frmMenuCamere->isHidden());
+        EXPECT_EQ(frmMenuCamere->lblMemory->text(), "avvio");
+        EXPECT_EQ(frmMenuCamere->lblFile->text(), "lblFile");
+        EXPECT_TRUE(frmPlanning->isHidden());
+        frmMenuCamere->close();
+        EXPECT_FALSE(frmAvvio->isHidden());
+    }
+    // Typed letters never reach the year box; Enter moves to "Apri".
+    apriScelta();
+    auto *anno = frmMenuCamere->txtAnnoFatture;
+    anno->clear();
+    anno->setFocus();
+    QTest::keyClicks(anno, "2a0-2 77");
+    EXPECT_EQ(anno->text(), "2027");
+    QTest::keyClick(anno, Qt::Key_Return);
+    EXPECT_EQ(frmMenuCamere->focusWidget(), frmMenuCamere->btnApriFatture);
+    EXPECT_FALSE(frmMenuCamere->isHidden());
+}
+
+TEST_F(PlannerScreens, ChooserOpensThePlannerAndClosingSavesAndReturnsToTheMenu)
+{
+    flotta({veicolo(" Autovettura ", "Fiat", "Panda", "AB123CD"), veicolo("Furgone", "Iveco", "Daily", "ZZ999ZZ")});
+    apriPlanner("AB123CD", "2024");
+    EXPECT_TRUE(frmMenuCamere->isHidden());
+    ASSERT_FALSE(frmPlanning->isHidden());
+    EXPECT_EQ(frmMenuCamere->lblMemory->text(), "planning");
+    EXPECT_EQ(frmMenuCamere->lblFile->text(), planFile("AB123CD", "2024"));
+    EXPECT_EQ(frmPlanning->windowTitle(), " Rotalis R.V.D. 5.0 - Planner noleggi anno 2024");
+    EXPECT_EQ(frmPlanning->txtAnno->text(), "2024");
+    EXPECT_EQ(frmPlanning->txtVeicolo->text(), "Autovettura");
+    EXPECT_EQ(frmPlanning->txtTarga->text(), "AB123CD");
+    EXPECT_EQ(frmPlanning->lblPosizione->text(), "1");
+    EXPECT_FALSE(QFile::exists(planFile("AB123CD", "2024"))); // the opening only reads
+    for (int i = 0; i < planner::kGiorni; ++i)
+        ASSERT_FALSE(frmPlanning->prenotato(i));
+    EXPECT_TRUE(giorno("libFeb_29")->isVisible());
+    EXPECT_FALSE(giorno("occFeb_29")->isVisible());
+
+    frmPlanning->scriviGiorno(59, "  Rossi  ");
+    frmPlanning->scriviGiorno(60, "   ");
+    EXPECT_FALSE(giorno("libFeb_29")->isVisible());
+    EXPECT_TRUE(giorno("occFeb_29")->isVisible());
+    EXPECT_EQ(giorno("memFeb_29")->text(), "Rossi");
+    EXPECT_TRUE(giorno("libMar_01")->isVisible());
+    frmPlanning->cmdEsci->click();
+    EXPECT_TRUE(frmPlanning->isHidden());
+    EXPECT_FALSE(frmAvvio->isHidden());
+    const QByteArray bytes = readFile(planFile("AB123CD", "2024"));
+    ASSERT_EQ(bytes.size(), 18850);
+    EXPECT_EQ(bytes.mid(0, 12), QByteArray("\x0b" "Autovettura"));
+    EXPECT_EQ(bytes.mid(3193, 6), QByteArray("\x05" "Rossi"));
+
+    // Another vehicle: nothing of the first remains; back to the first: loaded.
+    apriPlanner("ZZ999ZZ", "2024");
+    EXPECT_FALSE(frmPlanning->prenotato(59));
+    EXPECT_EQ(frmPlanning->txtMarca->text(), "Iveco");
+    frmPlanning->close();
+    apriPlanner("AB123CD", "2024");
+    EXPECT_EQ(frmPlanning->testoGiorno(59), "Rossi");
+    EXPECT_TRUE(frmPlanning->prenotato(59));
+    frmPlanning->close();
+    // Shown again, the chooser starts afresh but keeps the last path.
+    apriScelta();
+    EXPECT_TRUE(frmMenuCamere->lblTarga->text().isEmpty());
+    EXPECT_EQ(frmMenuCamere->lblMemory->text(), "avvio");
+    EXPECT_EQ(frmMenuCamere->lblFile->text(), planFile("AB123CD", "2024"));
+    frmMenuCamere->imgEsci->click();
+    EXPECT_FALSE(frmAvvio->isHidden());
+    EXPECT_TRUE(frmPlanning->isHidden());
+}
+
+TEST_F(PlannerScreens, FailedSaveKeepsThePlannerOpenAndUnreadFileIsNotOverwritten)
+{
+    flotta({veicolo("Auto", "Fiat", "Uno", "AA111AA")});
+    apriPlanner("AA111AA", "2025");
+    frmPlanning->scriviGiorno(0, "Bianchi");
+    // The file's place is taken by a folder: the save cannot write.
+    ASSERT_TRUE(QDir().mkdir(planFile("AA111AA", "2025")));
+    messages.clear();
+    frmPlanning->close();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.startsWith("Attenzione: il sistema non permette di accedere all'archivio."));
+    EXPECT_FALSE(frmPlanning->isHidden());
+    EXPECT_TRUE(frmAvvio->isHidden());
+    EXPECT_EQ(frmPlanning->testoGiorno(0), "Bianchi");
+    ASSERT_TRUE(QDir().rmdir(planFile("AA111AA", "2025")));
+    frmPlanning->close();
+    EXPECT_TRUE(frmPlanning->isHidden());
+    EXPECT_EQ(readFile(planFile("AA111AA", "2025")).mid(184, 8), QByteArray("\x07" "Bianchi"));
+
+    // A file that cannot be read whole: said at the opening, never replaced
+    // by the empty grid; booking something writes the year as shown.
+    ASSERT_TRUE(writeFile(planFile("AA111AA", "2026"), QByteArray(100, 'x')));
+    messages.clear();
+    apriPlanner("AA111AA", "2026");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.startsWith(
+        "Attenzione: il file \"Prenotazioni veicolo targa AA111AA anno 2026.pln\" è incompleto (100 byte"));
+    EXPECT_TRUE(frmPlanning->caricamentoFallito());
+    frmPlanning->close();
+    EXPECT_TRUE(frmPlanning->isHidden());
+    EXPECT_EQ(readFile(planFile("AA111AA", "2026")), QByteArray(100, 'x'));
+    apriPlanner("AA111AA", "2026");
+    frmPlanning->scriviGiorno(365, "Verdi");
+    frmPlanning->close();
+    EXPECT_EQ(readFile(planFile("AA111AA", "2026")).size(), 18850);
+}
+
+TEST_F(PlannerScreens, HintsAndHelp)
+{
+    flotta({veicolo("Auto", "Fiat", "Uno", "AA111AA")});
+    apriPlanner("AA111AA", "2025");
+    auto *g = frmPlanning->grid;
+    EXPECT_EQ(frmPlanning->panInfo->text(), "Pronto per archiviare una nuova scheda...");
+    QTest::mouseMove(g, PlannerGrid::cellRect(0).center());
+    EXPECT_EQ(frmPlanning->panInfo->text(), "Fai clic sul numero del giorno per inserire o cancellare una prenotazione.");
+    QTest::mouseMove(g, PlannerGrid::cellRect(0).topRight() + QPoint(2, 0)); // the gap between two days
+    EXPECT_TRUE(frmPlanning->panInfo->text().isEmpty());
+    QTest::mouseMove(g, PlannerGrid::titleRect(3).center());
+    EXPECT_TRUE(frmPlanning->panInfo->text().isEmpty());
+    // The grid's places: no cell after 29 February or 30 April.
+    EXPECT_EQ(g->slotAt(PlannerGrid::cellRect(59).center()), 59);
+    EXPECT_EQ(g->slotAt(PlannerGrid::cellRect(59).center() + QPoint(26, 0)), -1);
+    EXPECT_EQ(g->slotAt(PlannerGrid::cellRect(120).center() + QPoint(26, 0)), -1);
+    EXPECT_EQ(PlannerGrid::cellRect(365).topLeft() - PlannerGrid::cellRect(0).topLeft(), QPoint(780, 440));
+
+    QString titolo, testo;
+    modalScript.push_back([&](QDialog *d) {
+        titolo = d->findChild<QLabel *>("lblTitolo")->text();
+        testo = d->findChild<QPlainTextEdit *>("txtGuida")->toPlainText();
+        return 0;
+    });
+    frmPlanning->cmdGuida->click();
+    EXPECT_EQ(titolo, "App Planner Noleggi");
+    EXPECT_TRUE(testo.startsWith("L'app Planner Noleggi mette a disposizione"));
+    EXPECT_EQ(planner::testoGuida().count("\r\n\r\n"), 6);
+    frmPlanning->close();
+}
+
+// Opening a year from "Apri" to the grid drawn with its bookings, and closing
+// it with the save: measured, and reported.
+TEST_F(PlannerScreens, OpeningAndClosingAreInstant)
+{
+    std::vector<AutomezzoRecord> flotta200;
+    for (int i = 0; i < 200; ++i)
+        flotta200.push_back(veicolo("Auto", "Marca", QString::number(i), QStringLiteral("AA%1BB").arg(i, 3, 10, QChar('0'))));
+    flotta(flotta200);
+    planner::Anno pieno;
+    for (auto &t : pieno.testi)
+        t = QString(50, u'c');
+    ASSERT_TRUE(planner::save(planFile("AA100BB", "2025"), pieno));
+    apriScelta();
+    auto *l = frmMenuCamere->lstRecords;
+    l->setCurrentItem(l->findItems("Targa: AA100BB", Qt::MatchContains).value(0));
+    ASSERT_EQ(frmMenuCamere->lblTarga->text(), "AA100BB");
+    frmMenuCamere->txtAnnoFatture->setText("2025");
+    QElapsedTimer t;
+    t.start();
+    frmMenuCamere->btnApriFattureClick();
+    frmPlanning->grab(); // drawn
+    const double apertura = t.nsecsElapsed() / 1e6;
+    ASSERT_TRUE(frmPlanning->prenotato(200));
+    t.restart();
+    frmPlanning->close();
+    const double chiusura = t.nsecsElapsed() / 1e6;
+    ASSERT_TRUE(frmPlanning->isHidden());
+    std::printf("[ timing ] planner open %.1f ms, close %.1f ms\n", apertura, chiusura);
+    RecordProperty("open_ms", int(apertura));
+    RecordProperty("close_ms", int(chiusura));
+    EXPECT_LT(apertura, 1000.0);
+    EXPECT_LT(chiusura, 1000.0);
+}
