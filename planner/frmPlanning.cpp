@@ -5,18 +5,28 @@
 #include "common/ArchiveNavigator.h"
 #include "common/Text.h"
 #include "common/ui/WindowKit.h"
+#include "planner/Prenotazioni.h"
+#include "planner/frmAnteprimaPlanning.h"
+#include "planner/frmGiorno.h"
+#include "planner/frmIntervallo.h"
 #include "planner/frmMenuCamere.h"
+#include "planner/frmRiepPrenotazioni.h"
+#include "planner/frmStampaPlanning.h"
 #include "planner/ui/PlannerGrid.h"
 #include "planner/ui/PlannerKit.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/Modal.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QShowEvent>
 #include <QVBoxLayout>
+
+#include <memory>
 
 using plannerui::verdana;
 
@@ -229,6 +239,11 @@ TfrmPlanning::TfrmPlanning(QWidget *parent) : QWidget(parent)
                                   : QString());
     });
 
+    connect(grid, &PlannerGrid::giornoCliccato, this, [this](int slot) { occGiornoClick(slot); });
+    connect(cmdIntervallo, &QToolButton::clicked, this, [this] { cmdIntervalloClick(); });
+    connect(cmdRiepilogo, &QToolButton::clicked, this, [this] { cmdRiepilogoClick(); });
+    connect(cmdAnteprima, &QToolButton::clicked, this, [this] { cmdAnteprimaClick(); });
+    connect(cmdStampa, &QToolButton::clicked, this, [this] { cmdStampaClick(); });
     connect(cmdGuida, &QToolButton::clicked, this, [this] { cmdGuidaClick(); });
     connect(cmdEsci, &QToolButton::clicked, this, [this] { cmdEsciClick(); });
     connect(cmdSalva, &QToolButton::clicked, this, [this] { cmdSalvaClick(); });
@@ -291,6 +306,50 @@ bool TfrmPlanning::cmdSalvaClick()
 void TfrmPlanning::cmdGuidaClick()
 {
     TfrmGuida::mostra(this, QStringLiteral("App Planner Noleggi"), planner::testoGuida());
+}
+
+void TfrmPlanning::occGiornoClick(int slot)
+{
+    const QString anno = text::trim(txtAnno->text());
+    if (slot == planner::slotDi(2, 29) && !planner::haFebbraio29(anno)) {
+        platform::avviso(planner::avvisoFebbraio29(anno), this);
+        return;
+    }
+    auto dlg = std::make_unique<TfrmGiorno>(this);
+    dlg->lblMemory->setText(planner::dayKey(slot));
+    dlg->infGiorno->setText(planner::intestazioneGiorno(slot, anno));
+    dlg->infCamera->setText(planner::intestazioneVeicolo(txtMarca->text(), txtModello->text()));
+    dlg->txtPrenotazione->setText(text::trim(testoGiorno(slot)));
+    platform::execModal(dlg.get());
+}
+
+void TfrmPlanning::cmdIntervalloClick()
+{
+    auto dlg = std::make_unique<TfrmIntervallo>(this);
+    dlg->lblAnnoInizio->setText(text::trim(txtAnno->text()));
+    dlg->lblAnnoFine->setText(text::trim(txtAnno->text()));
+    dlg->infCamera->setText(planner::intestazioneVeicolo(txtMarca->text(), txtModello->text()));
+    for (QComboBox *c : {dlg->txtGiornoInizio, dlg->txtMeseInizio, dlg->txtGiornoFine, dlg->txtMeseFine})
+        c->setCurrentIndex(-1);
+    platform::execModal(dlg.get());
+}
+
+void TfrmPlanning::cmdRiepilogoClick()
+{
+    auto dlg = std::make_unique<TfrmRiepPrenotazioni>(this);
+    platform::execModal(dlg.get());
+}
+
+void TfrmPlanning::cmdAnteprimaClick()
+{
+    auto dlg = std::make_unique<TfrmAnteprimaPlanning>(this);
+    platform::execModal(dlg.get());
+}
+
+void TfrmPlanning::cmdStampaClick()
+{
+    auto dlg = std::make_unique<TfrmStampaPlanning>(this);
+    platform::execModal(dlg.get());
 }
 
 void TfrmPlanning::showEvent(QShowEvent *event)

@@ -42,6 +42,12 @@ public:
     void cmdNuovoClick();
     bool cmdSalvaClick();
     void cmdGuidaClick();
+    // A click on a day: the day booking dialog (29 February only in a leap year).
+    void occGiornoClick(int slot);
+    void cmdIntervalloClick();
+    void cmdRiepilogoClick();
+    void cmdAnteprimaClick();
+    void cmdStampaClick();
     void cmdEsciClick() { close(); }
     void formShow();
 

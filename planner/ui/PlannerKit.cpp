@@ -5,7 +5,10 @@
 #include "platform/Shell.h"
 #include "platform/ui/MessageBox.h"
 
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPaintEvent>
@@ -85,6 +88,46 @@ void copiaTesto(QLineEdit *edit, QWidget *parent)
     }
     platform::setClipboardText(edit->text());
     platform::informa(QStringLiteral("Il contenuto del campo di testo è stato copiato in memoria."), parent);
+}
+
+RigaPrenotazione rigaPrenotazione(QWidget *parent, const QString &bordo)
+{
+    RigaPrenotazione r;
+    r.eff = new QFrame(parent);
+    r.eff->setObjectName(QStringLiteral("effPrenotazione"));
+    r.eff->setFixedHeight(43);
+    r.eff->setStyleSheet(QStringLiteral("#effPrenotazione { background: #FEFEC0; %1 }").arg(bordo));
+    auto *riga = new QHBoxLayout(r.eff);
+    riga->setContentsMargins(10, 0, 10, 0);
+    r.testo = kit::named(new QLineEdit(r.eff), QStringLiteral("txtPrenotazione"));
+    r.testo->setFont(verdana(12, true));
+    kit::setTypingRule(r.testo, kit::limit(50));
+    r.copia = copia(r.eff);
+    r.cancella = gomma(r.eff);
+    riga->addWidget(r.testo, 1);
+    riga->addSpacing(8);
+    riga->addWidget(r.copia);
+    riga->addWidget(r.cancella);
+    QLineEdit *testo = r.testo;
+    QObject::connect(r.cancella, &QToolButton::clicked, r.eff, [testo] { cancellaTesto(testo); });
+    QObject::connect(r.copia, &QToolButton::clicked, r.eff, [testo, parent] { copiaTesto(testo, parent->window()); });
+    return r;
+}
+
+QHBoxLayout *bottoniDialogo(QWidget *dialog, QPushButton *&annulla, QPushButton *&chiudi)
+{
+    annulla = kit::named(new QPushButton(QStringLiteral("Annulla"), dialog), QStringLiteral("btnAnnulla"));
+    chiudi = kit::named(new QPushButton(QStringLiteral("Applica e chiudi"), dialog), QStringLiteral("btnChiudi"));
+    for (QPushButton *b : {annulla, chiudi}) {
+        b->setFont(verdana(12));
+        b->setFixedSize(160, 30);
+        b->setCursor(Qt::PointingHandCursor);
+    }
+    auto *bottoni = new QHBoxLayout;
+    bottoni->addWidget(annulla);
+    bottoni->addStretch();
+    bottoni->addWidget(chiudi);
+    return bottoni;
 }
 
 namespace {

@@ -5,7 +5,10 @@
 #include <QPixmap>
 #include <QString>
 
+class QFrame;
+class QHBoxLayout;
 class QLineEdit;
+class QPushButton;
 class QToolButton;
 class QWidget;
 
@@ -20,6 +23,18 @@ void cancellaTesto(QLineEdit *edit);
 // The copy command: the text as it stands on the clipboard, or the warning
 // when it is blank.
 void copiaTesto(QLineEdit *edit, QWidget *parent);
+// The booking text line of the dialogs: the pale yellow band
+// effPrenotazione with txtPrenotazione (typing stops at 50 characters),
+// the copy and the clear pictures, wired to their commands.
+struct RigaPrenotazione
+{
+    QFrame *eff;
+    QLineEdit *testo;
+    QToolButton *copia, *cancella;
+};
+RigaPrenotazione rigaPrenotazione(QWidget *parent, const QString &bordo);
+// "Annulla" on the left and "Applica e chiudi" on the right.
+QHBoxLayout *bottoniDialogo(QWidget *dialog, QPushButton *&annulla, QPushButton *&chiudi);
 // Paints the steel-blue-to-white background of a window.
 void sfondo(QWidget *window);
 // A banner: a rounded blue plate with a word in capitals of the colour.

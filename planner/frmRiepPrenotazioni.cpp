@@ -1,0 +1,44 @@
+#include "planner/frmRiepPrenotazioni.h"
+
+#include "common/Text.h"
+#include "planner/Prenotazioni.h"
+#include "planner/frmPlanning.h"
+
+namespace {
+lists::ListSettings impostazioni()
+{
+    lists::ListSettings s;
+    s.hasFilters = false;
+    s.sorted = false;           // calendar order
+    s.clearFindOnShow = false;  // the last find text lives for the whole run
+    s.itemWidth = 760;
+    s.countText = nullptr;
+    s.instruction = QStringLiteral("Elenco dei giorni prenotati in ordine cronologico");
+    return s;
+}
+} // namespace
+
+TfrmRiepPrenotazioni::TfrmRiepPrenotazioni(QWidget *owner)
+    : ListDialog(owner, QStringLiteral("frmRiepPrenotazioni"), QStringLiteral(" Riepilogo prenotazioni veicolo"),
+                 impostazioni(), &s_ultimaRicerca)
+{
+    // The list is taken from the planner as it stands now.
+    fillList();
+}
+
+bool TfrmRiepPrenotazioni::gatherLines(const lists::Filters &, QStringList &lines, std::vector<qint64> &records)
+{
+    if (!frmPlanning)
+        return true;
+    lines = planner::righeRiepilogo(frmPlanning->anno());
+    records.assign(std::size_t(lines.size()), 0);
+    return true;
+}
+
+QString TfrmRiepPrenotazioni::printedTitle() const
+{
+    if (!frmPlanning)
+        return QString();
+    return QStringLiteral("Riepilogo prenotazioni veicolo ") + planner::intestazioneVeicolo(frmPlanning->txtMarca->text(), frmPlanning->txtModello->text())
+        + QStringLiteral(" anno ") + text::trim(frmPlanning->txtAnno->text());
+}
