@@ -1,7 +1,7 @@
 #include "planner/frmMenuCamere.h"
 
-#include "app/frmGuida.h"
-#include "app/ui/Screens.h"
+#include "dialogs/frmGuida.h"
+#include "common/ui/Screens.h"
 #include "common/ArchiveNavigator.h"
 #include "common/Text.h"
 #include "common/ui/WindowKit.h"
