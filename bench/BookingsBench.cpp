@@ -94,7 +94,7 @@ void Bookings_Search_AllSorted(benchmark::State &state)
         lists::Filters f;
         f.add(QString());
         QStringList lines;
-        lists::filterLines<PrenotazioneRecord>(path, f, fields, listLine, lines);
+        lists::filterLines<PrenotazioneRecord>(path, f, fields, [](const PrenotazioneRecord &r) { return listLine(r); }, lines);
         lists::sortLines(lines);
         benchmark::DoNotOptimize(lines.data());
     }

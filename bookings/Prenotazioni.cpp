@@ -18,11 +18,6 @@ QStringList numberList(int from, int to)
 }
 
 // A value filled with blanks and cut to n characters.
-QString fill(const QString &value, int n)
-{
-    return Sinistra(value + QString(n, u' '), std::uint16_t(n));
-}
-
 const QString &paraBreak()
 {
     static const QString s = QStringLiteral("\n\r\n\r");
@@ -201,12 +196,28 @@ SaveCheck checkSave(BookingTexts &t)
     return SaveCheck{};
 }
 
+void listLine(const PrenotazioneRecord &r, lists::ListLine &l)
+{
+    l.pair(r.Marca, r.Modello, 26)
+        .label("  Targa: ")
+        .col(r.Targa, 12)
+        .label("  ")
+        .col(r.Cliente, 25)
+        .label("  Tel. ")
+        .col(r.Recapito, 15)
+        .label("  Da: ")
+        .col(r.DataRit, 10)
+        .label("  Ore: ")
+        .col(r.OraRit, 5)
+        .label("  A: ")
+        .rest(r.DataRic)
+        .label("  Ore: ")
+        .col(r.OraRic, 5);
+}
+
 QString listLine(const PrenotazioneRecord &r)
 {
-    return fill(r.Marca.get() + u' ' + r.Modello.get(), 26) + QStringLiteral("  Targa: ") + fill(r.Targa.get(), 12)
-           + QStringLiteral("  ") + fill(r.Cliente.get(), 25) + QStringLiteral("  Tel. ") + fill(r.Recapito.get(), 15)
-           + QStringLiteral("  Da: ") + fill(r.DataRit.get(), 10) + QStringLiteral("  Ore: ") + fill(r.OraRit.get(), 5)
-           + QStringLiteral("  A: ") + r.DataRic.get() + QStringLiteral("  Ore: ") + fill(r.OraRic.get(), 5);
+    return lists::lineText([&](lists::ListLine &l) { listLine(r, l); });
 }
 
 QString sortKey(const PrenotazioneRecord &r)

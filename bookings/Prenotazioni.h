@@ -3,6 +3,7 @@
 // editor shows them, the save checks, the list line of the searches, the sort
 // key of the summaries, the booking card and the e-mail and WhatsApp links.
 #include "bookings/PrenotazioneRecord.h"
+#include "common/ListLines.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QString>
@@ -56,6 +57,7 @@ SaveCheck checkSave(BookingTexts &t);
 
 // The line of the booking search and import lists.
 QString listLine(const PrenotazioneRecord &rec);
+void listLine(const PrenotazioneRecord &rec, lists::ListLine &l);
 
 // The summaries' sort key: month digits of DataRit, departure day, hour and
 // minutes ("Codice Univoco").

@@ -19,6 +19,8 @@
 
 namespace lists {
 
+class LineBuffer;
+
 enum class FindOutcome { EmptyList, Found, NotFound };
 
 struct FindResult
@@ -31,6 +33,10 @@ struct FindResult
 
 // selected: the selected line, or -1 when none is selected.
 FindResult findInList(const QStringList &lines, int selected, const QString &typed, QString &ultimaRicerca);
+// The same on the lines of a list's buffer. The text is turned into
+// Windows-1252 once; a text with a character the code page cannot hold is
+// never found.
+FindResult findInList(const LineBuffer &lines, int selected, const QString &typed, QString &ultimaRicerca);
 
 // The message for a find on an empty list.
 inline QString emptyListFindText()

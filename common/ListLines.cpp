@@ -3,26 +3,262 @@
 #include "platform/Cp1252.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
+#include <thread>
 
 namespace lists {
 
-ListLine &ListLine::col(const QString &value, int width)
+// ---------------------------------------------------------------- ListLine
+
+namespace {
+std::string encoded(const QString &value)
 {
-    const QString v = text::trim(value);
-    if (v.size() >= width) {
-        m_s.append(QStringView(v).left(width));
+    const QByteArray b = cp1252::encode(value);
+    return std::string(b.constData(), std::size_t(b.size()));
+}
+} // namespace
+
+std::string_view ListLine::trimmed(std::string_view v)
+{
+    std::size_t b = 0, e = v.size();
+    while (b < e && static_cast<unsigned char>(v[b]) <= 32)
+        ++b;
+    while (e > b && static_cast<unsigned char>(v[e - 1]) <= 32)
+        --e;
+    return v.substr(b, e - b);
+}
+
+ListLine &ListLine::put(std::string_view v, int width)
+{
+    if (width < 0) {
+        m_buf->append(v);
+    } else if (v.size() >= std::size_t(width)) {
+        m_buf->append(v.substr(0, std::size_t(width)));
     } else {
-        m_s.append(v);
-        m_s.append(QString(width - v.size(), QLatin1Char(' ')));
+        m_buf->append(v);
+        m_buf->append(std::size_t(width) - v.size(), ' ');
     }
     return *this;
 }
 
+ListLine &ListLine::join(std::string_view a, std::string_view b, int width, bool trimJoin)
+{
+    if (trimJoin && (a.empty() || b.empty()))
+        return put(a.empty() ? b : a, width);
+    // a, one blank, b: filled and cut to width.
+    std::size_t room = std::size_t(width);
+    const std::size_t ta = std::min(room, a.size());
+    m_buf->append(a.substr(0, ta));
+    room -= ta;
+    if (room > 0) {
+        m_buf->push_back(' ');
+        --room;
+    }
+    const std::size_t tb = std::min(room, b.size());
+    m_buf->append(b.substr(0, tb));
+    room -= tb;
+    m_buf->append(room, ' ');
+    return *this;
+}
+
+ListLine &ListLine::col(const QString &value, int width)
+{
+    const std::string v = encoded(value);
+    return put(trimmed(v), width);
+}
+
 ListLine &ListLine::joined(const QString &a, const QString &b, int width)
 {
-    return col(text::trim(a) + QLatin1Char(' ') + text::trim(b), width);
+    const std::string x = encoded(a), y = encoded(b);
+    return join(trimmed(x), trimmed(y), width, true);
 }
+
+ListLine &ListLine::label(const char *literal)
+{
+    const std::size_t n = std::strlen(literal);
+    bool ascii = true;
+    for (std::size_t i = 0; i < n && ascii; ++i)
+        ascii = static_cast<unsigned char>(literal[i]) < 0x80;
+    if (ascii)
+        m_buf->append(literal, n);
+    else
+        label(QString::fromUtf8(literal, qsizetype(n)));
+    return *this;
+}
+
+ListLine &ListLine::label(const QString &literal)
+{
+    for (QChar c : literal)
+        m_buf->push_back(static_cast<char>(cp1252::fromUnicode(c)));
+    return *this;
+}
+
+ListLine &ListLine::rest(const QString &value)
+{
+    const std::string v = encoded(value);
+    return put(trimmed(v), -1);
+}
+
+QString ListLine::text() const
+{
+    const std::string_view b = bytes();
+    return cp1252::decode(b.data(), qsizetype(b.size()));
+}
+
+// ---------------------------------------------------------------- LineBuffer
+
+const std::array<unsigned char, 256> &foldRanks()
+{
+    static const std::array<unsigned char, 256> ranks = [] {
+        std::array<char16_t, 256> folded{};
+        for (int b = 0; b < 256; ++b) {
+            char16_t c = cp1252::toUnicode(static_cast<unsigned char>(b)).unicode();
+            if (c >= u'a' && c <= u'z')
+                c = char16_t(c - 32);
+            folded[std::size_t(b)] = c;
+        }
+        std::array<char16_t, 256> order = folded;
+        std::sort(order.begin(), order.end());
+        const auto end = std::unique(order.begin(), order.end());
+        std::array<unsigned char, 256> r{};
+        for (int b = 0; b < 256; ++b)
+            r[std::size_t(b)] =
+                static_cast<unsigned char>(1 + (std::lower_bound(order.begin(), end, folded[std::size_t(b)]) - order.begin()));
+        return r;
+    }();
+    return ranks;
+}
+
+QString LineBuffer::text(int row) const
+{
+    const std::string_view b = bytes(row);
+    return cp1252::decode(b.data(), qsizetype(b.size()));
+}
+
+QStringList LineBuffer::texts() const
+{
+    QStringList all;
+    all.reserve(size());
+    for (int i = 0; i < size(); ++i)
+        all.append(text(i));
+    return all;
+}
+
+void LineBuffer::remove(int row)
+{
+    if (row >= 0 && row < size())
+        m_entries.erase(m_entries.begin() + row);
+}
+
+void LineBuffer::endLine(std::size_t start, qint64 record)
+{
+    const std::size_t length = m_bytes.size() - start;
+    const auto &rank = foldRanks();
+    std::uint64_t key = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        key = (key << 8) | (i < length ? rank[static_cast<unsigned char>(m_bytes[start + i])] : 0u);
+    m_entries.push_back({key, std::uint32_t(start), std::uint32_t(length), record});
+    m_sorted = false;
+    m_longest = std::max(m_longest, int(length));
+}
+
+void LineBuffer::append(const QString &line, qint64 record)
+{
+    const std::size_t start = m_bytes.size();
+    ListLine(m_bytes).label(line);
+    endLine(start, record);
+}
+
+bool LineBuffer::less(const Entry &a, const Entry &b) const
+{
+    if (a.key != b.key)
+        return a.key < b.key;
+    // The first 8 bytes rank alike (a shorter line is padded with rank 0,
+    // below every byte): go on from there, then the shorter line first, then
+    // file order.
+    const auto &rank = foldRanks();
+    const auto *pa = reinterpret_cast<const unsigned char *>(m_bytes.data()) + a.offset;
+    const auto *pb = reinterpret_cast<const unsigned char *>(m_bytes.data()) + b.offset;
+    const std::uint32_t n = std::min(a.length, b.length);
+    for (std::uint32_t i = 8; i < n; ++i)
+        if (pa[i] != pb[i] && rank[pa[i]] != rank[pb[i]])
+            return rank[pa[i]] < rank[pb[i]];
+    if (a.length != b.length)
+        return a.length < b.length;
+    return a.record < b.record;
+}
+
+void LineBuffer::sort()
+{
+    std::sort(m_entries.begin(), m_entries.end(), [this](const Entry &a, const Entry &b) { return less(a, b); });
+    m_sorted = true;
+}
+
+LineBuffer LineBuffer::join(std::vector<LineBuffer> &parts, bool sorted)
+{
+    if (parts.size() == 1)
+        return std::move(parts.front());
+    LineBuffer all;
+    std::size_t bytes = 0, lines = 0;
+    for (const LineBuffer &p : parts) {
+        bytes += p.m_bytes.size();
+        lines += p.m_entries.size();
+    }
+    all.m_bytes.reserve(bytes);
+    all.m_entries.reserve(lines);
+    std::vector<std::size_t> bounds{0};
+    for (LineBuffer &p : parts) {
+        const auto shift = std::uint32_t(all.m_bytes.size());
+        all.m_bytes.append(p.m_bytes);
+        for (Entry e : p.m_entries) {
+            e.offset += shift;
+            all.m_entries.push_back(e);
+        }
+        all.m_longest = std::max(all.m_longest, p.m_longest);
+        bounds.push_back(all.m_entries.size());
+        p = LineBuffer();
+    }
+    if (sorted) {
+        // Neighbouring runs merged two by two until one is left.
+        const auto less = [&all](const Entry &a, const Entry &b) { return all.less(a, b); };
+        while (bounds.size() > 2) {
+            std::vector<std::size_t> next{0};
+            for (std::size_t i = 0; i + 2 < bounds.size(); i += 2) {
+                std::inplace_merge(all.m_entries.begin() + qsizetype(bounds[i]), all.m_entries.begin() + qsizetype(bounds[i + 1]),
+                                   all.m_entries.begin() + qsizetype(bounds[i + 2]), less);
+                next.push_back(bounds[i + 2]);
+            }
+            if (bounds.size() % 2 == 0)
+                next.push_back(bounds.back());
+            bounds = std::move(next);
+        }
+        all.m_sorted = true;
+    }
+    return all;
+}
+
+void runParts(int parts, const std::function<void(int)> &part)
+{
+    std::vector<std::thread> threads;
+    for (int p = 1; p < parts; ++p)
+        threads.emplace_back(part, p);
+    if (parts > 0)
+        part(0);
+    for (std::thread &t : threads)
+        t.join();
+}
+
+int partsFor(qint64 records)
+{
+    constexpr qint64 kOneThreadBelow = 4000;
+    if (records < kOneThreadBelow)
+        return 1;
+    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
+    return int(std::min<qint64>({4, cores, records / (kOneThreadBelow / 2)}));
+}
+
+// ---------------------------------------------------------------- Filters
 
 namespace {
 inline char foldDown(char c)

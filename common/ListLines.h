@@ -1,11 +1,13 @@
 #pragma once
 // The list machinery of the search, lookup and list windows, window-free:
-//  - ListLine: one line of a list, built from fixed-width columns;
+//  - ListLine: one line of a list, built from fixed-width columns as bytes;
+//  - LineBuffer: the lines of a list in one buffer, sorted by folded keys;
+//  - buildLines / buildFilteredLines: the scan that fills a LineBuffer, in
+//    parallel parts for a big archive;
 //  - Filters: the filter texts of a search and their substring test;
-//  - filterLines / collectLines: the scan of an archive that gathers the lines;
-//  - forEachRecordWithLine: the scan that finds again the records of a chosen
-//    line (the double-click hand-back);
-//  - sortLines: the order of a sorted list.
+//  - recordOfLine: the chosen line's record read again (the double-click);
+//  - filterLines / collectLines / sortLines / forEachRecordWithLine: the same
+//    work on lines as texts, one at a time.
 // The dialogs on top of it are in common/ui/ListDialog.h.
 #include "common/FixedText.h"
 #include "common/RecordFile.h"
@@ -16,44 +18,188 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace lists {
 
-// One line of a list, part after part:
-//   lists::ListLine()
-//       .joined(r.Cognome, r.Nome, 30)     // "Rossi Mario" filled with blanks to 30, or cut
+// One line of a list, written part after part as Windows-1252 bytes, one byte
+// per character, so every width counts characters as the user sees them:
+//   line.joined(r.Cognome, r.Nome, 30)     // "Rossi Mario" filled with blanks to 30, or cut
 //       .label("  Tel. ").col(r.Recapito, 16)
-//       .label("  ").rest(r.Note)          // the last part: trimmed, not cut
-//       .text();
-// A column is the value trimmed, followed by blanks and cut to its width
-// (Sinistra of the value plus `width` blanks).
+//       .label("  ").rest(r.Note);         // the last part: trimmed, not cut
+// A value is trimmed of the codes 0-32 at both ends; a column is the value
+// followed by blanks and cut to its width (Sinistra of the value plus `width`
+// blanks). A list writes its lines straight into its buffer (LineBuffer);
+// ListLine() on its own holds one line, and text() gives it as text:
+//   QString s = lists::ListLine().col(r.Targa, 12).rest(r.Note).text();
 class ListLine
 {
 public:
-    ListLine() { m_s.reserve(160); }
+    ListLine() : m_buf(&m_own) {}
+    // Appends to `buffer` (the line is what is written from here on).
+    explicit ListLine(std::string &buffer) : m_buf(&buffer), m_start(buffer.size()) {}
+    ListLine(const ListLine &) = delete;
+    ListLine &operator=(const ListLine &) = delete;
 
+    template <int N>
+    ListLine &col(const FixedText<N> &f, int width) { return put(stored(f), width); }
     ListLine &col(const QString &value, int width);
-    template <int N>
-    ListLine &col(const FixedText<N> &f, int width) { return col(f.get(), width); }
-    // Two values trimmed and joined by one blank, then as col.
-    ListLine &joined(const QString &a, const QString &b, int width);
+    // Two values trimmed and joined by one blank, the whole trimmed again (so
+    // an empty value leaves no blank), then as col.
     template <int N, int M>
-    ListLine &joined(const FixedText<N> &a, const FixedText<M> &b, int width) { return joined(a.get(), b.get(), width); }
-    // A fixed literal, as it is.
-    ListLine &label(const QString &literal) { m_s.append(literal); return *this; }
+    ListLine &joined(const FixedText<N> &a, const FixedText<M> &b, int width) { return join(stored(a), stored(b), width, true); }
+    ListLine &joined(const QString &a, const QString &b, int width);
+    // Two values trimmed and joined by one blank that stays even when a value
+    // is empty, then filled and cut (as make and model in the vehicle lines).
+    template <int N, int M>
+    ListLine &pair(const FixedText<N> &a, const FixedText<M> &b, int width) { return join(stored(a), stored(b), width, false); }
+    // A fixed literal, as it is (UTF-8 in the source).
+    ListLine &label(const char *literal);
+    ListLine &label(const QString &literal);
     // A value trimmed and whole.
-    ListLine &rest(const QString &value) { m_s.append(text::trim(value)); return *this; }
     template <int N>
-    ListLine &rest(const FixedText<N> &f) { return rest(f.get()); }
+    ListLine &rest(const FixedText<N> &f) { return put(stored(f), -1); }
+    ListLine &rest(const QString &value);
 
-    QString text() const { return m_s; }
-    operator QString() const { return m_s; }
+    // The line written so far.
+    std::string_view bytes() const { return std::string_view(*m_buf).substr(m_start); }
+    QString text() const;
+    operator QString() const { return text(); }
+
+    // The stored bytes of a field, trimmed.
+    template <int N>
+    static std::string_view stored(const FixedText<N> &f)
+    {
+        return trimmed(std::string_view(f.data, std::size_t(f.length > N ? N : f.length)));
+    }
+    static std::string_view trimmed(std::string_view v);
 
 private:
-    QString m_s;
+    ListLine &put(std::string_view v, int width);
+    ListLine &join(std::string_view a, std::string_view b, int width, bool trimJoin);
+
+    std::string m_own;
+    std::string *m_buf;
+    std::size_t m_start = 0;
 };
+
+// The text of the line that write(ListLine &) writes.
+template <typename Write>
+QString lineText(const Write &write)
+{
+    ListLine l;
+    write(l);
+    return l.text();
+}
+
+// The line of a record, as a window declares it: a function that writes the
+// line's parts,
+//   lineOf = [](const ClienteRecord &r, lists::ListLine &l) { l.joined(r.Cognome, r.Nome, 30)...; };
+// or one that returns the line as a text (each line then costs a conversion).
+template <typename Rec>
+class LineOf
+{
+public:
+    using Writer = std::function<void(const Rec &, ListLine &)>;
+    using Text = std::function<QString(const Rec &)>;
+
+    LineOf() = default;
+    template <typename F, std::enable_if_t<std::is_invocable_v<F &, const Rec &, ListLine &>, int> = 0>
+    LineOf(F f) : m_write(std::move(f)) {}
+    template <typename F, std::enable_if_t<!std::is_invocable_v<F &, const Rec &, ListLine &>
+                                               && std::is_invocable_r_v<QString, F &, const Rec &>, int> = 0>
+    LineOf(F f) : m_text(std::move(f)) {}
+
+    explicit operator bool() const { return bool(m_write) || bool(m_text); }
+    void write(const Rec &r, ListLine &l) const
+    {
+        if (m_write)
+            m_write(r, l);
+        else if (m_text)
+            l.label(m_text(r));
+    }
+    QString operator()(const Rec &r) const
+    {
+        if (m_text)
+            return m_text(r);
+        ListLine l;
+        write(r, l);
+        return l.text();
+    }
+
+private:
+    Writer m_write;
+    Text m_text;
+};
+
+// The lines of a list in one buffer of bytes: no text is made for a line
+// until it is asked for. Each line keeps the number of the record it was
+// built from, and its first bytes as a sort key.
+class LineBuffer
+{
+public:
+    int size() const { return int(m_entries.size()); }
+    bool isEmpty() const { return m_entries.empty(); }
+    std::string_view bytes(int row) const
+    {
+        const Entry &e = m_entries[std::size_t(row)];
+        return std::string_view(m_bytes.data() + e.offset, e.length);
+    }
+    QString text(int row) const;
+    qint64 record(int row) const { return m_entries[std::size_t(row)].record; }
+    // The length of the longest line, in characters.
+    int longest() const { return m_longest; }
+    // Every line as text, in list order (for printing).
+    QStringList texts() const;
+    void remove(int row);
+
+    // Building: write the line into buffer(), then end it with its record.
+    std::string &buffer() { return m_bytes; }
+    void endLine(std::size_t start, qint64 record);
+    void append(const QString &line, qint64 record);
+
+    // Ascending order of the lines compared with a-z folded to A-Z, then
+    // character by character by code (as text::compareAZ); equal lines in the
+    // order of their records.
+    void sort();
+    bool isSorted() const { return m_sorted; }
+    // The parts, each built from a later stretch of the file, as one buffer:
+    // merged in order when they are sorted, else one after the other.
+    static LineBuffer join(std::vector<LineBuffer> &parts, bool sorted);
+
+private:
+    struct Entry
+    {
+        std::uint64_t key; // the first 8 bytes through the rank table
+        std::uint32_t offset;
+        std::uint32_t length;
+        qint64 record;
+    };
+    bool less(const Entry &a, const Entry &b) const;
+
+    std::string m_bytes;
+    std::vector<Entry> m_entries;
+    int m_longest = 0;
+    bool m_sorted = false;
+};
+
+// The rank of each byte in the sorted order: the order of the character it
+// decodes to, after folding a-z to A-Z (so a byte of 0x80-0x9F, which
+// decodes above U+00FF, ranks after every byte of 0xA0-0xFF). Ranks run from 1.
+const std::array<unsigned char, 256> &foldRanks();
+
+// Runs part(0) .. part(parts - 1), the later ones on threads of their own.
+void runParts(int parts, const std::function<void(int)> &part);
+// How many parts an archive of n records is scanned in: one below a few
+// thousand records, else one per core, at most four.
+int partsFor(qint64 records);
 
 // The counted bytes of a field, as stored (a length beyond the capacity reads
 // as the capacity): what a filter is matched against.
@@ -99,8 +245,6 @@ void sortLines(QStringList &lines);
 // line of a record.
 template <typename Rec>
 using FieldOf = std::function<QByteArrayView(const Rec &)>;
-template <typename Rec>
-using LineOf = std::function<QString(const Rec &)>;
 
 // The filter search: scans the archive in file order and appends to `lines`
 // the line of every record that passes the filters (fields[i] is the field of
@@ -170,6 +314,80 @@ bool forEachRecordWithLine(const QString &path, const QString &chosen, const Lin
         if (text::trim(line(rec)) == wanted)
             act(rec, k);
     });
+}
+
+// The scan of a list: reads the archive (created empty when missing) in
+// parts, in parallel for a big one, and writes into `out` the line of every
+// record for which passes(record) is true, in folded order when `sorted`,
+// else in file order. False when the archive cannot be opened or read; the
+// lines read before the failure are in `out`.
+template <typename Rec, typename Passes>
+bool buildLines(const QString &path, const Passes &passes, const LineOf<Rec> &line, bool sorted, LineBuffer &out)
+{
+    static_assert(std::is_trivially_copyable_v<Rec>);
+    qint64 n = 0;
+    {
+        RecordFile f(path, int(sizeof(Rec)));
+        if (!f.open() || (n = f.count()) < 0) {
+            out = LineBuffer();
+            return false;
+        }
+    }
+    const int parts = partsFor(n);
+    std::vector<LineBuffer> built(static_cast<std::size_t>(parts));
+    std::vector<char> ok(std::size_t(parts), 1);
+    runParts(parts, [&](int p) {
+        LineBuffer &lines = built[std::size_t(p)];
+        const qint64 first = 1 + n * p / parts, last = n * (p + 1) / parts;
+        RecordFile f(path, int(sizeof(Rec)));
+        if (!f.open()) {
+            ok[std::size_t(p)] = 0;
+            return;
+        }
+        constexpr qint64 block = 256;
+        std::vector<Rec> buffer(std::size_t(std::min<qint64>(block, std::max<qint64>(last - first + 1, 0))));
+        for (qint64 from = first; from <= last; from += block) {
+            const qint64 m = std::min(block, last - from + 1);
+            if (!f.readRange(from, m, buffer.data())) {
+                ok[std::size_t(p)] = 0;
+                break;
+            }
+            for (qint64 i = 0; i < m; ++i) {
+                const Rec &rec = buffer[std::size_t(i)];
+                if (!passes(rec))
+                    continue;
+                const std::size_t start = lines.buffer().size();
+                ListLine l(lines.buffer());
+                line.write(rec, l);
+                lines.endLine(start, from + i);
+            }
+        }
+        if (sorted)
+            lines.sort();
+    });
+    out = LineBuffer::join(built, sorted);
+    return std::all_of(ok.begin(), ok.end(), [](char c) { return c != 0; });
+}
+
+// The filter search on the byte lines: the records that pass every filter in
+// force (fields[i] is the field of filter i).
+template <typename Rec>
+bool buildFilteredLines(const QString &path, const Filters &filters, const std::vector<FieldOf<Rec>> &fields,
+                        const LineOf<Rec> &line, bool sorted, LineBuffer &out)
+{
+    std::vector<int> active;
+    for (int i = 0; i < filters.size() && i < int(fields.size()); ++i)
+        if (filters.isInForce(i))
+            active.push_back(i);
+    const bool missingField = filters.inForce() > int(active.size());
+    return buildLines<Rec>(path, [&](const Rec &rec) {
+        if (missingField)
+            return false;
+        for (int i : active)
+            if (!filters.hits(i, fields[std::size_t(i)](rec)))
+                return false;
+        return true;
+    }, line, sorted, out);
 }
 
 } // namespace lists

@@ -7,19 +7,18 @@
 
 namespace clienti {
 namespace {
-QString riga(const ClienteRecord &r, const QString &coda)
+template <int N>
+void riga(const ClienteRecord &r, const FixedText<N> &coda, lists::ListLine &l)
 {
-    return lists::ListLine()
-        .joined(r.Cognome, r.Nome, 30)
-        .label(QStringLiteral("  Tel. "))
+    l.joined(r.Cognome, r.Nome, 30)
+        .label("  Tel. ")
         .col(r.Recapito, 16)
-        .label(QStringLiteral("  C.F. "))
+        .label("  C.F. ")
         .col(r.CodFisc, 16)
-        .label(QStringLiteral("  Patente: "))
+        .label("  Patente: ")
         .col(r.TipoPat, 10)
-        .label(QStringLiteral("  "))
-        .rest(coda)
-        .text();
+        .label("  ")
+        .rest(coda);
 }
 } // namespace
 
@@ -28,14 +27,24 @@ QString nomeCliente(const ClienteRecord &r)
     return r.Cognome.get() + u' ' + r.Nome.get();
 }
 
+void rigaCliente(const ClienteRecord &r, lists::ListLine &l)
+{
+    riga(r, r.Note, l);
+}
+
+void rigaRicontatta(const ClienteRecord &r, lists::ListLine &l)
+{
+    riga(r, r.Questioni, l);
+}
+
 QString rigaCliente(const ClienteRecord &r)
 {
-    return riga(r, r.Note.get());
+    return lists::lineText([&](lists::ListLine &l) { rigaCliente(r, l); });
 }
 
 QString rigaRicontatta(const ClienteRecord &r)
 {
-    return riga(r, r.Questioni.get());
+    return lists::lineText([&](lists::ListLine &l) { rigaRicontatta(r, l); });
 }
 
 bool daRicontattare(const ClienteRecord &r)

@@ -2,6 +2,7 @@
 // Plain functions of the customer archive: the customer's name as the other
 // windows receive it, the list lines of the search and of the call-back list,
 // the save checks of the editor and the e-mail link.
+#include "common/ListLines.h"
 #include "customers/ClienteRecord.h"
 
 #include <QString>
@@ -19,9 +20,11 @@ QString nomeCliente(const ClienteRecord &r);
 // "  Tel. ", preferred phone in 16, "  C.F. ", tax code in 16,
 // "  Patente: ", licence category in 10, "  ", notes whole.
 QString rigaCliente(const ClienteRecord &r);
+void rigaCliente(const ClienteRecord &r, lists::ListLine &l);
 // The line of the call-back list: the same, with the pending issues in place
 // of the notes.
 QString rigaRicontatta(const ClienteRecord &r);
+void rigaRicontatta(const ClienteRecord &r, lists::ListLine &l);
 // True when the customer is flagged to be called back ("Sì" exactly).
 bool daRicontattare(const ClienteRecord &r);
 

@@ -20,7 +20,7 @@ TfrmRicontatta::TfrmRicontatta(QWidget *owner)
                         impostazioni(), &UltimaRicerca)
 {
     archivePath = clienti::archivePath;
-    lineOf = clienti::rigaRicontatta;
+    lineOf = [](const ClienteRecord &r, lists::ListLine &l) { clienti::rigaRicontatta(r, l); };
     accept = clienti::daRicontattare;
     handBackAlways([](const ClienteRecord &r, qint64 k) {
         if (frmClienti)

@@ -28,7 +28,7 @@ TfrmTrovaClienti::TfrmTrovaClienti(QWidget *owner)
                         impostazioni(), &UltimaRicerca)
 {
     archivePath = clienti::archivePath;
-    lineOf = clienti::rigaCliente;
+    lineOf = [](const ClienteRecord &r, lists::ListLine &l) { clienti::rigaCliente(r, l); };
 
     using R = const ClienteRecord &;
     txtCognome = addFilter(QStringLiteral("txtCognome"), QStringLiteral("Cognome cliente:"),

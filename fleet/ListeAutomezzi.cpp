@@ -4,36 +4,60 @@
 
 namespace autoparco {
 
-QString colonna(const QString &text, int width)
+void lineaVeicolo(const AutomezzoRecord &r, lists::ListLine &l)
 {
-    return Sinistra(text + QString(width, u' '), std::uint16_t(width));
+    l.col(r.Tipo, 20)
+        .label("  ")
+        .pair(r.Marca, r.Modello, 30)
+        .label("  Targa: ")
+        .col(r.Targa, 12)
+        .label("  Titolare: ")
+        .col(r.Proprietario, 30)
+        .label("  Anno: ")
+        .col(r.Anno, 10)
+        .label("  Km: ")
+        .rest(r.Chilometri);
 }
 
 QString lineaVeicolo(const AutomezzoRecord &r)
 {
-    return colonna(r.Tipo.get(), 20) + QStringLiteral("  ") + colonna(r.Marca.get() + u' ' + r.Modello.get(), 30)
-        + QStringLiteral("  Targa: ") + colonna(r.Targa.get(), 12) + QStringLiteral("  Titolare: ")
-        + colonna(r.Proprietario.get(), 30) + QStringLiteral("  Anno: ") + colonna(r.Anno.get(), 10)
-        + QStringLiteral("  Km: ") + r.Chilometri.get();
+    return lists::lineText([&](lists::ListLine &l) { lineaVeicolo(r, l); });
+}
+
+const FixedText<10> &scadenza(const AutomezzoRecord &r, Scadenza s)
+{
+    switch (s) {
+    case Scadenza::Revisione: return r.ScadRevisione;
+    case Scadenza::Tagliando: return r.ScadTagliando;
+    case Scadenza::Assicurazione: return r.ScadAssicurazione;
+    case Scadenza::Bollo: break;
+    }
+    return r.ScadBollo;
 }
 
 QString campoScadenza(const AutomezzoRecord &r, Scadenza s)
 {
-    switch (s) {
-    case Scadenza::Revisione: return r.ScadRevisione.get();
-    case Scadenza::Tagliando: return r.ScadTagliando.get();
-    case Scadenza::Assicurazione: return r.ScadAssicurazione.get();
-    case Scadenza::Bollo: return r.ScadBollo.get();
-    }
-    return QString();
+    return scadenza(r, s).get();
+}
+
+void lineaScadenza(const AutomezzoRecord &r, Scadenza s, lists::ListLine &l)
+{
+    l.col(r.Tipo, 20)
+        .label("  ")
+        .pair(r.Marca, r.Modello, 30)
+        .label("  Targa: ")
+        .col(r.Targa, 12)
+        .label("  Scad. ")
+        .col(scadenza(r, s), 10)
+        .label("  Km: ")
+        .col(r.Chilometri, 10)
+        .label("  Titolare: ")
+        .rest(r.Proprietario);
 }
 
 QString lineaScadenza(const AutomezzoRecord &r, Scadenza s)
 {
-    return colonna(r.Tipo.get(), 20) + QStringLiteral("  ") + colonna(r.Marca.get() + u' ' + r.Modello.get(), 30)
-        + QStringLiteral("  Targa: ") + colonna(r.Targa.get(), 12) + QStringLiteral("  Scad. ")
-        + colonna(campoScadenza(r, s), 10) + QStringLiteral("  Km: ") + colonna(r.Chilometri.get(), 10)
-        + QStringLiteral("  Titolare: ") + r.Proprietario.get();
+    return lists::lineText([&](lists::ListLine &l) { lineaScadenza(r, s, l); });
 }
 
 bool inScadenza(const AutomezzoRecord &r, Scadenza s, const QDate &today)

@@ -65,10 +65,10 @@ TfrmScadenzeBase::TfrmScadenzeBase(QWidget *owner, autoparco::Scadenza kind)
       m_kind(kind)
 {
     archivePath = autoparco::archivePath;
-    lineOf = [kind](const AutomezzoRecord &r) { return autoparco::lineaScadenza(r, kind); };
+    lineOf = [kind](const AutomezzoRecord &r, lists::ListLine &l) { autoparco::lineaScadenza(r, kind, l); };
     // Checked against the day of each opening; a deadline that is not a date
     // passes that vehicle over and the scan goes on.
-    accept = [kind](const AutomezzoRecord &r) { return autoparco::inScadenza(r, kind, platform::today()); };
+    accept = [this, kind](const AutomezzoRecord &r) { return autoparco::inScadenza(r, kind, m_oggi); };
     txtTrova->hide();
     btnTrova->hide();
     lblTitolo = kit::label(text::upperAZ(text::trim(windowTitle())), this, QStringLiteral("lblTitolo"));
@@ -76,6 +76,13 @@ TfrmScadenzeBase::TfrmScadenzeBase(QWidget *owner, autoparco::Scadenza kind)
     lblTitolo->setStyleSheet(QStringLiteral("QLabel { background: #FF8C00; color: white; font: bold 16px 'Verdana'; padding: 8px; }"));
     if (auto *box = qobject_cast<QVBoxLayout *>(layout()))
         box->insertWidget(0, lblTitolo);
+}
+
+void TfrmScadenzeBase::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous())
+        m_oggi = platform::today();
+    ArchiveListDialog::showEvent(event);
 }
 
 TfrmMenuScadenze::TfrmMenuScadenze(QWidget *parent) : QWidget(parent)

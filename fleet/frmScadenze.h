@@ -4,6 +4,7 @@
 // the next seven days.
 #include "common/ui/ListDialog.h"
 #include "fleet/ListeAutomezzi.h"
+#include "platform/Clock.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -21,8 +22,13 @@ public:
     QLabel *lblTitolo;
     autoparco::Scadenza kind() const { return m_kind; }
 
+protected:
+    // The day the list is checked against: the day of the opening.
+    void showEvent(QShowEvent *event) override;
+
 private:
     autoparco::Scadenza m_kind;
+    QDate m_oggi = platform::today();
 };
 
 class TfrmScadRevisione : public TfrmScadenzeBase

@@ -28,7 +28,7 @@ TfrmTrovaAutomezzi::TfrmTrovaAutomezzi(QWidget *owner)
                         impostazioni(), &s_ultimaRicerca)
 {
     archivePath = autoparco::archivePath;
-    lineOf = [](const AutomezzoRecord &r) { return autoparco::lineaVeicolo(r); };
+    lineOf = [](const AutomezzoRecord &r, lists::ListLine &l) { autoparco::lineaVeicolo(r, l); };
     using lists::stored;
     using R = const AutomezzoRecord &;
     txtTipo = addFilter(QStringLiteral("txtTipo"), QStringLiteral("Tipo veicolo:"), [](R r) { return stored(r.Tipo); });

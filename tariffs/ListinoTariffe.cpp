@@ -20,40 +20,48 @@ QString titoloListino(const QString &nome)
     return f.isEmpty() ? QStringLiteral("Tutti i listini in archivio.") : f;
 }
 
+void lineaListino(const TariffaRecord &r, lists::ListLine &l)
+{
+    static const QString prezzo = QStringLiteral("  Prezzo: € ");
+    l.col(r.DescList, 55)
+        .label("  Tariffa ")
+        .col(r.Tariffa, 14)
+        .label("  ")
+        .col(r.Veicolo, 20)
+        .label("  Cl. ")
+        .col(r.Classe, 12)
+        .label("  Posti: ")
+        .col(r.Posti, 4)
+        .label(prezzo)
+        .rest(r.PrezzoList);
+}
+
+void lineaTariffa(const TariffaRecord &r, lists::ListLine &l)
+{
+    static const QString euro = QStringLiteral("  € ");
+    l.col(r.Codice, 20)
+        .label("  Tariffa ")
+        .col(r.Tariffa, 14)
+        .label("  ")
+        .col(r.Descrizione, 35)
+        .label("  ")
+        .col(r.Veicolo, 25)
+        .label("  Cl. ")
+        .col(r.Classe, 12)
+        .label("  Posti: ")
+        .col(r.Posti, 5)
+        .label(euro)
+        .rest(r.Importo);
+}
+
 QString lineaListino(const TariffaRecord &r)
 {
-    return lists::ListLine()
-        .col(r.DescList, 55)
-        .label(QStringLiteral("  Tariffa "))
-        .col(r.Tariffa, 14)
-        .label(QStringLiteral("  "))
-        .col(r.Veicolo, 20)
-        .label(QStringLiteral("  Cl. "))
-        .col(r.Classe, 12)
-        .label(QStringLiteral("  Posti: "))
-        .col(r.Posti, 4)
-        .label(QStringLiteral("  Prezzo: € "))
-        .rest(r.PrezzoList)
-        .text();
+    return lists::lineText([&](lists::ListLine &l) { lineaListino(r, l); });
 }
 
 QString lineaTariffa(const TariffaRecord &r)
 {
-    return lists::ListLine()
-        .col(r.Codice, 20)
-        .label(QStringLiteral("  Tariffa "))
-        .col(r.Tariffa, 14)
-        .label(QStringLiteral("  "))
-        .col(r.Descrizione, 35)
-        .label(QStringLiteral("  "))
-        .col(r.Veicolo, 25)
-        .label(QStringLiteral("  Cl. "))
-        .col(r.Classe, 12)
-        .label(QStringLiteral("  Posti: "))
-        .col(r.Posti, 5)
-        .label(QStringLiteral("  € "))
-        .rest(r.Importo)
-        .text();
+    return lists::lineText([&](lists::ListLine &l) { lineaTariffa(r, l); });
 }
 
 QString titoloStampaListino(const QString &intestazione)

@@ -2,6 +2,7 @@
 // The plain work of the price-list view, the tariff search and the export:
 // which tariffs a price list holds, the list lines, the printed total and the
 // export columns.
+#include "common/ListLines.h"
 #include "tariffs/TariffaRecord.h"
 
 #include <QString>
@@ -21,6 +22,8 @@ QString titoloListino(const QString &nome);
 // the price list) and in the tariff search (sorted by tariff code).
 QString lineaListino(const TariffaRecord &r);
 QString lineaTariffa(const TariffaRecord &r);
+void lineaListino(const TariffaRecord &r, lists::ListLine &l);
+void lineaTariffa(const TariffaRecord &r, lists::ListLine &l);
 
 // The printed price list: the title and the two closing lines after the
 // list's own.

@@ -42,7 +42,7 @@ TfrmListino::TfrmListino(QWidget *owner)
 {
     setWindowState(windowState() | Qt::WindowMaximized);
     archivePath = tariffe::archivePath;
-    lineOf = tariffe::lineaListino;
+    lineOf = [](const TariffaRecord &r, lists::ListLine &l) { tariffe::lineaListino(r, l); };
 
     // Selection panel: the price-list name is the one filter, on Listino.
     txtTipologia = addFilter(QStringLiteral("txtTipologia"), QString(),

@@ -28,7 +28,7 @@ TfrmTrovaTariffa::TfrmTrovaTariffa(QWidget *owner)
                         impostazioni(), &s_ultimaRicerca)
 {
     archivePath = tariffe::archivePath;
-    lineOf = tariffe::lineaTariffa;
+    lineOf = [](const TariffaRecord &r, lists::ListLine &l) { tariffe::lineaTariffa(r, l); };
     txtTariffa = addFilter(QStringLiteral("txtTariffa"), QStringLiteral("Tariffa:"),
                            [](const TariffaRecord &r) { return lists::stored(r.Tariffa); });
     txtDescrizione = addFilter(QStringLiteral("txtDescrizione"), QStringLiteral("Descrizione:"),

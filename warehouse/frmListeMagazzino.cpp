@@ -104,16 +104,15 @@ TfrmValoreTotale::TfrmValoreTotale(QWidget *owner)
     dimensioni(this, 590);
 }
 
-bool TfrmValoreTotale::gatherLines(const lists::Filters &, QStringList &lines, std::vector<qint64> &records)
+bool TfrmValoreTotale::gatherLines(const lists::Filters &, lists::LineBuffer &lines)
 {
     magazzino::Inventario inv;
     inv.letto = scanRecords<ArticoloRecord>(magazzino::archivePath(), [&](const ArticoloRecord &r, qint64 k) {
         const qsizetype prima = inv.righe.size();
         magazzino::aggiungiInventario(inv, r);
         if (inv.righe.size() > prima)
-            records.push_back(k);
+            lines.append(inv.righe.last(), k);
     });
-    lines = inv.righe;
     lblTotale->setText(magazzino::totaleInventario(inv));
     return inv.letto;
 }

@@ -53,7 +53,7 @@ public:
     QLabel *lblTotale = nullptr;
 
 protected:
-    bool gatherLines(const lists::Filters &filters, QStringList &lines, std::vector<qint64> &records) override;
+    bool gatherLines(const lists::Filters &filters, lists::LineBuffer &lines) override;
     QString printedTitle() const override;
 
 private:

@@ -19,7 +19,7 @@ ListaPrenotazioni::ListaPrenotazioni(QWidget *owner, const QString &name, const 
                                      const QString &printTitle, QString *ultimaRicerca)
     : ArchiveListDialog(owner, name, caption, impostazioni(printTitle), ultimaRicerca)
 {
-    lineOf = prenotazioni::listLine;
+    lineOf = [](const PrenotazioneRecord &r, lists::ListLine &l) { prenotazioni::listLine(r, l); };
     using R = PrenotazioneRecord;
     txtDataRit = addFilter(QStringLiteral("txtDataRit"), QStringLiteral("Data partenza (gg/mm/aaaa):"),
                            [](const R &r) { return lists::stored(r.DataRit); });

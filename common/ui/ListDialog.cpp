@@ -17,7 +17,6 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include <numeric>
 
 namespace lists {
 
@@ -33,7 +32,7 @@ LineListModel::LineListModel(QObject *parent) : QAbstractListModel(parent)
 
 int LineListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_lines.size());
+    return parent.isValid() ? 0 : m_lines.size();
 }
 
 QVariant LineListModel::data(const QModelIndex &index, int role) const
@@ -41,7 +40,7 @@ QVariant LineListModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() < 0 || index.row() >= m_lines.size())
         return QVariant();
     switch (role) {
-    case Qt::DisplayRole: return m_lines[index.row()];
+    case Qt::DisplayRole: return m_lines.text(index.row());
     case Qt::FontRole: return m_font;
     case Qt::ForegroundRole: return QColor(Qt::black);
     case Qt::SizeHintRole: return m_size;
@@ -49,17 +48,21 @@ QVariant LineListModel::data(const QModelIndex &index, int role) const
     }
 }
 
-void LineListModel::setLines(QStringList lines, std::vector<qint64> records)
+void LineListModel::setLines(LineBuffer lines)
 {
     beginResetModel();
     m_lines = std::move(lines);
-    m_records = std::move(records);
-    m_records.resize(std::size_t(m_lines.size()));
-    m_longest = 0;
-    for (const QString &l : std::as_const(m_lines))
-        m_longest = std::max(m_longest, int(l.size()));
+    m_longest = m_lines.longest();
     updateSize();
     endResetModel();
+}
+
+void LineListModel::setLines(const QStringList &lines, const std::vector<qint64> &records)
+{
+    LineBuffer b;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        b.append(lines[i], std::size_t(i) < records.size() ? records[std::size_t(i)] : 0);
+    setLines(std::move(b));
 }
 
 void LineListModel::removeLine(int row)
@@ -67,14 +70,13 @@ void LineListModel::removeLine(int row)
     if (row < 0 || row >= m_lines.size())
         return;
     beginRemoveRows(QModelIndex(), row, row);
-    m_lines.removeAt(row);
-    m_records.erase(m_records.begin() + row);
+    m_lines.remove(row);
     endRemoveRows();
 }
 
 qint64 LineListModel::recordOf(int row) const
 {
-    return row >= 0 && row < int(m_records.size()) ? m_records[std::size_t(row)] : 0;
+    return row >= 0 && row < m_lines.size() ? m_lines.record(row) : 0;
 }
 
 void LineListModel::setFont(const QFont &font)
@@ -301,36 +303,20 @@ bool ListDialog::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void ListDialog::showLines(QStringList lines, std::vector<qint64> records)
+void ListDialog::showLines(LineBuffer lines)
 {
-    if (m_settings.sorted) {
-        // The lines in order, each keeping its record.
-        std::vector<int> order(std::size_t(lines.size()));
-        std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(),
-                         [&](int a, int b) { return text::compareAZ(lines[a], lines[b]) < 0; });
-        QStringList sortedLines;
-        sortedLines.reserve(lines.size());
-        std::vector<qint64> sortedRecords;
-        sortedRecords.reserve(order.size());
-        for (int i : order) {
-            sortedLines.append(lines[i]);
-            sortedRecords.push_back(i < int(records.size()) ? records[std::size_t(i)] : 0);
-        }
-        lines = std::move(sortedLines);
-        records = std::move(sortedRecords);
-    }
-    m_model->setLines(std::move(lines), std::move(records));
+    if (m_settings.sorted && !lines.isSorted())
+        lines.sort();
+    m_model->setLines(std::move(lines));
     if (m_settings.countText)
         lblTrovate->setText(m_settings.countText(int(m_model->rowCount())));
 }
 
 bool ListDialog::fillList()
 {
-    QStringList lines;
-    std::vector<qint64> records;
-    const bool ok = gatherLines(Filters(), lines, records);
-    showLines(std::move(lines), std::move(records));
+    LineBuffer lines;
+    const bool ok = gatherLines(Filters(), lines);
+    showLines(std::move(lines));
     if (!ok && m_settings.reportFillFailure)
         showAccessError();
     return ok;
@@ -348,16 +334,15 @@ void ListDialog::btnCercaClick()
         filters.add(t, m_settings.trimFilters);
     lblConta->setText(QString::number(filters.inForce()));
     m_model->clear();
-    QStringList lines;
-    std::vector<qint64> records;
-    const bool ok = gatherLines(filters, lines, records);
+    LineBuffer lines;
+    const bool ok = gatherLines(filters, lines);
     if (!ok) {
         // The filter panel stays in view; "Cerca" may be pressed again.
-        m_model->setLines(std::move(lines), std::move(records));
+        m_model->setLines(std::move(lines));
         showAccessError();
         return;
     }
-    showLines(std::move(lines), std::move(records));
+    showLines(std::move(lines));
     panAvvio->hide();
     panContainer->show();
     txtTrova->clear();
@@ -366,7 +351,7 @@ void ListDialog::btnCercaClick()
 
 void ListDialog::btnTrovaClick()
 {
-    const FindResult r = findInList(lines(), selectedRow(), txtTrova->text(), *m_ultima);
+    const FindResult r = findInList(m_model->buffer(), selectedRow(), txtTrova->text(), *m_ultima);
     if (r.outcome == FindOutcome::EmptyList) {
         platform::showMessage(m_settings.emptyFindKind, emptyListFindText(), this);
         return;
@@ -384,7 +369,7 @@ void ListDialog::lstRecordsDblClick()
 {
     const int row = selectedRow();
     if (row >= 0)
-        handBackLine(lines().at(row), m_model->recordOf(row));
+        handBackLine(m_model->buffer().text(row), m_model->recordOf(row));
     accept();
 }
 

@@ -13,7 +13,7 @@
 //     TfrmTrovaClienti(QWidget *parent) : ArchiveListDialog(parent, "frmTrovaClienti",
 //           " Trova clienti in archivio", settings(), &s_ultimaRicerca) {
 //       archivePath = clienti::archivePath;
-//       lineOf = [](const ClienteRecord &r) { return lists::ListLine().joined(...)...text(); };
+//       lineOf = [](const ClienteRecord &r, lists::ListLine &l) { l.joined(r.Cognome, r.Nome, 30)...; };
 //       txtCognome = addFilter("txtCognome", "Cognome cliente:",
 //                              [](const ClienteRecord &r) { return lists::stored(r.Cognome); });
 //       ...
@@ -22,6 +22,11 @@
 //     }
 //     static inline QString s_ultimaRicerca;   // one last find text per window class
 //   };
+//
+// The lines are written as bytes into one buffer, sorted by folded keys (in
+// parallel parts for a big archive) and made into texts only for the rows the
+// view shows, the find and the print. A line function that returns a QString
+// (`[](const Rec &r) { return ...; }`) is also taken.
 //
 // What varies from window to window is a setting (ListSettings), not a copy:
 // the list sorted or in file order, filters matched trimmed or as typed, the
@@ -85,8 +90,9 @@ struct ListSettings
     bool enterInFindMovesToTrova = true;
 };
 
-// The lines of a list for a QListView: one text per row, Courier New 12 px,
-// black, all rows the same size, so 100 000 lines fill at once.
+// The lines of a list for a QListView: Courier New 12 px, black, all rows the
+// same size, so 100 000 lines fill at once. The model keeps the lines' bytes
+// and turns a row into text only when the view asks for it.
 class LineListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -95,19 +101,21 @@ public:
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
 
+    void setLines(LineBuffer lines);
     // records[i]: the number of the record line i was built from (0: none).
-    void setLines(QStringList lines, std::vector<qint64> records = {});
-    void clear() { setLines(QStringList()); }
+    void setLines(const QStringList &lines, const std::vector<qint64> &records = {});
+    void clear() { setLines(LineBuffer()); }
     void removeLine(int row);
-    const QStringList &lines() const { return m_lines; }
+    const LineBuffer &buffer() const { return m_lines; }
+    // The lines as texts, in list order.
+    QStringList lines() const { return m_lines.texts(); }
     qint64 recordOf(int row) const;
     void setFont(const QFont &font);
     void setItemWidth(int width);
 
 private:
     void updateSize();
-    QStringList m_lines;
-    std::vector<qint64> m_records;
+    LineBuffer m_lines;
     QFont m_font;
     int m_itemWidth = 1600;
     int m_longest = 0;
@@ -149,8 +157,9 @@ public:
     QPushButton *btnChiudi = nullptr;
 
     const ListSettings &settings() const { return m_settings; }
-    // The lines as shown, in list order.
-    const QStringList &lines() const { return m_model->lines(); }
+    // The lines as shown, in list order (made as texts when asked for).
+    QStringList lines() const { return m_model->lines(); }
+    int lineCount() const { return m_model->rowCount(); }
     int selectedRow() const;
     void selectRow(int row);
     // The window's last find text.
@@ -173,10 +182,10 @@ protected:
     // The texts of the filters, in order, as typed.
     QStringList filterTexts() const;
 
-    // The window's scan: append the lines of the records that pass, and beside
-    // each line its record's number (a filter search gets the filters, a fill
+    // The window's scan: the lines of the records that pass, each with its
+    // record's number, in list order (a filter search gets the filters, a fill
     // gets an empty set). False on failure.
-    virtual bool gatherLines(const Filters &filters, QStringList &lines, std::vector<qint64> &records) = 0;
+    virtual bool gatherLines(const Filters &filters, LineBuffer &lines) = 0;
     // The hand-back of the chosen line, built from record `record`.
     virtual void handBackLine(const QString &line, qint64 record) = 0;
     // What the print sends (the list price view adds a total).
@@ -195,7 +204,7 @@ public:
 
 private:
     void formShow();
-    void showLines(QStringList lines, std::vector<qint64> records);
+    void showLines(LineBuffer lines);
 
     ListSettings m_settings;
     QString m_ownUltima;
@@ -238,14 +247,15 @@ public:
     void handBacksFrom(const handback::Registry<Rec> &registry) { m_registry = &registry; }
 
 protected:
-    bool gatherLines(const Filters &filters, QStringList &lines, std::vector<qint64> &records) override
+    bool gatherLines(const Filters &filters, LineBuffer &lines) override
     {
         const QString path = archivePath ? archivePath() : QString();
         if (path.isEmpty())
             return false;
         if (settings().hasFilters)
-            return filterLines<Rec>(path, filters, m_fields, lineOf, lines, &records);
-        return collectLines<Rec>(path, accept, lineOf, lines, &records);
+            return buildFilteredLines<Rec>(path, filters, m_fields, lineOf, settings().sorted, lines);
+        const auto passes = [this](const Rec &r) { return !accept || accept(r); };
+        return buildLines<Rec>(path, passes, lineOf, settings().sorted, lines);
     }
     // Loads exactly the record the line was built from. A record that is gone,
     // or whose line is no longer the one shown, loads nothing and shows the

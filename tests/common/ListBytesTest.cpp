@@ -1,0 +1,411 @@
+// The lists built as bytes and sorted by folded keys against the lines as
+// they were built before, as texts: the same lines in the same order, each
+// with its record, over archives of awkward records.
+#include "bookings/Prenotazioni.h"
+#include "common/FindInList.h"
+#include "common/ListLines.h"
+#include "customers/Clienti.h"
+#include "fleet/ListeAutomezzi.h"
+#include "support/TestSupport.h"
+#include "tariffs/ListinoTariffe.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+using namespace lists;
+
+namespace {
+
+// The line as a text, part after part, as the lists built it before.
+class TextLine
+{
+public:
+    TextLine &col(const QString &value, int width)
+    {
+        const QString v = text::trim(value);
+        m_s += v.size() >= width ? v.left(width) : v + QString(width - v.size(), u' ');
+        return *this;
+    }
+    TextLine &joined(const QString &a, const QString &b, int width)
+    {
+        return col(text::trim(a) + u' ' + text::trim(b), width);
+    }
+    // The text filled with blanks and cut, untrimmed.
+    TextLine &fill(const QString &value, int width)
+    {
+        m_s += (value + QString(width, u' ')).left(width);
+        return *this;
+    }
+    TextLine &label(const QString &literal)
+    {
+        m_s += literal;
+        return *this;
+    }
+    TextLine &rest(const QString &value)
+    {
+        m_s += text::trim(value);
+        return *this;
+    }
+    QString m_s;
+};
+
+QString oldCliente(const ClienteRecord &r, bool ricontatta)
+{
+    return TextLine()
+        .joined(r.Cognome.get(), r.Nome.get(), 30)
+        .label("  Tel. ")
+        .col(r.Recapito.get(), 16)
+        .label("  C.F. ")
+        .col(r.CodFisc.get(), 16)
+        .label("  Patente: ")
+        .col(r.TipoPat.get(), 10)
+        .label("  ")
+        .rest(ricontatta ? r.Questioni.get() : r.Note.get())
+        .m_s;
+}
+
+QString oldVeicolo(const AutomezzoRecord &r)
+{
+    return TextLine()
+        .fill(r.Tipo.get(), 20)
+        .label("  ")
+        .fill(r.Marca.get() + u' ' + r.Modello.get(), 30)
+        .label("  Targa: ")
+        .fill(r.Targa.get(), 12)
+        .label("  Titolare: ")
+        .fill(r.Proprietario.get(), 30)
+        .label("  Anno: ")
+        .fill(r.Anno.get(), 10)
+        .label("  Km: ")
+        .label(r.Chilometri.get())
+        .m_s;
+}
+
+QString oldScadenza(const AutomezzoRecord &r)
+{
+    return TextLine()
+        .fill(r.Tipo.get(), 20)
+        .label("  ")
+        .fill(r.Marca.get() + u' ' + r.Modello.get(), 30)
+        .label("  Targa: ")
+        .fill(r.Targa.get(), 12)
+        .label("  Scad. ")
+        .fill(r.ScadBollo.get(), 10)
+        .label("  Km: ")
+        .fill(r.Chilometri.get(), 10)
+        .label("  Titolare: ")
+        .label(r.Proprietario.get())
+        .m_s;
+}
+
+QString oldListino(const TariffaRecord &r)
+{
+    return TextLine()
+        .col(r.DescList.get(), 55)
+        .label("  Tariffa ")
+        .col(r.Tariffa.get(), 14)
+        .label("  ")
+        .col(r.Veicolo.get(), 20)
+        .label("  Cl. ")
+        .col(r.Classe.get(), 12)
+        .label("  Posti: ")
+        .col(r.Posti.get(), 4)
+        .label("  Prezzo: € ")
+        .rest(r.PrezzoList.get())
+        .m_s;
+}
+
+QString oldTariffa(const TariffaRecord &r)
+{
+    return TextLine()
+        .col(r.Codice.get(), 20)
+        .label("  Tariffa ")
+        .col(r.Tariffa.get(), 14)
+        .label("  ")
+        .col(r.Descrizione.get(), 35)
+        .label("  ")
+        .col(r.Veicolo.get(), 25)
+        .label("  Cl. ")
+        .col(r.Classe.get(), 12)
+        .label("  Posti: ")
+        .col(r.Posti.get(), 5)
+        .label("  € ")
+        .rest(r.Importo.get())
+        .m_s;
+}
+
+QString oldPrenotazione(const PrenotazioneRecord &r)
+{
+    return TextLine()
+        .fill(r.Marca.get() + u' ' + r.Modello.get(), 26)
+        .label("  Targa: ")
+        .fill(r.Targa.get(), 12)
+        .label("  ")
+        .fill(r.Cliente.get(), 25)
+        .label("  Tel. ")
+        .fill(r.Recapito.get(), 15)
+        .label("  Da: ")
+        .fill(r.DataRit.get(), 10)
+        .label("  Ore: ")
+        .fill(r.OraRit.get(), 5)
+        .label("  A: ")
+        .label(r.DataRic.get())
+        .label("  Ore: ")
+        .fill(r.OraRic.get(), 5)
+        .m_s;
+}
+
+// Awkward field values: shared surnames in every case, accents, "€", the
+// characters around the letters, bytes 0x80-0x9F, long texts, blanks and
+// control codes at the ends, length bytes beyond the field.
+class Awkward
+{
+public:
+    explicit Awkward(quint32 seed) : m_rng(seed) {}
+
+    template <int N>
+    void operator()(FixedText<N> &f)
+    {
+        static const char *const pool[] = {
+            "Rossi", "rossi", "ROSSI", "Rossì", "Rossi Mario", "Rossini", "Élan", "élan", "è", "€ 12,50", "[x]",
+            "\\", "^_^", "`q`", "_a", "Zorro", "zorro", "a", "A", "0612345678", "Dell'Acqua", "d'Amico", "ÿ",
+            "Ab", "AB", "ab ", "Via dei Mille 12, scala B, interno 7, piano terzo, citofono Rossi",
+        };
+        QByteArray bytes;
+        switch (m_rng.bounded(8)) {
+        case 0: // empty
+            break;
+        case 1: // raw bytes of any value
+            for (int i = int(m_rng.bounded(N + 1)); i > 0; --i)
+                bytes.append(char(m_rng.bounded(256)));
+            break;
+        case 2: // bytes 0x80-0x9F inside a name
+            bytes = "Ro";
+            bytes.append(char(0x80 + m_rng.bounded(32)));
+            bytes.append("ssi");
+            break;
+        case 3: { // blanks and control codes at the ends
+            static const char ends[] = {' ', '\t', '\x01', '\x1f', '\0', ' '};
+            bytes.append(ends[m_rng.bounded(6)]);
+            bytes.append(cp1252::encode(QString::fromUtf8(pool[m_rng.bounded(int(std::size(pool)))])));
+            bytes.append(ends[m_rng.bounded(6)]);
+            break;
+        }
+        default:
+            bytes = cp1252::encode(QString::fromUtf8(pool[m_rng.bounded(int(std::size(pool)))]));
+        }
+        const int n = std::min(int(bytes.size()), N);
+        std::memset(f.data, 'x', N); // what lies beyond the counted bytes is never read
+        std::memcpy(f.data, bytes.constData(), std::size_t(n));
+        f.length = static_cast<unsigned char>(m_rng.bounded(10) == 0 ? 255 : n); // beyond the field at times
+    }
+
+private:
+    QRandomGenerator m_rng;
+};
+
+class ListBytesTest : public testsupport::RotalisTest
+{
+protected:
+    // Writes the records, builds the list as bytes and checks it against the
+    // text lines sorted as before (equal lines in file order).
+    template <typename Rec>
+    void compare(const std::vector<Rec> &records, const LineOf<Rec> &line, const std::function<QString(const Rec &)> &old,
+                 bool sorted = true)
+    {
+        const QString path = file("Prova.dat");
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(reinterpret_cast<const char *>(records.data()), qint64(records.size() * sizeof(Rec)));
+        }
+        std::vector<int> order(static_cast<std::size_t>(records.size()));
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = int(i);
+        QStringList expected;
+        for (const Rec &r : records)
+            expected.append(old(r));
+        if (sorted)
+            std::stable_sort(order.begin(), order.end(),
+                             [&](int a, int b) { return text::compareAZ(expected[a], expected[b]) < 0; });
+
+        LineBuffer lines;
+        ASSERT_TRUE(buildLines<Rec>(path, [](const Rec &) { return true; }, line, sorted, lines));
+        ASSERT_EQ(lines.size(), int(records.size()));
+        int longest = 0;
+        for (int i = 0; i < lines.size(); ++i) {
+            const int k = order[std::size_t(i)];
+            ASSERT_EQ(lines.text(i), expected[k]) << "line " << i;
+            ASSERT_EQ(lines.record(i), k + 1) << "line " << i;
+            longest = std::max(longest, int(expected[k].size()));
+        }
+        EXPECT_EQ(lines.longest(), longest);
+    }
+
+    template <typename Rec>
+    std::vector<Rec> awkward(int n, quint32 seed, const std::function<void(Rec &, Awkward &)> &fill)
+    {
+        Awkward a(seed);
+        QRandomGenerator copies(seed);
+        std::vector<Rec> records(static_cast<std::size_t>(n));
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            if (i > 0 && copies.bounded(5) == 0)
+                records[i] = records[copies.bounded(quint32(i))]; // an equal line further on
+            else
+                fill(records[i], a);
+        }
+        return records;
+    }
+};
+
+} // namespace
+
+TEST_F(ListBytesTest, EveryListGivesTheOldLinesInTheOldOrder)
+{
+    // 1 000 records are read on one thread, 10 000 in parallel parts.
+    for (int n : {1000, 10000}) {
+        SCOPED_TRACE(n);
+        const auto clienti = awkward<ClienteRecord>(n, 1, [](ClienteRecord &r, Awkward &a) {
+            a(r.Cognome), a(r.Nome), a(r.Recapito), a(r.CodFisc), a(r.TipoPat), a(r.Note), a(r.Questioni);
+        });
+        compare<ClienteRecord>(clienti, [](const ClienteRecord &r, ListLine &l) { clienti::rigaCliente(r, l); },
+                               [](const ClienteRecord &r) { return oldCliente(r, false); });
+        compare<ClienteRecord>(clienti, [](const ClienteRecord &r, ListLine &l) { clienti::rigaRicontatta(r, l); },
+                               [](const ClienteRecord &r) { return oldCliente(r, true); });
+
+        const auto veicoli = awkward<AutomezzoRecord>(n, 2, [](AutomezzoRecord &r, Awkward &a) {
+            a(r.Tipo), a(r.Marca), a(r.Modello), a(r.Targa), a(r.Proprietario), a(r.Anno), a(r.Chilometri),
+                a(r.ScadBollo);
+        });
+        compare<AutomezzoRecord>(veicoli, [](const AutomezzoRecord &r, ListLine &l) { autoparco::lineaVeicolo(r, l); },
+                                 oldVeicolo);
+        compare<AutomezzoRecord>(veicoli,
+                                 [](const AutomezzoRecord &r, ListLine &l) {
+                                     autoparco::lineaScadenza(r, autoparco::Scadenza::Bollo, l);
+                                 },
+                                 oldScadenza);
+
+        const auto tariffe = awkward<TariffaRecord>(n, 3, [](TariffaRecord &r, Awkward &a) {
+            a(r.DescList), a(r.Tariffa), a(r.Veicolo), a(r.Classe), a(r.Posti), a(r.PrezzoList), a(r.Codice),
+                a(r.Descrizione), a(r.Importo);
+        });
+        compare<TariffaRecord>(tariffe, [](const TariffaRecord &r, ListLine &l) { tariffe::lineaListino(r, l); },
+                               oldListino);
+        compare<TariffaRecord>(tariffe, [](const TariffaRecord &r, ListLine &l) { tariffe::lineaTariffa(r, l); },
+                               oldTariffa);
+
+        const auto prenotazioni = awkward<PrenotazioneRecord>(n, 4, [](PrenotazioneRecord &r, Awkward &a) {
+            a(r.Marca), a(r.Modello), a(r.Targa), a(r.Cliente), a(r.Recapito), a(r.DataRit), a(r.OraRit),
+                a(r.DataRic), a(r.OraRic);
+        });
+        compare<PrenotazioneRecord>(prenotazioni,
+                                    [](const PrenotazioneRecord &r, ListLine &l) { prenotazioni::listLine(r, l); },
+                                    oldPrenotazione);
+        // A list in file order stays in file order, parts included.
+        compare<PrenotazioneRecord>(prenotazioni,
+                                    [](const PrenotazioneRecord &r, ListLine &l) { prenotazioni::listLine(r, l); },
+                                    oldPrenotazione, false);
+    }
+}
+
+TEST_F(ListBytesTest, FilterSearchListsWhatTheTextSearchListed)
+{
+    const auto clienti = awkward<ClienteRecord>(10000, 5, [](ClienteRecord &r, Awkward &a) {
+        a(r.Cognome), a(r.Nome), a(r.Note);
+    });
+    const QString path = file("Clienti.pro");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(reinterpret_cast<const char *>(clienti.data()), qint64(clienti.size() * sizeof(ClienteRecord)));
+    }
+    const std::vector<FieldOf<ClienteRecord>> fields = {[](const ClienteRecord &r) { return stored(r.Cognome); },
+                                                        [](const ClienteRecord &r) { return stored(r.Note); }};
+    Filters f;
+    f.add(" oss ");
+    f.add("A");
+    const LineOf<ClienteRecord> old = [](const ClienteRecord &r) { return oldCliente(r, false); };
+    QStringList expected;
+    std::vector<qint64> records;
+    ASSERT_TRUE(filterLines<ClienteRecord>(path, f, fields, old, expected, &records));
+    sortLines(expected);
+    ASSERT_GT(expected.size(), 100);
+    LineBuffer lines;
+    ASSERT_TRUE(buildFilteredLines<ClienteRecord>(
+        path, f, fields, [](const ClienteRecord &r, ListLine &l) { clienti::rigaCliente(r, l); }, true, lines));
+    EXPECT_EQ(lines.texts(), expected);
+}
+
+// The order of the characters around the letters: a-z fold to A-Z, so the
+// six characters between Z and a come after every letter; the bytes 0x80-0x9F
+// decode above U+00FF (€ is U+20AC, Š U+0160), the five undefined ones stay
+// where their code is.
+TEST_F(ListBytesTest, OrderOfTheCharactersAroundTheLetters)
+{
+    const QStringList inOrder = {
+        "@", "A", "b", "Z", "z1", "[", "\\", "]", "^", "_", "`", "{", "~", QString(QChar(0x81)), QString(QChar(0xA0)),
+        "É", "é", "ÿ", "Š", "€",
+    };
+    std::vector<FixedText<4>> records;
+    for (qsizetype i = inOrder.size() - 1; i >= 0; --i) { // file order: reversed
+        FixedText<4> f;
+        f.set(inOrder[i]);
+        records.push_back(f);
+    }
+    const QString path = file("Ordine.dat");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(reinterpret_cast<const char *>(records.data()), qint64(records.size() * sizeof(FixedText<4>)));
+    }
+    LineBuffer lines;
+    ASSERT_TRUE(buildLines<FixedText<4>>(path, [](const FixedText<4> &) { return true; },
+                                         [](const FixedText<4> &f, ListLine &l) { l.rest(f); }, true, lines));
+    EXPECT_EQ(lines.texts(), inOrder);
+    QStringList texts = inOrder;
+    std::reverse(texts.begin(), texts.end());
+    sortLines(texts);
+    EXPECT_EQ(texts, inOrder); // the text order says the same
+}
+
+TEST(ListLineBytes, PairKeepsItsBlankAndFindWorksOnTheBytes)
+{
+    struct Case
+    {
+        const char *a, *b;
+        int width;
+        const char *line;
+    } cases[] = {
+        {"Fiat", "Panda", 12, "Fiat Panda  "},
+        {"", "Panda", 8, " Panda  "},
+        {"Fiat", "", 6, "Fiat  "},
+        {"Fiat", "Panda", 4, "Fiat"},
+        {"Fiat", "Panda", 5, "Fiat "},
+    };
+    for (const Case &c : cases) {
+        FixedText<10> a, b;
+        a.set(c.a);
+        b.set(c.b);
+        EXPECT_EQ(ListLine().pair(a, b, c.width).label("|").text(), QString(c.line) + "|");
+    }
+
+    LineBuffer lines;
+    lines.append("Rossi € 12,50", 1);
+    lines.append("BIANCHI? nota", 2);
+    lines.append("Élan", 3);
+    QString last;
+    EXPECT_EQ(findInList(lines, -1, "bianchi", last).selected, 1);
+    EXPECT_EQ(findInList(lines, -1, "€ 12", last).selected, 0);
+    // A character the code page cannot hold is never found, even where its
+    // stored form "?" is.
+    EXPECT_EQ(findInList(lines, 2, "ł", last).outcome, FindOutcome::NotFound);
+    EXPECT_EQ(last, "ł");
+    // Only A-Z fold: "é" is not "É".
+    EXPECT_EQ(findInList(lines, 0, "élan", last).outcome, FindOutcome::NotFound);
+    EXPECT_EQ(findInList(lines, 0, "Élan", last).selected, 2);
+}
