@@ -297,6 +297,8 @@ bool TfrmPlanning::cmdSalvaClick()
     m_anno.modello = txtModello->text();
     m_anno.targa = txtTarga->text();
     const QString path = frmMenuCamere ? text::trim(frmMenuCamere->lblFile->text()) : QString();
+    if (path.isEmpty()) // no planner file was opened: nothing to keep
+        return true;
     if (!planner::save(path, m_anno))
         return false;
     lblPosizione->setText(QStringLiteral("1"));

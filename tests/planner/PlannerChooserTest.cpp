@@ -222,6 +222,16 @@ TEST_F(PlannerScreens, FailedSaveKeepsThePlannerOpenAndUnreadFileIsNotOverwritte
     EXPECT_EQ(readFile(planFile("AA111AA", "2026")).size(), 18850);
 }
 
+TEST_F(PlannerScreens, PlannerShownWithoutAFileStillCloses)
+{
+    frmMenuCamere->lblFile->clear();
+    showScreen(frmPlanning);
+    frmPlanning->scriviGiorno(0, "Rossi");
+    frmPlanning->close();
+    EXPECT_TRUE(frmPlanning->isHidden());
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(PlannerScreens, HintsAndHelp)
 {
     flotta({veicolo("Auto", "Fiat", "Uno", "AA111AA")});
