@@ -26,12 +26,12 @@ TfrmRiepPrenotazioni::TfrmRiepPrenotazioni(QWidget *owner)
     fillList();
 }
 
-bool TfrmRiepPrenotazioni::gatherLines(const lists::Filters &, QStringList &lines, std::vector<qint64> &records)
+bool TfrmRiepPrenotazioni::gatherLines(const lists::Filters &, lists::LineBuffer &lines)
 {
     if (!frmPlanning)
         return true;
-    lines = planner::righeRiepilogo(frmPlanning->anno());
-    records.assign(std::size_t(lines.size()), 0);
+    for (const QString &riga : planner::righeRiepilogo(frmPlanning->anno()))
+        lines.append(riga, 0);
     return true;
 }
 

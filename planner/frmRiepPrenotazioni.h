@@ -10,7 +10,7 @@ public:
     explicit TfrmRiepPrenotazioni(QWidget *owner);
 
 protected:
-    bool gatherLines(const lists::Filters &filters, QStringList &lines, std::vector<qint64> &records) override;
+    bool gatherLines(const lists::Filters &filters, lists::LineBuffer &lines) override;
     void handBackLine(const QString &, qint64) override {}
     QString printedTitle() const override;
 
