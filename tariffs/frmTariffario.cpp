@@ -35,40 +35,6 @@ namespace {
 
 const QString kSfondo = QStringLiteral("#3B5B7E");
 
-QComboBox *dropDown(QWidget *parent, const QString &name, const QStringList &items)
-{
-    auto *c = new QComboBox(parent);
-    c->setObjectName(name);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->addItems(items);
-    c->setMaxVisibleItems(20);
-    c->setCurrentIndex(-1);
-    c->setEditText(QString());
-    // The wheel must not change the text: only the list may.
-    kit::onEvent(c, [](QObject *, QEvent *e) { return e->type() == QEvent::Wheel; });
-    // About to take the focus: no item of the list is highlighted, the text stays.
-    kit::onEvent(c, [c](QObject *, QEvent *e) {
-        if (e->type() == QEvent::FocusIn && c->currentIndex() >= 0) {
-            const QString t = c->currentText();
-            const QSignalBlocker block(c);
-            c->setCurrentIndex(-1);
-            c->setEditText(t);
-        }
-        return false;
-    });
-    return c;
-}
-
-QLineEdit *lineEditOf(QWidget *w)
-{
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        return e;
-    if (auto *c = qobject_cast<QComboBox *>(w))
-        return c->lineEdit();
-    return nullptr;
-}
-
 QFrame *whiteGroup(QWidget *parent)
 {
     auto *f = new QFrame(parent);
@@ -182,7 +148,7 @@ void TfrmTariffario::buildFields()
         const QStringList voci = tariffe::vociElenco(i);
         QWidget *w = nullptr;
         if (!voci.isEmpty())
-            w = dropDown(this, name, voci);
+            w = kit::dropDown(this, name, voci);
         else
             w = kit::named(new QLineEdit(this), name);
         m_campi[std::size_t(i)] = w;
@@ -225,7 +191,7 @@ void TfrmTariffario::buildFields()
         const int len = campi[std::size_t(i)].lunghezza;
         if (i == cImporto || i == cPrezzoList || i == cCauzione)
             continue;
-        kit::setTypingRule(lineEditOf(m_campi[std::size_t(i)]), kit::limit(len));
+        kit::setTypingRule(kit::lineEditOf(m_campi[std::size_t(i)]), kit::limit(len));
     }
 
     btnFocus = kit::named(new QPushButton(this), QStringLiteral("btnFocus"));

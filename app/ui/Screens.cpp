@@ -4,6 +4,7 @@
 #include "app/frmCambiaPassword.h"
 #include "app/frmPassword.h"
 #include "bookings/frmPrenotazioni.h"
+#include "contracts/frmContrattiRVD.h"
 #include "customers/frmClienti.h"
 #include "fleet/frmAutoparco.h"
 #include "fleet/frmScadenze.h"
@@ -28,4 +29,5 @@ void createScreens()
     create(frmMagazzino);
     create(frmPlanning);
     create(frmMenuCamere);
+    create(frmContrattiRVD);
 }

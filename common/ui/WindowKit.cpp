@@ -2,6 +2,7 @@
 
 #include "common/Text.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -195,6 +196,39 @@ void linkBehaviour(QLabel *link, QWidget *picture, std::function<void()> action)
             return false;
         });
     }
+}
+
+QComboBox *dropDown(QWidget *parent, const QString &name, const QStringList &items, int visibleItems)
+{
+    auto *c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->addItems(items);
+    c->setMaxVisibleItems(visibleItems);
+    c->setCurrentIndex(-1);
+    c->setEditText(QString());
+    onEvent(c, [c](QObject *, QEvent *e) {
+        if (e->type() == QEvent::Wheel)
+            return true;
+        if (e->type() == QEvent::FocusIn && c->currentIndex() >= 0) {
+            const QString t = c->currentText();
+            const QSignalBlocker block(c);
+            c->setCurrentIndex(-1);
+            c->setEditText(t);
+        }
+        return false;
+    });
+    return c;
+}
+
+QLineEdit *lineEditOf(QWidget *box)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(box))
+        return e;
+    if (auto *c = qobject_cast<QComboBox *>(box))
+        return c->lineEdit();
+    return nullptr;
 }
 
 void noAutoDefault(QWidget *window)

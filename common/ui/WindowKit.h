@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QComboBox;
 class QLineEdit;
 class QWidget;
 class QEvent;
@@ -66,6 +67,13 @@ QToolButton *pictureButton(QWidget *parent, const QString &name, const QString &
 void linkBehaviour(QLabel *link, QWidget *picture, std::function<void()> action);
 // Paints the link in its pressed or idle colour.
 void colourLink(QLabel *link, bool pressed);
+
+// An editable drop-down that offers its list and takes any text: the wheel
+// never changes it, and each time it takes the focus its list selection is
+// cleared while its text stays. Starts empty.
+QComboBox *dropDown(QWidget *parent, const QString &name, const QStringList &items, int visibleItems = 20);
+// The edit line of an edit box or of an editable drop-down (nullptr otherwise).
+QLineEdit *lineEditOf(QWidget *box);
 
 // Turns off autoDefault and default on every push button of the window.
 void noAutoDefault(QWidget *window);
