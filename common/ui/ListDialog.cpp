@@ -303,6 +303,21 @@ bool ListDialog::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
+bool ListDialog::gatherLines(const Filters &filters, LineBuffer &lines)
+{
+    QStringList texts;
+    std::vector<qint64> records;
+    const bool ok = gatherLines(filters, texts, records);
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        lines.append(texts[i], std::size_t(i) < records.size() ? records[std::size_t(i)] : 0);
+    return ok;
+}
+
+bool ListDialog::gatherLines(const Filters &, QStringList &, std::vector<qint64> &)
+{
+    return false;
+}
+
 void ListDialog::showLines(LineBuffer lines)
 {
     if (m_settings.sorted && !lines.isSorted())

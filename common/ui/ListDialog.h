@@ -184,8 +184,11 @@ protected:
 
     // The window's scan: the lines of the records that pass, each with its
     // record's number, in list order (a filter search gets the filters, a fill
-    // gets an empty set). False on failure.
-    virtual bool gatherLines(const Filters &filters, LineBuffer &lines) = 0;
+    // gets an empty set). False on failure. A window whose lines are not the
+    // records of one archive may give them as texts instead (the second form,
+    // which the first calls unless it is overridden).
+    virtual bool gatherLines(const Filters &filters, LineBuffer &lines);
+    virtual bool gatherLines(const Filters &filters, QStringList &lines, std::vector<qint64> &records);
     // The hand-back of the chosen line, built from record `record`.
     virtual void handBackLine(const QString &line, qint64 record) = 0;
     // What the print sends (the list price view adds a total).
@@ -247,6 +250,7 @@ public:
     void handBacksFrom(const handback::Registry<Rec> &registry) { m_registry = &registry; }
 
 protected:
+    using ListDialog::gatherLines;
     bool gatherLines(const Filters &filters, LineBuffer &lines) override
     {
         const QString path = archivePath ? archivePath() : QString();
