@@ -5,6 +5,7 @@
 #include "app/frmPassword.h"
 #include "bookings/frmPrenotazioni.h"
 #include "contracts/frmContrattiRVD.h"
+#include "contracts/frmMenuRiepCosti.h"
 #include "customers/frmClienti.h"
 #include "fleet/frmAutoparco.h"
 #include "fleet/frmScadenze.h"
@@ -30,4 +31,5 @@ void createScreens()
     create(frmPlanning);
     create(frmMenuCamere);
     create(frmContrattiRVD);
+    create(frmMenuRiepCosti);
 }

@@ -1,0 +1,111 @@
+#include "contracts/frmRiepCosti.h"
+
+#include "common/Text.h"
+#include "common/ui/WindowKit.h"
+#include "contracts/RiepilogoIncassi.h"
+#include "contracts/frmMenuRiepCosti.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+lists::ListSettings impostazioni()
+{
+    lists::ListSettings s;
+    s.hasFilters = false;
+    s.sorted = false;
+    s.countText = nullptr;
+    s.instruction = QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco da cercare e "
+                                   "premere il pulsante Trova.\nPer spostarsi sulla voce successiva contenente la stessa "
+                                   "chiave di ricerca, fare di nuovo clic su Trova.");
+    s.printTitle = QStringLiteral("Riepilogo incassi");
+    s.enterInFindMovesToTrova = false;
+    s.reportFillFailure = true;
+    s.accessErrorText = QStringLiteral("Attenzione: il file di archivio non risulta accessibile.");
+    return s;
+}
+
+QLabel *valore(const QString &text, QWidget *parent, const QString &name)
+{
+    QLabel *l = kit::label(text, parent, name);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setStyleSheet(QStringLiteral("QLabel { color: #800000; font: bold 14px 'Verdana'; }"));
+    return l;
+}
+} // namespace
+
+TfrmRiepCosti::TfrmRiepCosti(QWidget *owner)
+    : ListDialog(owner, QStringLiteral("frmRiepCosti"), QStringLiteral(" Rotalis R.V.D. 5.0 - Riepilogo Incassi"),
+                 impostazioni(), &UltimaRicerca)
+{
+    setWindowState(Qt::WindowMaximized);
+    lblFile = kit::label(QString(), this, QStringLiteral("lblFile"));
+    lblFile->hide();
+    auto *box = new QWidget(panContainer);
+    auto *g = new QGridLayout(box);
+    lblTotCosti = valore(QStringLiteral("0,00"), box, QStringLiteral("lblTotCosti"));
+    lblIntervallo = valore(QStringLiteral("Dal gg/mm/aaaa al gg/mm/aaaa"), box, QStringLiteral("lblIntervallo"));
+    lblTipologia = kit::label(QStringLiteral("Targa veicolo:"), box, QStringLiteral("lblTipologia"));
+    titTipologia = valore(QStringLiteral("- - -"), box, QStringLiteral("titTipologia"));
+    g->addWidget(kit::label(QStringLiteral("Totale importi incassati:"), box), 0, 0);
+    g->addWidget(lblTotCosti, 0, 1);
+    g->addWidget(kit::label(QStringLiteral("Intervallo selezionato:"), box), 1, 0);
+    g->addWidget(lblIntervallo, 1, 1);
+    g->addWidget(lblTipologia, 2, 0);
+    g->addWidget(titTipologia, 2, 1);
+    if (auto *l = qobject_cast<QBoxLayout *>(panContainer->layout()))
+        l->insertWidget(0, box);
+    btnStampa->setText(QStringLiteral("Stampa riepilogo"));
+    btnChiudi->setText(QStringLiteral("Esci"));
+    disconnect(btnStampa, nullptr, this, nullptr);
+    connect(btnStampa, &QPushButton::clicked, this, &TfrmRiepCosti::stampaClick);
+}
+
+bool TfrmRiepCosti::gatherLines(const lists::Filters &, lists::LineBuffer &lines)
+{
+    if (!frmMenuRiepCosti)
+        return false;
+    const QString cf = frmMenuRiepCosti->txtEsecutore->text();
+    const QString targa = frmMenuRiepCosti->txtCCP->text();
+    const QString dal = frmMenuRiepCosti->lblDataInizio->text(), al = frmMenuRiepCosti->lblDataFine->text();
+    titTipologia->setText(text::trim(targa).isEmpty() ? QStringLiteral("- - -") : text::trim(targa));
+    const contratti::Incassi i = contratti::riepilogoIncassi(text::trim(lblFile->text()), cf, targa, dal, al);
+    for (int n = 0; n < i.linee.size(); ++n)
+        lines.append(i.linee[n], i.records[std::size_t(n)]);
+    if (!i.letto) {
+        lblTotCosti->setText(QStringLiteral("0,00"));
+        return false;
+    }
+    lblTotCosti->setText(i.totale);
+    lblIntervallo->setText(contratti::intervalloIncassi(dal, al));
+    if (i.scartati > 0)
+        platform::avviso(contratti::avvisoScartati(i.scartati), this);
+    return true;
+}
+
+QStringList TfrmRiepCosti::printedLines() const
+{
+    return contratti::righeStampaIncassi(lines(), lblIntervallo->text(), lblTotCosti->text());
+}
+
+void TfrmRiepCosti::stampaClick()
+{
+    if (lineCount() == 0) {
+        platform::avviso(QStringLiteral("Operazione di stampa non applicabile: il riepilogo non contiene nessuna voce."), this);
+        return;
+    }
+    if (!platform::conferma(QStringLiteral("Si vuole stampare il presente riepilogo?"), this))
+        return;
+    btnStampaClick();
+}
+
+void TfrmRiepCosti::done(int r)
+{
+    if (frmMenuRiepCosti)
+        frmMenuRiepCosti->lblAttendere->hide();
+    ListDialog::done(r);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The income summary list: the contracts of the launcher's year signed in
+// its period that pass its filters, in file order, with their total.
+#include "common/ui/ListDialog.h"
+
+class QLabel;
+
+class TfrmRiepCosti : public lists::ListDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmRiepCosti(QWidget *owner = nullptr);
+
+    QLabel *lblFile = nullptr;      // hidden: the year's contract file
+    QLabel *lblTotCosti = nullptr;
+    QLabel *lblIntervallo = nullptr;
+    QLabel *lblTipologia = nullptr, *titTipologia = nullptr;
+
+    void stampaClick();
+
+    static inline QString UltimaRicerca;
+
+protected:
+    bool gatherLines(const lists::Filters &filters, lists::LineBuffer &lines) override;
+    void handBackLine(const QString &, qint64) override {}
+    QStringList printedLines() const override;
+
+public:
+    void done(int r) override;
+};
