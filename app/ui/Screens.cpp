@@ -11,6 +11,8 @@
 #include "fleet/frmScadenze.h"
 #include "planner/frmMenuCamere.h"
 #include "planner/frmPlanning.h"
+#include "quotes/frmMenuPreventivi.h"
+#include "quotes/frmPreventivi.h"
 #include "tariffs/frmTariffario.h"
 #include "warehouse/frmMagazzino.h"
 
@@ -32,4 +34,6 @@ void createScreens()
     create(frmMenuCamere);
     create(frmContrattiRVD);
     create(frmMenuRiepCosti);
+    create(frmMenuPreventivi);
+    create(frmPreventivi);
 }

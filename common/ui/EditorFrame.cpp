@@ -160,7 +160,7 @@ QWidget *EditorFrame::navigationRow(QWidget *parent)
     for (int i = 0; i < 4; ++i) {
         const int k = i;
         *buttons[i] = makeCommand(Command{QString::fromLatin1(arrows[i].first), QString::fromLatin1(arrows[i].second),
-                                          pictures[i], {}, {}},
+                                          pictures[i], m_settings.navigationHints[std::size_t(i)], {}},
                                   m_settings.navigationPictureSize, m_settings.navigationCaptions);
         (*buttons[i])->setParent(row);
         connect(*buttons[i], &QToolButton::clicked, this, [this, k] {

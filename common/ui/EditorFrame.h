@@ -101,6 +101,9 @@ struct FrameSettings
     // "Avanti", "Ultimo") under the picture, and the picture size.
     bool navigationCaptions = false;
     int navigationPictureSize = 22;
+    // Hints of the four arrows (first, previous, next, last); an empty one
+    // is the standard hint.
+    std::array<QString, 4> navigationHints;
     QString positionStyle = QStringLiteral("QLabel#lblPosizione { background: white; font-weight: bold; }");
     int positionMinWidth = 44;
 

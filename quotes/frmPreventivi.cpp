@@ -1,0 +1,736 @@
+#include "quotes/frmPreventivi.h"
+
+#include "common/Text.h"
+#include "common/ui/Screens.h"
+#include "common/ui/WindowKit.h"
+#include "dialogs/Numerazione.h"
+#include "dialogs/frmNumerazione.h"
+#include "platform/ui/MessageBox.h"
+#include "quotes/Preventivi.h"
+#include "quotes/TotaliPreventivo.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStackedLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TfrmPreventivi *frmPreventivi = nullptr;
+
+using namespace preventivi;
+
+namespace {
+
+const QString kAccesso = archive::EditorTexts::accessErrorText();
+
+QFont carattere(int pixels, bool bold = false, const QString &family = QStringLiteral("Tahoma"))
+{
+    QFont f(family);
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+QString testoDi(const QWidget *w)
+{
+    if (auto *e = qobject_cast<const QLineEdit *>(w))
+        return e->text();
+    if (auto *c = qobject_cast<const QComboBox *>(w))
+        return c->currentText();
+    if (auto *l = qobject_cast<const QLabel *>(w))
+        return l->text();
+    return QString();
+}
+
+void scriviIn(QWidget *w, const QString &t)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(w)) {
+        if (e->text() != t)
+            e->setText(t);
+    } else if (auto *c = qobject_cast<QComboBox *>(w)) {
+        c->setEditText(t);
+    } else if (auto *l = qobject_cast<QLabel *>(w)) {
+        l->setText(t);
+    }
+}
+
+QLabel *titolo(const QString &text, QWidget *parent, const QString &name = QString())
+{
+    QLabel *l = kit::label(text, parent, name);
+    l->setFont(carattere(12));
+    return l;
+}
+
+QLineEdit *casella(QWidget *parent, const QString &name, int larghezza = 0)
+{
+    auto *e = kit::named(new QLineEdit(parent), name);
+    e->setFont(carattere(12));
+    e->setFixedHeight(22);
+    if (larghezza > 0)
+        e->setFixedWidth(larghezza);
+    return e;
+}
+
+QLabel *nascosta(QWidget *parent, const QString &name, const QString &text = QString())
+{
+    QLabel *l = kit::label(text, parent, name);
+    l->hide();
+    return l;
+}
+
+QToolButton *attrezzo(QWidget *parent, const QString &name, QStyle::StandardPixmap pix)
+{
+    auto *b = kit::pictureButton(parent, name, QString(), parent->style()->standardIcon(pix));
+    b->setIconSize(QSize(16, 16));
+    b->setFixedSize(22, 22);
+    return b;
+}
+
+QLabel *totale(QWidget *parent, const QString &name, bool grande = false)
+{
+    QLabel *l = kit::label(QStringLiteral("0,00"), parent, name);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setFont(carattere(grande ? 14 : 12, true));
+    l->setMinimumWidth(grande ? 120 : 96);
+    l->setFixedHeight(24);
+    l->setStyleSheet(QStringLiteral("QLabel { background: white; border: 1px solid #87CEEB; padding: 0 4px; }"));
+    return l;
+}
+
+editor::FrameSettings impostazioni()
+{
+    editor::FrameSettings s;
+    s.commands = editor::Place::Bar;
+    s.pictureSize = 24;
+    s.ready = QStringLiteral("Pronto per archiviare una nuova scheda...");
+    s.background = QStringLiteral("#DCE8F4");
+    s.groupStyle = QStringLiteral("QFrame#grpComandi { background: white; border-radius: 4px; }");
+    s.statusStyle = QStringLiteral("QFrame#panStatus { background: #1E4E8C; }");
+    s.navigationHints = {QStringLiteral("Visualizza il primo preventivo in archivio."),
+                         QStringLiteral("Visualizza il preventivo precedente in archivio."),
+                         QStringLiteral("Visualizza il preventivo successivo in archivio."),
+                         QStringLiteral("Visualizza l'ultimo preventivo in archivio.")};
+    s.helpTitle = [] { return titoloGuida(); };
+    s.helpText = [] { return testoGuida(); };
+    return s;
+}
+
+} // namespace
+
+TfrmPreventivi::TfrmPreventivi(QWidget *parent)
+    : EditorFrame(QStringLiteral("frmPreventivi"), QStringLiteral(" Rotalis R.V.D. 5.0 - Emissione preventivi"),
+                  impostazioni(), parent)
+{
+    auto run = [this](void (TfrmPreventivi::*handler)()) { return [this, handler] { (this->*handler)(); }; };
+    addCommands({
+        {"cmdNuovo", "Nuovo", QStyle::SP_FileIcon,
+         QStringLiteral("Predispone la schermata per l'emissione di un nuovo preventivo."), run(&TfrmPreventivi::cmdNuovoClick)},
+        {"cmdSalva", "Salva", QStyle::SP_DialogSaveButton, QStringLiteral("Salva o aggiorna il preventivo corrente."),
+         run(&TfrmPreventivi::cmdSalvaClick)},
+        {"cmdTrova", "Trova", QStyle::SP_FileDialogContentsView, QStringLiteral("Trova un preventivo in archivio."), {}},
+        {"cmdSospese", "Sospesi", QStyle::SP_MessageBoxInformation,
+         QStringLiteral("Visualizza il riepilogo dei preventivi in sospeso."), {}},
+        editor::group(),
+        {"cmdAnteprima", "Anteprima", QStyle::SP_FileDialogInfoView,
+         QStringLiteral("Visualizza l'anteprima di stampa del preventivo corrente."), {}},
+        {"cmdStampa", "Stampa", QStyle::SP_FileDialogDetailedView, QStringLiteral("Stampa il preventivo corrente."), {}},
+        {"cmdPDF", "PDF", QStyle::SP_FileLinkIcon, QStringLiteral("Esporta il preventivo corrente in formato PDF."), {}},
+        editor::group(),
+        editor::navigation(),
+        editor::group(),
+        {"cmdNumerazione", "Numerazione", QStyle::SP_FileDialogListView,
+         QStringLiteral("Imposta il numero iniziale per la numerazione dei preventivi."),
+         run(&TfrmPreventivi::cmdNumerazioneClick)},
+        {"cmdEsporta", "Excel", QStyle::SP_DriveHDIcon,
+         QStringLiteral("Esporta i preventivi in archivio in un file di Excel."), {}},
+        editor::pushToEnd(),
+        {"cmdGuida", "Guida", QStyle::SP_DialogHelpButton, {}, {}},
+        {"cmdEsci", "Esci", QStyle::SP_DialogCloseButton, {}, {}},
+    });
+    QToolButton **comandi[] = {&cmdNuovo, &cmdSalva, &cmdTrova, &cmdSospese, &cmdAnteprima, &cmdStampa,
+                               &cmdPDF, &cmdNumerazione, &cmdEsporta, &cmdGuida, &cmdEsci};
+    const char *nomi[] = {"cmdNuovo", "cmdSalva", "cmdTrova", "cmdSospese", "cmdAnteprima", "cmdStampa",
+                          "cmdPDF", "cmdNumerazione", "cmdEsporta", "cmdGuida", "cmdEsci"};
+    for (std::size_t i = 0; i < std::size(comandi); ++i)
+        *comandi[i] = command(QString::fromLatin1(nomi[i]));
+    setNavigation(run(&TfrmPreventivi::cmdPrimoClick), run(&TfrmPreventivi::cmdIndietroClick),
+                  run(&TfrmPreventivi::cmdAvantiClick), run(&TfrmPreventivi::cmdUltimoClick));
+
+    QWidget *b = body();
+    auto *v = new QVBoxLayout(b);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(6);
+    buildBlocks(b);
+    v->addWidget(buildPages(b));
+    v->addWidget(buildTotals(b));
+    v->addStretch(1);
+
+    lblFile = nascosta(b, QStringLiteral("lblFile"));
+    lblInizio = nascosta(b, QStringLiteral("lblInizio"), QStringLiteral("1"));
+    btnFocus = kit::named(new QPushButton(b), QStringLiteral("btnFocus"));
+    btnFocus->hide();
+    connect(btnFocus, &QPushButton::clicked, this, &TfrmPreventivi::btnFocusClick);
+    connect(cmdCalcola, &QPushButton::clicked, this, &TfrmPreventivi::cmdCalcolaClick);
+
+    m_archivio = std::make_unique<archive::ArchiveEditor<PreventivoRecord>>(
+        this, lblPosizione, [this] { return percorso(); },
+        [this](const PreventivoRecord &r, qint64 k) { MostraScheda(r, k); },
+        [this](PreventivoRecord &r) { r = toRecord(schermata()); });
+    kit::noAutoDefault(this);
+}
+
+TfrmPreventivi::~TfrmPreventivi()
+{
+    if (frmPreventivi == this)
+        frmPreventivi = nullptr;
+}
+
+void TfrmPreventivi::buildBlocks(QWidget *body)
+{
+    auto *row = new QHBoxLayout;
+    row->setSpacing(8);
+    const QString stile = QStringLiteral("QFrame#%1 { background: white; border: 1px solid #87CEEB; border-radius: 4px; }");
+    auto blocco = [&](const QString &name, const QString &intestazione, int stretch) {
+        auto *f = kit::named(new QFrame(body), name);
+        f->setStyleSheet(stile.arg(name));
+        auto *g = new QGridLayout(f);
+        g->setContentsMargins(8, 4, 8, 6);
+        g->setHorizontalSpacing(4);
+        g->setVerticalSpacing(3);
+        QLabel *h = kit::label(intestazione, f);
+        h->setFont(carattere(12, true));
+        h->setStyleSheet(QStringLiteral("color: #1E4E8C;"));
+        g->addWidget(h, 0, 0);
+        row->addWidget(f, stretch);
+        clearsHint(f);
+        return g;
+    };
+    auto provincia = [](QWidget *parent, const QString &name) {
+        auto *c = kit::named(new QComboBox(parent), name);
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        c->addItems(province());
+        c->setCurrentIndex(-1);
+        c->setFixedWidth(58);
+        c->setFixedHeight(22);
+        c->setFont(carattere(12));
+        return c;
+    };
+    // A caption and its box, in the next cells of a row.
+    auto metti = [](QGridLayout *g, int r, int c, QLabel *cap, QWidget *w) {
+        g->addWidget(cap, r, c);
+        g->addWidget(w, r, c + 1);
+    };
+    // A row of boxes and captions in one cell; a stretch factor of 1 for
+    // the boxes that take the room left.
+    auto insieme = [](QWidget *parent, std::initializer_list<std::pair<QWidget *, int>> parti) {
+        auto *w = new QWidget(parent);
+        auto *h = new QHBoxLayout(w);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(4);
+        for (const auto &[parte, stretch] : parti)
+            h->addWidget(parte, stretch);
+        return w;
+    };
+
+    // Issuer.
+    QGridLayout *g = blocco(QStringLiteral("panDitta"), QStringLiteral("Ditta emittente"), 4);
+    QWidget *p = g->parentWidget();
+    txtDitta = casella(p, QStringLiteral("txtDitta"));
+    txtViaDitta = casella(p, QStringLiteral("txtViaDitta"));
+    txtCapDitta = casella(p, QStringLiteral("txtCapDitta"), 64);
+    txtCittaDitta = casella(p, QStringLiteral("txtCittaDitta"));
+    txtProvDitta = provincia(p, QStringLiteral("txtProvDitta"));
+    txtIvaDitta = casella(p, QStringLiteral("txtIvaDitta"));
+    txtCodFiscDitta = casella(p, QStringLiteral("txtCodFiscDitta"));
+    txtLibero01 = casella(p, QStringLiteral("txtLibero01"));
+    txtLibero02 = casella(p, QStringLiteral("txtLibero02"));
+    btnIvaDitta = attrezzo(p, QStringLiteral("btnIvaDitta"), QStyle::SP_DialogApplyButton);
+    btnCodFiscDitta = attrezzo(p, QStringLiteral("btnCodFiscDitta"), QStyle::SP_DialogApplyButton);
+    btnCancDitta = attrezzo(p, QStringLiteral("btnCancDitta"), QStyle::SP_DialogDiscardButton);
+    btnLogo = attrezzo(p, QStringLiteral("btnLogo"), QStyle::SP_DirIcon);
+    auto *tools = new QHBoxLayout;
+    tools->addStretch(1);
+    tools->addWidget(btnLogo);
+    tools->addWidget(btnCancDitta);
+    g->addLayout(tools, 0, 1);
+    metti(g, 1, 0, titolo(QStringLiteral("Ditta emittente:"), p, QStringLiteral("titDitta")), txtDitta);
+    metti(g, 2, 0, titolo(QStringLiteral("Via e numero civico:"), p, QStringLiteral("titViaDitta")), txtViaDitta);
+    metti(g, 3, 0, titolo(QStringLiteral("CAP:"), p, QStringLiteral("titCapDitta")),
+          insieme(p, {{txtCapDitta, 0}, {titolo(QStringLiteral("Città:"), p, QStringLiteral("titCittaDitta")), 0},
+                      {txtCittaDitta, 1}, {titolo(QStringLiteral("Prov."), p, QStringLiteral("titProvDitta")), 0},
+                      {txtProvDitta, 0}}));
+    metti(g, 4, 0, titolo(QStringLiteral("Partita IVA:"), p, QStringLiteral("titIvaDitta")),
+          insieme(p, {{txtIvaDitta, 1}, {btnIvaDitta, 0},
+                      {titolo(QStringLiteral("Codice fiscale:"), p, QStringLiteral("titCodFiscDitta")), 0},
+                      {txtCodFiscDitta, 1}, {btnCodFiscDitta, 0}}));
+    metti(g, 5, 0, titolo(QStringLiteral("Campo libero 1:"), p, QStringLiteral("titLibero01")), txtLibero01);
+    metti(g, 6, 0, titolo(QStringLiteral("Campo libero 2:"), p, QStringLiteral("titLibero02")), txtLibero02);
+    g->setColumnStretch(1, 1);
+
+    // Customer.
+    g = blocco(QStringLiteral("panCliente"), QStringLiteral("Cliente"), 4);
+    p = g->parentWidget();
+    txtCliente = casella(p, QStringLiteral("txtCliente"));
+    txtViaCliente = casella(p, QStringLiteral("txtViaCliente"));
+    txtCapCliente = casella(p, QStringLiteral("txtCapCliente"), 64);
+    txtCittaCliente = casella(p, QStringLiteral("txtCittaCliente"));
+    txtProvCliente = provincia(p, QStringLiteral("txtProvCliente"));
+    txtIvaCliente = casella(p, QStringLiteral("txtIvaCliente"));
+    txtCodFiscCliente = casella(p, QStringLiteral("txtCodFiscCliente"));
+    txtRiferimenti = casella(p, QStringLiteral("txtRiferimenti"));
+    impCliente = attrezzo(p, QStringLiteral("impCliente"), QStyle::SP_FileDialogContentsView);
+    btnIvaCliente = attrezzo(p, QStringLiteral("btnIvaCliente"), QStyle::SP_DialogApplyButton);
+    btnCodFiscCliente = attrezzo(p, QStringLiteral("btnCodFiscCliente"), QStyle::SP_DialogApplyButton);
+    cmdDatiComputer = kit::named(new QPushButton(QStringLiteral("Dati veicolo"), p), QStringLiteral("cmdDatiComputer"));
+    cmdDatiComputer->setCursor(Qt::PointingHandCursor);
+    cmdDatiComputer->setFixedHeight(22);
+    g->addWidget(titolo(QStringLiteral("Cognome e nome o ragione sociale cliente:"), p, QStringLiteral("titCliente")),
+                 0, 1);
+    g->addWidget(insieme(p, {{txtCliente, 1}, {impCliente, 0}}), 1, 1);
+    metti(g, 2, 0, titolo(QStringLiteral("Via e numero civico:"), p, QStringLiteral("titViaCliente")), txtViaCliente);
+    metti(g, 3, 0, titolo(QStringLiteral("CAP:"), p, QStringLiteral("titCapCliente")),
+          insieme(p, {{txtCapCliente, 0}, {titolo(QStringLiteral("Città:"), p, QStringLiteral("titCittaCliente")), 0},
+                      {txtCittaCliente, 1}, {titolo(QStringLiteral("Prov."), p, QStringLiteral("titProvCliente")), 0},
+                      {txtProvCliente, 0}}));
+    metti(g, 4, 0, titolo(QStringLiteral("Partita IVA:"), p, QStringLiteral("titIvaCliente")),
+          insieme(p, {{txtIvaCliente, 1}, {btnIvaCliente, 0},
+                      {titolo(QStringLiteral("Codice fiscale:"), p, QStringLiteral("titCodFiscCliente")), 0},
+                      {txtCodFiscCliente, 1}, {btnCodFiscCliente, 0}}));
+    metti(g, 5, 0, titolo(QStringLiteral("Riferimenti:"), p, QStringLiteral("titRiferimenti")),
+          insieme(p, {{txtRiferimenti, 1}, {cmdDatiComputer, 0}}));
+    memVeicolo = nascosta(p, QStringLiteral("memVeicolo"));
+    memMarca = nascosta(p, QStringLiteral("memMarca"));
+    memColore = nascosta(p, QStringLiteral("memColore"));
+    memImmatricolazione = nascosta(p, QStringLiteral("memImmatricolazione"));
+    memAlimentazione = nascosta(p, QStringLiteral("memAlimentazione"));
+    memTarga = nascosta(p, QStringLiteral("memTarga"));
+    g->setColumnStretch(1, 1);
+
+    // Number, date and payment.
+    g = blocco(QStringLiteral("panNumFattura"), QStringLiteral("Preventivo"), 3);
+    p = g->parentWidget();
+    txtNumFatt = casella(p, QStringLiteral("txtNumFatt"));
+    txtData = casella(p, QStringLiteral("txtData"), 96);
+    txtPagamento = casella(p, QStringLiteral("txtPagamento"));
+    txtBanca = casella(p, QStringLiteral("txtBanca"));
+    txtIban = casella(p, QStringLiteral("txtIban"));
+    impOggi = attrezzo(p, QStringLiteral("impOggi"), QStyle::SP_BrowserReload);
+    QLabel *num = titolo(QStringLiteral("Preventivo n."), p, QStringLiteral("titNumFatt"));
+    num->setFont(carattere(12, true));
+    metti(g, 1, 0, num, txtNumFatt);
+    metti(g, 2, 0, titolo(QStringLiteral("Data emissione:"), p, QStringLiteral("titData")),
+          insieme(p, {{txtData, 0}, {impOggi, 0}, {new QWidget(p), 1}}));
+    metti(g, 3, 0, titolo(QStringLiteral("Pagamento:"), p, QStringLiteral("titPagamento")), txtPagamento);
+    metti(g, 4, 0, titolo(QStringLiteral("Banca d'appoggio:"), p, QStringLiteral("titBanca")), txtBanca);
+    metti(g, 5, 0, titolo(QStringLiteral("IBAN:"), p, QStringLiteral("titIban")), txtIban);
+    g->setColumnStretch(1, 1);
+    g->setRowStretch(6, 1);
+
+    static_cast<QVBoxLayout *>(body->layout())->addLayout(row);
+
+    // The single fields of the record and their boxes; the typing limits are
+    // the field capacities (text handed in by the program arrives whole).
+    QWidget *perCampo[kCampi] = {
+        txtNumFatt, txtData, txtDitta, txtViaDitta, txtCapDitta, txtCittaDitta, txtProvDitta, txtIvaDitta,
+        txtCodFiscDitta, txtLibero01, txtLibero02, txtCliente, txtViaCliente, txtCapCliente, txtCittaCliente,
+        txtProvCliente, txtIvaCliente, txtCodFiscCliente, txtRiferimenti, txtPagamento, txtBanca, txtIban,
+        memVeicolo, memMarca, memColore, memImmatricolazione, memAlimentazione, memTarga,
+        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, // totals, rate and notes: buildTotals
+    };
+    for (int i = 0; i < kCampi; ++i)
+        m_campi[std::size_t(i)] = perCampo[i];
+}
+
+QWidget *TfrmPreventivi::buildPages(QWidget *body)
+{
+    auto *holder = kit::named(new QWidget(body), QStringLiteral("panPagine"));
+    auto *stack = new QStackedLayout(holder);
+    const QString lettere = QStringLiteral("ABCDEF");
+    static const struct
+    {
+        const char *titolo;
+        int larghezza; // 0: stretches
+        Qt::Alignment allineamento;
+    } colonneGriglia[] = {
+        {"", 30, Qt::AlignRight},           {"Quant.", 54, Qt::AlignCenter},
+        {"Tipo tariffa:", 142, Qt::AlignLeft}, {"Descrizione:", 0, Qt::AlignLeft},
+        {"Prezzo:", 108, Qt::AlignRight},   {"% Sc.", 54, Qt::AlignCenter},
+        {"Importo tot.", 108, Qt::AlignRight}, {"Es.", 26, Qt::AlignCenter},
+        {"", 22, Qt::AlignCenter},
+    };
+    for (int pg = 0; pg < 6; ++pg) {
+        const QString nn = QString::number(pg + 1).rightJustified(2, u'0');
+        const QString x = lettere.mid(pg, 1);
+        auto *page = kit::named(new QFrame(holder), QStringLiteral("grpPage") + nn);
+        page->setStyleSheet(QStringLiteral("QFrame#grpPage%1 { background: white; border: 1px solid #87CEEB; }").arg(nn));
+        clearsHint(page);
+        auto *g = new QGridLayout(page);
+        g->setContentsMargins(6, 4, 6, 4);
+        g->setHorizontalSpacing(4);
+        g->setVerticalSpacing(3);
+
+        // The strip: back arrow, title, forward arrow.
+        const bool primo = pg == 0, ultimo = pg == 5;
+        imgIndietro[std::size_t(pg)] = kit::pictureButton(
+            page, QStringLiteral("imgIndietro_") + x, QString(),
+            style()->standardIcon(primo ? QStyle::SP_MediaSeekBackward : QStyle::SP_ArrowLeft));
+        imgAvanti[std::size_t(pg)] = kit::pictureButton(
+            page, QStringLiteral("imgAvanti_") + x, QString(),
+            style()->standardIcon(ultimo ? QStyle::SP_MediaSeekForward : QStyle::SP_ArrowRight));
+        for (QToolButton *a : {imgIndietro[std::size_t(pg)], imgAvanti[std::size_t(pg)]})
+            a->setIconSize(QSize(22, 15));
+        auto *titoloPagina = kit::label(QStringLiteral("PRODOTTI E SERVIZI FORNITI"), page, QStringLiteral("titProdotti_") + x);
+        titoloPagina->setAlignment(Qt::AlignCenter);
+        titoloPagina->setFont(carattere(13, true, QStringLiteral("Verdana")));
+        titoloPagina->setStyleSheet(QStringLiteral("QLabel { background: #1E4E8C; color: white; padding: 3px; }"));
+        clearsHint(titoloPagina);
+        if (primo) {
+            imgIndietro[0]->setEnabled(false);
+            imgIndietro[0]->setCursor(Qt::ArrowCursor);
+        } else {
+            connect(imgIndietro[std::size_t(pg)], &QToolButton::clicked, this, [this, pg] { vaiAPagina(pg); });
+            hint(imgIndietro[std::size_t(pg)], QStringLiteral("Visualizza i cinque articoli precedenti."));
+        }
+        if (ultimo) {
+            imgAvanti[5]->setEnabled(false);
+            imgAvanti[5]->setCursor(Qt::ArrowCursor);
+        } else {
+            connect(imgAvanti[std::size_t(pg)], &QToolButton::clicked, this, [this, pg] { vaiAPagina(pg + 2); });
+            hint(imgAvanti[std::size_t(pg)], QStringLiteral("Visualizza i prossimi cinque articoli."));
+        }
+        g->addWidget(imgIndietro[std::size_t(pg)], 0, 0);
+        g->addWidget(titoloPagina, 0, 1, 1, 7);
+        g->addWidget(imgAvanti[std::size_t(pg)], 0, 8);
+
+        for (int c = 0; c < int(std::size(colonneGriglia)); ++c) {
+            QLabel *t = kit::label(QString::fromUtf8(colonneGriglia[c].titolo), page);
+            t->setFont(carattere(11, true));
+            t->setAlignment(colonneGriglia[c].allineamento);
+            g->addWidget(t, 1, c);
+            if (colonneGriglia[c].larghezza > 0)
+                g->setColumnMinimumWidth(c, colonneGriglia[c].larghezza);
+        }
+        g->setColumnStretch(3, 1);
+
+        for (int i = 0; i < 5; ++i) {
+            const int r = pg * 5 + i;
+            Riga &riga = righe[std::size_t(r)];
+            const auto nome = [r](const char *prefisso) { return nomeRiga(prefisso, r); };
+            riga.lblNum = kit::label(QString::number(r + 1) + u'.', page, nome("lblNum"));
+            riga.lblNum->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            riga.lblNum->setFont(carattere(12, true));
+            riga.txtQuant = casella(page, nome("txtQuant"), 54);
+            riga.txtCodice = casella(page, nome("txtCodice"), 142);
+            riga.txtDesc = casella(page, nome("txtDesc"));
+            riga.txtPrezzo = casella(page, nome("txtPrezzo"), 108);
+            riga.txtPercSconto = casella(page, nome("txtPercSconto"), 54);
+            riga.txtQuant->setAlignment(Qt::AlignCenter);
+            riga.txtPercSconto->setAlignment(Qt::AlignCenter);
+            riga.txtPrezzo->setAlignment(Qt::AlignRight);
+            riga.txtImporto = totale(page, nome("txtImporto"));
+            riga.txtImporto->setFixedWidth(108);
+            riga.txtImporto->setFixedHeight(22);
+            riga.chkEs = kit::named(new QCheckBox(page), nome("chkEs"));
+            riga.impMag = attrezzo(page, nome("impMag"), QStyle::SP_FileDialogListView);
+            QWidget *celle[] = {riga.lblNum, riga.txtQuant, riga.txtCodice, riga.txtDesc, riga.txtPrezzo,
+                                riga.txtPercSconto, riga.txtImporto, riga.chkEs, riga.impMag};
+            for (int c = 0; c < int(std::size(celle)); ++c)
+                g->addWidget(celle[c], 2 + i, c, c == 7 ? Qt::AlignCenter : Qt::Alignment());
+        }
+        grpPage[std::size_t(pg)] = page;
+        stack->addWidget(page);
+    }
+    stack->setCurrentIndex(0);
+    return holder;
+}
+
+QWidget *TfrmPreventivi::buildTotals(QWidget *body)
+{
+    auto *f = kit::named(new QFrame(body), QStringLiteral("panTotali"));
+    f->setStyleSheet(QStringLiteral("QFrame#panTotali { background: white; border: 1px solid #87CEEB; border-radius: 4px; }"));
+    clearsHint(f);
+    auto *g = new QGridLayout(f);
+    g->setContentsMargins(8, 4, 8, 4);
+    g->setHorizontalSpacing(6);
+    g->setVerticalSpacing(4);
+
+    txtPercIva = casella(f, QStringLiteral("txtPercIva"), 47);
+    txtPercIva->setAlignment(Qt::AlignCenter);
+    cmdCalcola = kit::named(new QPushButton(QStringLiteral("Calcola"), f), QStringLiteral("cmdCalcola"));
+    cmdCalcola->setCursor(Qt::PointingHandCursor);
+    cmdCalcola->setFixedHeight(24);
+    txtTotImponibile = totale(f, QStringLiteral("txtTotImponibile"));
+    txtTotImposta = totale(f, QStringLiteral("txtTotImposta"));
+    txtTotIva = totale(f, QStringLiteral("txtTotIva"));
+    txtTotEsente = totale(f, QStringLiteral("txtTotEsente"));
+    txtTotFattura = totale(f, QStringLiteral("txtTotFattura"), true);
+    txtNote = casella(f, QStringLiteral("txtNote"));
+    chkSaldata = kit::named(new QCheckBox(QStringLiteral("In sospeso"), f), QStringLiteral("chkSaldata"));
+    chkSaldata->setFont(carattere(12, true));
+
+    auto *riga1 = new QHBoxLayout;
+    riga1->setSpacing(6);
+    riga1->addWidget(titolo(QStringLiteral("IVA:"), f, QStringLiteral("titPercIva")));
+    riga1->addWidget(txtPercIva);
+    riga1->addWidget(titolo(QStringLiteral("%"), f, QStringLiteral("lblPercIva")));
+    riga1->addWidget(cmdCalcola);
+    riga1->addSpacing(12);
+    const std::pair<const char *, QLabel *> totali[] = {
+        {"Tot. imponibile:", txtTotImponibile}, {"Tot. imposta:", txtTotImposta},
+        {"Tot. IVA inclusa:", txtTotIva},       {"Tot. esente:", txtTotEsente},
+    };
+    for (const auto &[cap, lbl] : totali) {
+        riga1->addWidget(titolo(QString::fromUtf8(cap), f));
+        riga1->addWidget(lbl);
+    }
+    riga1->addStretch(1);
+    QLabel *tot = titolo(QStringLiteral("TOTALE PREVENTIVO:"), f, QStringLiteral("titTotFattura"));
+    tot->setFont(carattere(13, true));
+    riga1->addWidget(tot);
+    riga1->addWidget(txtTotFattura);
+    g->addLayout(riga1, 0, 0);
+    auto *riga2 = new QHBoxLayout;
+    riga2->addWidget(titolo(QStringLiteral("NOTE:"), f, QStringLiteral("titNote")));
+    riga2->addWidget(txtNote, 1);
+    riga2->addSpacing(12);
+    riga2->addWidget(chkSaldata);
+    g->addLayout(riga2, 1, 0);
+
+    m_campi[cTotImponibile] = txtTotImponibile;
+    m_campi[cPercIva] = txtPercIva;
+    m_campi[cTotImposta] = txtTotImposta;
+    m_campi[cTotIva] = txtTotIva;
+    m_campi[cTotEsente] = txtTotEsente;
+    m_campi[cTotPreventivo] = txtTotFattura;
+    m_campi[cNote] = txtNote;
+    return f;
+}
+
+QWidget *TfrmPreventivi::controllo(Campo c) const
+{
+    return m_campi[std::size_t(c)];
+}
+
+QWidget *TfrmPreventivi::cella(int r, Colonna c) const
+{
+    const Riga &riga = righe[std::size_t(r)];
+    QWidget *celle[kColonne] = {riga.txtQuant, riga.txtCodice, riga.txtDesc,
+                                riga.txtPrezzo, riga.txtPercSconto, riga.txtImporto};
+    return celle[c];
+}
+
+QString TfrmPreventivi::percorso() const
+{
+    return text::trim(lblFile->text());
+}
+
+PreventivoTesti TfrmPreventivi::schermata() const
+{
+    PreventivoTesti t;
+    for (int i = 0; i < kCampi; ++i)
+        t.campo[std::size_t(i)] = testoDi(m_campi[std::size_t(i)]);
+    for (int r = 0; r < kRighePreventivo; ++r) {
+        for (int c = 0; c < kColonne; ++c)
+            t.riga[std::size_t(r)].testo[std::size_t(c)] = testoDi(cella(r, Colonna(c)));
+        t.riga[std::size_t(r)].esente = righe[std::size_t(r)].chkEs->isChecked();
+    }
+    t.sospeso = chkSaldata->isChecked();
+    return t;
+}
+
+void TfrmPreventivi::applica(const PreventivoTesti &t)
+{
+    for (int i = 0; i < kCampi; ++i)
+        scriviIn(m_campi[std::size_t(i)], t.campo[std::size_t(i)]);
+    if (t.sospeso)
+        chkSaldata->setChecked(*t.sospeso);
+    for (int r = 0; r < kRighePreventivo; ++r) {
+        for (int c = 0; c < kColonne; ++c)
+            scriviIn(cella(r, Colonna(c)), t.riga[std::size_t(r)].testo[std::size_t(c)]);
+        if (t.riga[std::size_t(r)].esente)
+            righe[std::size_t(r)].chkEs->setChecked(*t.riga[std::size_t(r)].esente);
+    }
+}
+
+void TfrmPreventivi::applicaCalcolo(const PreventivoTesti &t)
+{
+    for (int r = 0; r < kRighePreventivo; ++r)
+        for (Colonna c : {rQuant, rPrezzo, rImporto})
+            scriviIn(cella(r, c), t.riga[std::size_t(r)].testo[c]);
+    for (Campo c : {cTotImponibile, cPercIva, cTotImposta, cTotIva, cTotEsente, cTotPreventivo})
+        scriviIn(m_campi[c], t.campo[c]);
+}
+
+void TfrmPreventivi::MostraScheda(const PreventivoRecord &rec, qint64)
+{
+    applica(fromRecord(rec));
+}
+
+void TfrmPreventivi::showEvent(QShowEvent *event)
+{
+    EditorFrame::showEvent(event);
+    if (event->spontaneous())
+        return;
+    const auto valori = leggiDitta();
+    for (int i = 0; i < kChiaviDitta; ++i)
+        scriviIn(m_campi[chiaviDitta()[std::size_t(i)].campo], valori[std::size_t(i)]);
+    PulisciScheda();
+}
+
+void TfrmPreventivi::closeEvent(QCloseEvent *event)
+{
+    std::array<QString, kChiaviDitta> valori;
+    for (int i = 0; i < kChiaviDitta; ++i)
+        valori[std::size_t(i)] = testoDi(m_campi[chiaviDitta()[std::size_t(i)].campo]);
+    if (!scriviDitta(valori))
+        platform::avviso(QStringLiteral("Attenzione: non è stato possibile scrivere il file delle impostazioni "
+                                        "Rotalis.ini.\r\n\r\nI dati della ditta emittente non sono stati salvati."),
+                         this);
+    EditorFrame::closeEvent(event);
+}
+
+void TfrmPreventivi::PulisciScheda()
+{
+    for (Campo c : {cNumPreventivo, cData, cCliente, cViaCliente, cCapCliente, cCittaCliente, cProvCliente,
+                    cIvaCliente, cCodFiscCliente, cRiferimenti, cNote, cVeicolo, cClasse, cRitiro, cRiconsegna,
+                    cAlimentazione, cPosti, cTotImponibile, cTotImposta, cTotIva, cTotEsente, cTotPreventivo})
+        scriviIn(m_campi[c], QString());
+    for (int r = 0; r < kRighePreventivo; ++r) {
+        for (int c = 0; c < kColonne; ++c)
+            scriviIn(cella(r, Colonna(c)), QString());
+        righe[std::size_t(r)].chkEs->setChecked(false);
+    }
+    static_cast<QStackedLayout *>(grpPage[0]->parentWidget()->layout())->setCurrentIndex(0);
+    chkSaldata->setChecked(false);
+    // No item selected in the province lists; the issuer's text stays.
+    for (QComboBox *c : {txtProvDitta, txtProvCliente}) {
+        const QString t = c->currentText();
+        c->setCurrentIndex(-1);
+        c->setEditText(t);
+    }
+    lblPosizione->clear();
+    txtCliente->setFocus(Qt::OtherFocusReason);
+}
+
+int TfrmPreventivi::paginaVisibile() const
+{
+    for (int p = 0; p < 6; ++p)
+        if (!grpPage[std::size_t(p)]->isHidden())
+            return p + 1;
+    return 1;
+}
+
+void TfrmPreventivi::vaiAPagina(int p)
+{
+    static_cast<QStackedLayout *>(grpPage[0]->parentWidget()->layout())->setCurrentIndex(p - 1);
+    righe[std::size_t((p - 1) * 5)].txtQuant->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmPreventivi::focusSu(const QString &name)
+{
+    auto *w = findChild<QWidget *>(name);
+    if (!w)
+        return;
+    for (int p = 0; p < 6; ++p)
+        if (grpPage[std::size_t(p)]->isAncestorOf(w))
+            static_cast<QStackedLayout *>(grpPage[0]->parentWidget()->layout())->setCurrentIndex(p);
+    w->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmPreventivi::cmdCalcolaClick()
+{
+    PreventivoTesti q = schermata();
+    calcolaTotali(q); // a failure leaves the totals at 0,00, as the button has always done
+    applicaCalcolo(q);
+}
+
+void TfrmPreventivi::cmdSalvaClick()
+{
+    // The field being edited is left first, so its exit rule runs.
+    if (QWidget *f = QApplication::focusWidget(); f && isAncestorOf(f))
+        f->clearFocus();
+    PreventivoTesti q = schermata();
+    if (const auto errore = calcolaTotali(q)) {
+        // Nothing is stored in place of a calculation that failed.
+        platform::avviso(avvisoCalcolo(*errore), this);
+        focusSu(controlloCalcolo(*errore));
+        return;
+    }
+    applicaCalcolo(q);
+    for (const auto &rifiuto : {controllaSalvataggio(q), controllaLunghezze(q)}) {
+        if (rifiuto) {
+            platform::avviso(rifiuto->messaggio, this);
+            focusSu(rifiuto->controllo);
+            return;
+        }
+    }
+    m_archivio->kinds.accessError = platform::MsgKind::Warning;
+    m_archivio->cmdSalva();
+}
+
+void TfrmPreventivi::cmdPrimoClick()
+{
+    m_archivio->kinds.accessError = platform::MsgKind::Warning;
+    m_archivio->cmdPrimo();
+}
+
+void TfrmPreventivi::cmdIndietroClick()
+{
+    m_archivio->kinds.accessError = platform::MsgKind::Error;
+    m_archivio->cmdIndietro();
+}
+
+void TfrmPreventivi::cmdAvantiClick()
+{
+    m_archivio->kinds.accessError = platform::MsgKind::Error;
+    m_archivio->cmdAvanti();
+}
+
+void TfrmPreventivi::cmdUltimoClick()
+{
+    m_archivio->kinds.accessError = platform::MsgKind::Error;
+    m_archivio->cmdUltimo();
+}
+
+void TfrmPreventivi::cmdNuovoClick()
+{
+    lblInizio->setText(numerazione::leggiInizio(QStringLiteral("preventivi")));
+    if (text::trim(lblInizio->text()).isEmpty())
+        lblInizio->setText(QStringLiteral("1"));
+    TypedRecordFile<PreventivoRecord> f(percorso());
+    const qint64 archiviati = f.open() ? f.count() : -1;
+    f.close();
+    if (archiviati < 0) {
+        platform::errore(kAccesso, this);
+        return;
+    }
+    PulisciScheda();
+    QString numero;
+    if (!numeroProposto(lblInizio->text(), archiviati, numero)) {
+        platform::errore(kAccesso, this);
+        return;
+    }
+    txtNumFatt->setText(numero);
+    txtData->setText(TodayText());
+    txtCliente->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmPreventivi::cmdNumerazioneClick()
+{
+    numerazione::apri(this, QStringLiteral("preventivi"), QStringLiteral(" Impostazione inizio numerazione preventivi"));
+}
+
+void TfrmPreventivi::btnFocusClick()
+{
+    txtNumFatt->setText(text::trim(txtNumFatt->text()));
+}
