@@ -118,7 +118,7 @@ TfrmMenuPreventivi::TfrmMenuPreventivi(QWidget *parent) : QWidget(parent)
     outer->addWidget(panel, 0, 0, Qt::AlignCenter);
 
     // The year: four digits typed, Enter moves to Apri without pressing it.
-    campi::filtroTasti(txtAnnoPreventivi, kit::isDigit);
+    tasti::filtroTasti(txtAnnoPreventivi, kit::isDigit);
     kit::setTypingRule(txtAnnoPreventivi, kit::digitsOnly(4));
     kit::enterMovesTo(txtAnnoPreventivi, btnApriPreventivi);
     setTabOrder(txtAnnoPreventivi, btnApriPreventivi);

@@ -1,6 +1,14 @@
 #include "quotes/frmPreventivi.h"
 
 #include "common/Text.h"
+#include "common/ui/FocusHighlight.h"
+#include "common/ui/MoneyField.h"
+#include "customers/frmTrovaClienti.h"
+#include "dialogs/frmLogo.h"
+#include "dialogs/ui/DialogKit.h"
+#include "dialogs/ui/VerificaCodice.h"
+#include "platform/ui/Modal.h"
+#include "quotes/ui/CampiPreventivo.h"
 #include "common/ui/Screens.h"
 #include "common/ui/WindowKit.h"
 #include "dialogs/Numerazione.h"
@@ -16,6 +24,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -74,7 +83,7 @@ QLineEdit *casella(QWidget *parent, const QString &name, int larghezza = 0)
 {
     auto *e = kit::named(new QLineEdit(parent), name);
     e->setFont(carattere(12));
-    e->setFixedHeight(22);
+    e->setFixedHeight(24);
     if (larghezza > 0)
         e->setFixedWidth(larghezza);
     return e;
@@ -181,6 +190,9 @@ TfrmPreventivi::TfrmPreventivi(QWidget *parent)
     connect(btnFocus, &QPushButton::clicked, this, &TfrmPreventivi::btnFocusClick);
     connect(cmdCalcola, &QPushButton::clicked, this, &TfrmPreventivi::cmdCalcolaClick);
 
+    wireFields();
+    wireCommands();
+
     m_archivio = std::make_unique<archive::ArchiveEditor<PreventivoRecord>>(
         this, lblPosizione, [this] { return percorso(); },
         [this](const PreventivoRecord &r, qint64 k) { MostraScheda(r, k); },
@@ -204,8 +216,8 @@ void TfrmPreventivi::buildBlocks(QWidget *body)
         f->setStyleSheet(stile.arg(name));
         auto *g = new QGridLayout(f);
         g->setContentsMargins(8, 4, 8, 6);
-        g->setHorizontalSpacing(4);
-        g->setVerticalSpacing(3);
+        g->setHorizontalSpacing(6);
+        g->setVerticalSpacing(6);
         QLabel *h = kit::label(intestazione, f);
         h->setFont(carattere(12, true));
         h->setStyleSheet(QStringLiteral("color: #1E4E8C;"));
@@ -218,6 +230,8 @@ void TfrmPreventivi::buildBlocks(QWidget *body)
         auto *c = kit::named(new QComboBox(parent), name);
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
+        // No completion: the text typed is the text kept, in its own case.
+        c->setCompleter(nullptr);
         c->addItems(province());
         c->setCurrentIndex(-1);
         c->setFixedWidth(58);
@@ -376,8 +390,8 @@ QWidget *TfrmPreventivi::buildPages(QWidget *body)
         clearsHint(page);
         auto *g = new QGridLayout(page);
         g->setContentsMargins(6, 4, 6, 4);
-        g->setHorizontalSpacing(4);
-        g->setVerticalSpacing(3);
+        g->setHorizontalSpacing(6);
+        g->setVerticalSpacing(8);
 
         // The strip: back arrow, title, forward arrow.
         const bool primo = pg == 0, ultimo = pg == 5;
@@ -439,7 +453,7 @@ QWidget *TfrmPreventivi::buildPages(QWidget *body)
             riga.txtPrezzo->setAlignment(Qt::AlignRight);
             riga.txtImporto = totale(page, nome("txtImporto"));
             riga.txtImporto->setFixedWidth(108);
-            riga.txtImporto->setFixedHeight(22);
+            riga.txtImporto->setFixedHeight(24);
             riga.chkEs = kit::named(new QCheckBox(page), nome("chkEs"));
             riga.impMag = attrezzo(page, nome("impMag"), QStyle::SP_FileDialogListView);
             QWidget *celle[] = {riga.lblNum, riga.txtQuant, riga.txtCodice, riga.txtDesc, riga.txtPrezzo,
@@ -733,4 +747,183 @@ void TfrmPreventivi::cmdNumerazioneClick()
 void TfrmPreventivi::btnFocusClick()
 {
     txtNumFatt->setText(text::trim(txtNumFatt->text()));
+}
+
+void TfrmPreventivi::svuotaImporti(int riga)
+{
+    if (riga >= 0)
+        righe[std::size_t(riga)].txtImporto->clear();
+    for (QLabel *t : {txtTotImponibile, txtTotImposta, txtTotIva, txtTotEsente, txtTotFattura})
+        t->clear();
+}
+
+namespace {
+
+// The description boxes refuse these characters when typed or pasted.
+bool carattereDescrizione(QChar c)
+{
+    static const QString rifiutati = QStringLiteral("&/<>£ÀÁÂÄÇÈÉÊËÌÍÎÏÑÒÓÔÖÙÚÛÜàáâäçèéêëìíîïñòóôöùúûü");
+    return !rifiutati.contains(c);
+}
+
+// Province boxes: taking the focus clears the list's selection (the text
+// stays), and Up or Down from no selection show the first code.
+void regoleProvincia(QComboBox *c)
+{
+    kit::onEvent(c, [c](QObject *, QEvent *e) {
+        if (e->type() == QEvent::FocusIn) {
+            const QString t = c->currentText();
+            c->setCurrentIndex(-1);
+            c->setEditText(t);
+        } else if (e->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(e)->key();
+            if ((key == Qt::Key_Up || key == Qt::Key_Down) && c->currentIndex() < 0 && c->count() > 0) {
+                c->setCurrentIndex(0);
+                return true;
+            }
+        } else if (e->type() == QEvent::Wheel) {
+            return true; // the wheel never changes the code
+        }
+        return false;
+    });
+}
+
+} // namespace
+
+void TfrmPreventivi::wireFields()
+{
+    // Focus rectangles behind every box the user types in.
+    for (QWidget *box : std::initializer_list<QWidget *>{
+             txtDitta, txtViaDitta, txtCapDitta, txtCittaDitta, txtProvDitta, txtIvaDitta, txtCodFiscDitta,
+             txtLibero01, txtLibero02, txtCliente, txtViaCliente, txtCapCliente, txtCittaCliente, txtProvCliente,
+             txtIvaCliente, txtCodFiscCliente, txtRiferimenti, txtNumFatt, txtData, txtPagamento, txtBanca, txtIban,
+             txtNote, txtPercIva})
+        focus::eff(box);
+
+    // Typing limits of the text boxes: the capacity of their fields. Text
+    // the program writes (a hand-back, a loaded quote) arrives whole.
+    for (Campo c : {cNumPreventivo, cData, cDitta, cViaDitta, cCapDitta, cCittaDitta, cLibero01, cLibero02, cCliente,
+                    cViaCliente, cCapCliente, cCittaCliente, cRiferimenti, cPagamento, cBanca, cNote})
+        kit::setTypingRule(static_cast<QLineEdit *>(m_campi[c]), kit::limit(campi()[c].capacita));
+    for (QLineEdit *iva : {txtIvaDitta, txtIvaCliente}) {
+        tasti::filtroTasti(iva, kit::isDigit);
+        kit::setTypingRule(iva, kit::digitsOnly(campi()[cIvaDitta].capacita));
+    }
+    // Tax codes, IBAN and provinces: trimmed and upper case as typed.
+    for (QLineEdit *e : {txtCodFiscDitta, txtCodFiscCliente, txtIban})
+        dlgkit::trimmedUpperRule(e, nullptr, e == txtIban ? campi()[cIban].capacita : campi()[cCodFiscDitta].capacita);
+    for (QComboBox *c : {txtProvDitta, txtProvCliente}) {
+        dlgkit::trimmedUpperRule(c->lineEdit(), nullptr, campi()[cProvDitta].capacita);
+        regoleProvincia(c);
+    }
+    kit::onEvent(txtProvCliente, [this](QObject *, QEvent *e) {
+        if (e->type() == QEvent::FocusOut) {
+            const QString t = text::upperAZ(text::trim(txtProvCliente->currentText()));
+            if (t != txtProvCliente->currentText())
+                txtProvCliente->setEditText(t);
+        }
+        return false;
+    });
+
+    // The closed Enter cycle of the header fields.
+    kit::enterChain({txtDitta, txtViaDitta, txtCapDitta, txtCittaDitta, txtProvDitta, txtIvaDitta, txtCodFiscDitta,
+                     txtLibero01, txtLibero02, txtCliente, txtViaCliente, txtCapCliente, txtCittaCliente,
+                     txtProvCliente, txtIvaCliente, txtCodFiscCliente, txtRiferimenti, txtNumFatt, txtData,
+                     txtPagamento, txtBanca, txtIban, txtNote, txtDitta});
+
+    // The numeric boxes: digits and the comma only (typed, pasted or
+    // composed), normalised on leaving; every key empties the amounts that
+    // depend on the box, before anything else.
+    const auto numerico = [this](QLineEdit *box, const VarianteImporto &variante, int capacita, QWidget *dopo,
+                                 int riga) {
+        money::campoImporto(box, variante, capacita);
+        focus::eff(box);
+        kit::enterMovesTo(box, dopo);
+        tasti::primaDiOgniTasto(box, [this, riga] { svuotaImporti(riga); });
+    };
+    for (int r = 0; r < kRighePreventivo; ++r) {
+        Riga &riga = righe[std::size_t(r)];
+        numerico(riga.txtQuant, VarianteImporto::quantitaPreventivo(), colonne()[rQuant].capacita, riga.txtCodice, r);
+        numerico(riga.txtPrezzo, VarianteImporto::prezzoPreventivo(), colonne()[rPrezzo].capacita,
+                 riga.txtPercSconto, r);
+        numerico(riga.txtPercSconto, VarianteImporto::quantitaPreventivo(), colonne()[rSconto].capacita, riga.chkEs,
+                 r);
+        kit::setTypingRule(riga.txtCodice, kit::limit(colonne()[rCodice].capacita));
+        kit::setTypingRule(riga.txtDesc, kit::TypingRule{carattereDescrizione, false, colonne()[rDesc].capacita});
+        for (QLineEdit *e : {riga.txtCodice, riga.txtDesc})
+            focus::eff(e);
+        kit::enterMovesTo(riga.txtCodice, riga.txtDesc);
+        kit::enterMovesTo(riga.txtDesc, riga.txtPrezzo);
+    }
+    money::campoImporto(txtPercIva, VarianteImporto::quantitaPreventivo(), campi()[cPercIva].capacita);
+    kit::enterMovesTo(txtPercIva, txtNote);
+    tasti::primaDiOgniTasto(txtPercIva, [this] { svuotaImporti(-1); });
+}
+
+void TfrmPreventivi::wireCommands()
+{
+    connect(btnCancDitta, &QToolButton::clicked, this, &TfrmPreventivi::btnCancDittaClick);
+    connect(btnLogo, &QToolButton::clicked, this, [this] { logo::apriImpostazione(this); });
+    connect(btnIvaDitta, &QToolButton::clicked, this, [this] { VerificaPartitaIva(this, txtIvaDitta->text()); });
+    connect(btnIvaCliente, &QToolButton::clicked, this, [this] { VerificaPartitaIva(this, txtIvaCliente->text()); });
+    connect(btnCodFiscDitta, &QToolButton::clicked, this,
+            [this] { VerificaCodiceFiscale(this, txtCodFiscDitta->text()); });
+    connect(btnCodFiscCliente, &QToolButton::clicked, this,
+            [this] { VerificaCodiceFiscale(this, txtCodFiscCliente->text()); });
+    connect(impCliente, &QToolButton::clicked, this, &TfrmPreventivi::impClienteClick);
+    connect(impOggi, &QToolButton::clicked, this, &TfrmPreventivi::impOggiClick);
+
+    // The customer lookup hands the chosen customer to this screen.
+    clienti::consegne().add(QStringLiteral("preventivi"), [](const ClienteRecord &r, qint64) {
+        if (!frmPreventivi)
+            return;
+        frmPreventivi->txtCliente->setText(text::trim(r.Cognome.get() + QStringLiteral(" ") + r.Nome.get()));
+        frmPreventivi->txtViaCliente->setText(r.IndirizzoRes.get());
+        frmPreventivi->txtCapCliente->setText(r.CapRes.get());
+        frmPreventivi->txtCittaCliente->setText(r.ComuneRes.get());
+        frmPreventivi->txtProvCliente->setEditText(r.ProvRes.get());
+        frmPreventivi->txtCodFiscCliente->setText(r.CodFisc.get());
+        frmPreventivi->txtIvaCliente->setText(r.PartitaIva.get());
+    });
+
+    // Hints of the controls that have one.
+    const std::pair<QWidget *, const char *> suggerimenti[] = {
+        {btnCancDitta, "Cancella i dati della ditta emittente."},
+        {btnLogo, "Carica il logo della ditta emittente."},
+        {btnIvaDitta, "Controlla il numero di partita IVA."},
+        {btnIvaCliente, "Controlla il numero di partita IVA."},
+        {btnCodFiscDitta, "Controlla il codice fiscale."},
+        {btnCodFiscCliente, "Controlla il codice fiscale."},
+        {impCliente, "Importa i dati del cliente dall'archivio anagrafico."},
+        {cmdDatiComputer, "Apri la finestra per l'inserimento dei dati del veicolo."},
+        {impOggi, "Inserisci la data corrente."},
+        {cmdCalcola, "Effettua il calcolo dei totali."},
+        {chkSaldata, "Contrassegna come preventivo in sospeso."},
+    };
+    for (const auto &[w, h] : suggerimenti)
+        hint(w, QString::fromUtf8(h));
+    for (Riga &riga : righe) {
+        hint(riga.impMag, QStringLiteral("Importa i dati dal listino tariffe."));
+        hint(riga.chkEs, QStringLiteral("Contrassegna come articolo esente da IVA."));
+    }
+}
+
+void TfrmPreventivi::btnCancDittaClick()
+{
+    for (Campo c : {cDitta, cViaDitta, cCapDitta, cCittaDitta, cProvDitta, cIvaDitta, cCodFiscDitta, cLibero01,
+                    cLibero02})
+        scriviIn(m_campi[c], QString());
+    txtDitta->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmPreventivi::impOggiClick()
+{
+    txtData->setText(TodayText());
+}
+
+void TfrmPreventivi::impClienteClick()
+{
+    auto dlg = std::make_unique<TfrmTrovaClienti>(this);
+    dlg->lblMemory->setText(QStringLiteral("preventivi"));
+    platform::execModal(dlg.get());
 }

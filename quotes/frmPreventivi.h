@@ -90,6 +90,12 @@ public:
     void cmdUltimoClick();
     void cmdNumerazioneClick();
     void btnFocusClick();
+    void btnCancDittaClick();
+    void impOggiClick();
+    void impClienteClick();
+    // Empties a line's amount (riga 0..29, -1 for none) and the five totals:
+    // every key in a quantity, price, discount or VAT-rate box does it.
+    void svuotaImporti(int riga);
     // Shows page p (1..6) and gives the focus to its first quantity box.
     void vaiAPagina(int p);
     // The page on screen (1..6).
@@ -116,6 +122,8 @@ private:
     void applica(const preventivi::PreventivoTesti &t);
     void applicaCalcolo(const preventivi::PreventivoTesti &t);
     void focusSu(const QString &name);
+    void wireFields();
+    void wireCommands();
     QString percorso() const;
 
     std::array<QWidget *, preventivi::kCampi> m_campi{};

@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-namespace campi {
+namespace tasti {
 
 namespace {
 
@@ -57,10 +57,13 @@ void filtroTasti(QLineEdit *edit, std::function<bool(QChar)> allowed)
 void primaDiOgniTasto(QWidget *box, std::function<void()> action)
 {
     kit::onEvent(box, [action = std::move(action)](QObject *, QEvent *e) {
-        if (e->type() == QEvent::KeyPress)
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent *>(e)->key();
+        if (key != Qt::Key_Tab && key != Qt::Key_Backtab)
             action();
         return false;
     });
 }
 
-} // namespace campi
+} // namespace tasti

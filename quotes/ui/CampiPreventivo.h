@@ -6,7 +6,7 @@ class QChar;
 class QLineEdit;
 class QWidget;
 
-namespace campi {
+namespace tasti {
 
 // Key filter: Backspace, Delete, Left and Right pass, and so do the keys the
 // window handles itself (Tab, Enter, lone modifiers); any other key passes
@@ -16,7 +16,7 @@ namespace campi {
 void filtroTasti(QLineEdit *edit, std::function<bool(QChar)> allowed);
 
 // Runs `action` on every key press that reaches the box, before the box or
-// its filter acts on it (Tab is the window's and does not reach it).
+// its filter acts on it (not on Tab, which is the window's).
 void primaDiOgniTasto(QWidget *box, std::function<void()> action);
 
-} // namespace campi
+} // namespace tasti

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -80,6 +81,19 @@ protected:
         if (f && qobject_cast<QComboBox *>(f->parentWidget()))
             f = f->parentWidget();
         return f ? f->objectName() : QString();
+    }
+    // Types the text into the focused control, one key per character (also
+    // for characters no test keyboard layout has).
+    static void type(const QString &t)
+    {
+        for (QChar c : t) {
+            QWidget *f = QApplication::focusWidget();
+            const int key = c.toUpper().unicode() < 128 ? c.toUpper().unicode() : int(Qt::Key_unknown);
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(f, &press);
+            QApplication::sendEvent(f, &release);
+        }
     }
     // Stores quotes straight into the year's file (customer "Cliente k").
     void storeQuotes(int n)
