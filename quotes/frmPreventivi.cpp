@@ -16,6 +16,7 @@
 #include "platform/ui/MessageBox.h"
 #include "quotes/Preventivi.h"
 #include "quotes/TotaliPreventivo.h"
+#include "quotes/frmDatiVeicolo.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -872,6 +873,15 @@ void TfrmPreventivi::wireCommands()
             [this] { VerificaCodiceFiscale(this, txtCodFiscCliente->text()); });
     connect(impCliente, &QToolButton::clicked, this, &TfrmPreventivi::impClienteClick);
     connect(impOggi, &QToolButton::clicked, this, &TfrmPreventivi::impOggiClick);
+    connect(cmdDatiComputer, &QPushButton::clicked, this, &TfrmPreventivi::cmdDatiComputerClick);
+    // The vehicle data dialog hands its six values to this screen.
+    dativeicolo::consegne().add(QStringLiteral("preventivi"), [](const dativeicolo::Valori &v, qint64) {
+        if (!frmPreventivi)
+            return;
+        const auto etichette = frmPreventivi->etichetteVeicolo();
+        for (std::size_t i = 0; i < v.size(); ++i)
+            etichette[i]->setText(v[i]);
+    });
 
     // The customer lookup hands the chosen customer to this screen.
     clienti::consegne().add(QStringLiteral("preventivi"), [](const ClienteRecord &r, qint64) {
@@ -925,5 +935,20 @@ void TfrmPreventivi::impClienteClick()
 {
     auto dlg = std::make_unique<TfrmTrovaClienti>(this);
     dlg->lblMemory->setText(QStringLiteral("preventivi"));
+    platform::execModal(dlg.get());
+}
+
+std::array<QLabel *, 6> TfrmPreventivi::etichetteVeicolo() const
+{
+    return {memVeicolo, memMarca, memColore, memImmatricolazione, memAlimentazione, memTarga};
+}
+
+void TfrmPreventivi::cmdDatiComputerClick()
+{
+    auto dlg = std::make_unique<TfrmDatiVeicolo>(this);
+    dlg->lblMemory->setText(QStringLiteral("preventivi"));
+    const auto etichette = etichetteVeicolo();
+    for (std::size_t i = 0; i < etichette.size(); ++i)
+        dlg->caselle()[i]->setText(text::trim(etichette[i]->text()));
     platform::execModal(dlg.get());
 }

@@ -93,6 +93,9 @@ public:
     void btnCancDittaClick();
     void impOggiClick();
     void impClienteClick();
+    void cmdDatiComputerClick();
+    // memVeicolo, memMarca, memColore, memImmatricolazione, memAlimentazione, memTarga.
+    std::array<QLabel *, 6> etichetteVeicolo() const;
     // Empties a line's amount (riga 0..29, -1 for none) and the five totals:
     // every key in a quantity, price, discount or VAT-rate box does it.
     void svuotaImporti(int riga);

@@ -6,6 +6,7 @@
 #include "dialogs/frmCodFisc.h"
 #include "dialogs/frmGuida.h"
 #include "dialogs/frmPartitaIva.h"
+#include "quotes/frmDatiVeicolo.h"
 
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -324,4 +325,56 @@ TEST_F(QuoteEditorTest, HintsAndHelp)
     QTest::mouseClick(ctl<QToolButton>("cmdGuida"), Qt::LeftButton);
     EXPECT_EQ(title, "App Emissione Preventivi");
     EXPECT_TRUE(body.startsWith("L'app Emissione Preventivi è studiata per"));
+}
+
+TEST_F(QuoteEditorTest, VehicleDataGoesThroughItsDialog)
+{
+    const char *labels[] = {"memVeicolo", "memMarca", "memColore", "memImmatricolazione", "memAlimentazione",
+                            "memTarga"};
+    const char *boxes[] = {"txtVeicolo", "txtMarca", "txtColore", "txtImmatricolazione", "txtAlimentazione",
+                           "txtTarga"};
+    for (int i = 0; i < 6; ++i)
+        setText(labels[i], QStringLiteral(" old %1 ").arg(i));
+    struct Case
+    {
+        const char *tag; // nullptr: Annulla
+        bool written;
+    } cases[] = {{nullptr, false}, {"altro", false}, {"preventivi", true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.tag ? c.tag : "Annulla");
+        QStringList filled;
+        QString focus;
+        modalScript.push_back([&](QDialog *d) {
+            auto *dlg = qobject_cast<TfrmDatiVeicolo *>(d);
+            EXPECT_NE(dlg, nullptr);
+            if (!dlg)
+                return int(QDialog::Rejected);
+            EXPECT_EQ(dlg->lblMemory->text(), "preventivi");
+            dlg->show();
+            QApplication::setActiveWindow(dlg);
+            for (int i = 0; i < 6; ++i) {
+                auto *box = dlg->findChild<QLineEdit *>(boxes[i]);
+                filled << box->text();
+                box->setText(QStringLiteral("  new %1  ").arg(i));
+            }
+            // Enter in the last box goes back to the first and presses nothing.
+            dlg->txtTarga->setFocus();
+            QTest::keyClick(dlg->txtTarga, Qt::Key_Return);
+            focus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+            if (!c.tag) {
+                dlg->btnAnnulla->click();
+                return dlg->result();
+            }
+            dlg->lblMemory->setText(c.tag);
+            dlg->btnApplica->click();
+            return dlg->result();
+        });
+        w->cmdDatiComputerClick();
+        EXPECT_EQ(focus, "txtVeicolo");
+        EXPECT_EQ(filled.size(), 6);
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(text(labels[i]), c.written ? QStringLiteral("new %1").arg(i) : QStringLiteral(" old %1 ").arg(i));
+        if (!c.written)
+            EXPECT_EQ(filled.value(0), "old 0"); // filled trimmed
+    }
 }
