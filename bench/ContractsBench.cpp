@@ -1,0 +1,98 @@
+// A year of 20 000 contracts, measured against the floor of reading the file:
+//  - Floor:      reading the whole year's file into memory;
+//  - Search:     the contract search with no criterion in force (every
+//                contract listed), lines built and sorted;
+//  - DaSaldare:  the contracts to be settled, in file order;
+//  - Incassi:    the income summary of the whole year with its total.
+#include "common/ListLines.h"
+#include "common/RecordFile.h"
+#include "contracts/ListaContratti.h"
+#include "contracts/RiepilogoIncassi.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kContratti = 20000;
+
+QString annoContratti()
+{
+    static QTemporaryDir dir;
+    static QString path;
+    if (!path.isEmpty())
+        return path;
+    path = QDir(dir.path()).filePath(QStringLiteral("2026.rvd"));
+    QFile f(path);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    for (int i = 0; i < kContratti; ++i) {
+        ContrattoRecord r{};
+        r.Ditta.set(QStringLiteral("Rotalis S.r.l."));
+        r.NumContratto.set(QString::number(i + 1));
+        r.Data.set(QStringLiteral("%1/%2/2026").arg(1 + i % 28, 2, 10, QChar(u'0')).arg(1 + (i / 7) % 12, 2, 10, QChar(u'0')));
+        r.Cliente.set(QStringLiteral("Cliente %1 Città").arg(i % 997));
+        r.CodFisc.set(QStringLiteral("RSSMRA80A01H%1").arg(i % 1000, 3, 10, QChar(u'0')));
+        r.DataInizio.set(r.Data.get());
+        r.DataFine.set(r.Data.get());
+        r.Targa.set(QStringLiteral("AB%1CD").arg(i % 500, 3, 10, QChar(u'0')));
+        r.Totale.set(QStringLiteral("%1,50").arg(50 + i % 300));
+        r.Note.set(QString(200, u'n'));
+        flag::store(r.Saldato, i % 3 == 0);
+        f.write(reinterpret_cast<const char *>(&r), sizeof r);
+    }
+    f.close();
+    return path;
+}
+
+void Contracts_Floor_ReadYear(benchmark::State &state)
+{
+    const QString path = annoContratti();
+    for (auto _ : state) {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        benchmark::DoNotOptimize(f.readAll());
+    }
+}
+
+void Contracts_Search_AllSorted(benchmark::State &state)
+{
+    const QString path = annoContratti();
+    lists::Filters filtri;
+    for (int i = 0; i < 10; ++i)
+        filtri.add(QString(), false);
+    for (auto _ : state) {
+        lists::LineBuffer lines;
+        lists::buildFilteredLines<ContrattoRecord>(path, filtri, contratti::campiRicerca(), contratti::lineaContratto,
+                                                   true, lines);
+        benchmark::DoNotOptimize(lines.size());
+    }
+}
+
+void Contracts_DaSaldare(benchmark::State &state)
+{
+    const QString path = annoContratti();
+    const auto daSaldare = [](const ContrattoRecord &r) { return r.Saldato.get() == flag::no(); };
+    for (auto _ : state) {
+        lists::LineBuffer lines;
+        lists::buildLines<ContrattoRecord>(path, daSaldare, contratti::lineaContratto, false, lines);
+        benchmark::DoNotOptimize(lines.size());
+    }
+}
+
+void Contracts_Incassi(benchmark::State &state)
+{
+    const QString path = annoContratti();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(contratti::riepilogoIncassi(path, QString(), QString(), QStringLiteral("01/01/2026"),
+                                                             QStringLiteral("31/12/2026")));
+}
+
+} // namespace
+
+BENCHMARK(Contracts_Floor_ReadYear)->Unit(benchmark::kMillisecond);
+BENCHMARK(Contracts_Search_AllSorted)->Unit(benchmark::kMillisecond);
+BENCHMARK(Contracts_DaSaldare)->Unit(benchmark::kMillisecond);
+BENCHMARK(Contracts_Incassi)->Unit(benchmark::kMillisecond);
