@@ -48,6 +48,11 @@ ControlloSalva controllaSalva(const Valori &v)
         if (text::trim(valore(v, c.campo)).isEmpty())
             return {QString::fromUtf8(c.messaggio),
                     QString::fromLatin1(campo(indiceCampo(QLatin1String(c.campo))).controllo)};
+    // An amount is never cut to fit its field: normalising a long typed
+    // number ("9999999999" -> "9999999999,00") must not store another amount.
+    if (text::trim(valore(v, "Importo")).size() > campo(indiceCampo(QStringLiteral("Importo"))).capacita)
+        return {QStringLiteral("Attenzione: l'importo della sanzione è troppo lungo per essere salvato in archivio."),
+                QStringLiteral("txtImporto")};
     return {};
 }
 

@@ -25,7 +25,8 @@ MultaRecord record(const Valori &v);
 QString valore(const Valori &v, const char *nome);
 
 // The save checks, in their order: the first required box that is blank
-// (after trimming) gives its warning and the control that takes the focus.
+// (after trimming) gives its warning and the control that takes the focus;
+// last, an amount longer than its field is refused.
 struct ControlloSalva
 {
     QString messaggio; // empty: every check passed
