@@ -11,17 +11,10 @@
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMap>
 #include <QPushButton>
 #include <QShowEvent>
 
 namespace {
-
-QMap<QString, TfrmImpContrattiRVD::HandBack> &ritorni()
-{
-    static QMap<QString, TfrmImpContrattiRVD::HandBack> m;
-    return m;
-}
 
 lists::ListSettings impostazioni()
 {
@@ -34,14 +27,10 @@ lists::ListSettings impostazioni()
 
 } // namespace
 
-void TfrmImpContrattiRVD::registraRitorno(const QString &tag, HandBack ritorno)
+handback::Registry<ContrattoRecord> &multe::importazioni()
 {
-    ritorni().insert(text::trim(tag), std::move(ritorno));
-}
-
-void TfrmImpContrattiRVD::rimuoviRitorno(const QString &tag)
-{
-    ritorni().remove(text::trim(tag));
+    static handback::Registry<ContrattoRecord> r;
+    return r;
 }
 
 TfrmImpContrattiRVD::TfrmImpContrattiRVD(QWidget *owner)
@@ -131,8 +120,7 @@ TfrmImpContrattiRVD::TfrmImpContrattiRVD(QWidget *owner)
     kit::enterMovesTo(txtAnno, btnApri);
     connect(btnApri, &QPushButton::clicked, this, &TfrmImpContrattiRVD::btnApriClick);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
-    for (auto it = ritorni().cbegin(); it != ritorni().cend(); ++it)
-        handBack(it.key(), it.value());
+    handBacksFrom(multe::importazioni());
 }
 
 void TfrmImpContrattiRVD::showEvent(QShowEvent *event)

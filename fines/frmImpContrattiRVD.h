@@ -4,7 +4,8 @@
 // period and vehicle go into the screen named by the caller tag, which
 // registers what it receives:
 //
-//   TfrmImpContrattiRVD::registraRitorno("multe", [](const ContrattoRecord &c, qint64 k) { ... });
+//   multe::importazioni().add("multe", [](const ContrattoRecord &c, qint64 k) { ... });
+#include "common/HandBacks.h"
 #include "common/ui/ListDialog.h"
 #include "contracts/ContrattoRecord.h"
 
@@ -44,12 +45,14 @@ public:
 
     void btnApriClick();
 
-    static void registraRitorno(const QString &tag, HandBack ritorno);
-    static void rimuoviRitorno(const QString &tag);
-
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     static inline QString s_ultimaRicerca;
 };
+
+namespace multe {
+// The caller tags of the contract import and what each receives.
+handback::Registry<ContrattoRecord> &importazioni();
+} // namespace multe

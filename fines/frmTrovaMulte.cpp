@@ -5,15 +5,8 @@
 #include "fines/Multe.h"
 
 #include <QLineEdit>
-#include <QMap>
 
 namespace {
-
-QMap<QString, TfrmTrovaMulte::HandBack> &ritorni()
-{
-    static QMap<QString, TfrmTrovaMulte::HandBack> m;
-    return m;
-}
 
 lists::ListSettings impostazioni()
 {
@@ -27,14 +20,10 @@ lists::ListSettings impostazioni()
 
 } // namespace
 
-void TfrmTrovaMulte::registraRitorno(const QString &tag, HandBack ritorno)
+handback::Registry<MultaRecord> &multe::consegne()
 {
-    ritorni().insert(text::trim(tag), std::move(ritorno));
-}
-
-void TfrmTrovaMulte::rimuoviRitorno(const QString &tag)
-{
-    ritorni().remove(text::trim(tag));
+    static handback::Registry<MultaRecord> r;
+    return r;
 }
 
 TfrmTrovaMulte::TfrmTrovaMulte(QWidget *owner)
@@ -76,6 +65,5 @@ TfrmTrovaMulte::TfrmTrovaMulte(QWidget *owner)
         focus::eff(edit, QString::fromLatin1(nome));
     kit::enterChain({txtNumVerb, txtDataVerb, txtEnteVerb, txtAgente, txtCliente, txtCodFisc, txtTarga,
                      txtInfrazione, txtArticolo, txtEsito, txtNumVerb});
-    for (auto it = ritorni().cbegin(); it != ritorni().cend(); ++it)
-        handBack(it.key(), it.value());
+    handBacksFrom(multe::consegne());
 }

@@ -5,7 +5,8 @@
 //
 // The screen registers its tag and what it does with the chosen record:
 //
-//   TfrmTrovaMulte::registraRitorno("multe", [](const MultaRecord &r, qint64 k) { ... });
+//   multe::consegne().add("multe", [](const MultaRecord &r, qint64 k) { ... });
+#include "common/HandBacks.h"
 #include "common/ui/ListDialog.h"
 #include "fines/MultaRecord.h"
 
@@ -28,9 +29,11 @@ public:
     QLineEdit *txtArticolo = nullptr;
     QLineEdit *txtEsito = nullptr;
 
-    static void registraRitorno(const QString &tag, HandBack ritorno);
-    static void rimuoviRitorno(const QString &tag);
-
 private:
     static inline QString s_ultimaRicerca;
 };
+
+namespace multe {
+// The caller tags of the fine search and what each receives.
+handback::Registry<MultaRecord> &consegne();
+} // namespace multe

@@ -8,6 +8,7 @@
 #include "contracts/frmMenuRiepCosti.h"
 #include "customers/frmClienti.h"
 #include "fleet/frmAutoparco.h"
+#include "fines/frmMulte.h"
 #include "fleet/frmScadenze.h"
 #include "planner/frmMenuCamere.h"
 #include "planner/frmPlanning.h"
@@ -29,6 +30,7 @@ void createScreens()
     create(frmMenuScadenze);
     create(frmTariffario);
     create(frmPrenotazioni);
+    create(frmMulte);
     create(frmMagazzino);
     create(frmPlanning);
     create(frmMenuCamere);

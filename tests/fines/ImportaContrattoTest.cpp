@@ -62,13 +62,13 @@ protected:
     void SetUp() override
     {
         RotalisTest::SetUp();
-        TfrmImpContrattiRVD::registraRitorno("multe", [this](const ContrattoRecord &c, qint64 k) {
+        multe::importazioni().add("multe", [this](const ContrattoRecord &c, qint64 k) {
             importati.push_back({k, c.Colore.get()});
         });
     }
     void TearDown() override
     {
-        TfrmImpContrattiRVD::rimuoviRitorno("multe");
+        multe::importazioni().remove("multe");
         RotalisTest::TearDown();
     }
     void scriviAnno(std::initializer_list<ContrattoRecord> contratti)

@@ -49,7 +49,7 @@ protected:
     void SetUp() override
     {
         RotalisTest::SetUp();
-        TfrmTrovaMulte::registraRitorno(QStringLiteral("multe"), [this](const MultaRecord &r, qint64 k) {
+        multe::consegne().add(QStringLiteral("multe"), [this](const MultaRecord &r, qint64 k) {
             caricate.push_back({k, r.Cliente.get()});
         });
         TfrmSospeso::registraRitorno([this](const MultaRecord &r, qint64 k) {
@@ -58,7 +58,7 @@ protected:
     }
     void TearDown() override
     {
-        TfrmTrovaMulte::rimuoviRitorno(QStringLiteral("multe"));
+        multe::consegne().remove(QStringLiteral("multe"));
         TfrmSospeso::registraRitorno({});
         RotalisTest::TearDown();
     }
