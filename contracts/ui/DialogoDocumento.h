@@ -1,0 +1,23 @@
+#pragma once
+// The look of the small dialogs that print or write a contract's documents:
+// a fixed window with a white panel holding the title and a line telling what
+// the buttons do, the buttons under it (Verdana, hand cursor, never pressed by
+// Enter unless focused).
+#include <QString>
+
+#include <initializer_list>
+
+class QDialog;
+class QPushButton;
+
+namespace documento {
+
+void impagina(QDialog *dialog, const QString &nome, const QString &caption, const QString &titolo,
+              const QString &spiegazione);
+QPushButton *pulsante(QDialog *dialog, const QString &nome, const QString &testo);
+// A column of wide buttons, one under the other.
+void colonna(QDialog *dialog, std::initializer_list<QPushButton *> pulsanti);
+// A row of buttons, the first at the left, the last at the right.
+void riga(QDialog *dialog, std::initializer_list<QPushButton *> pulsanti);
+
+} // namespace documento
