@@ -1,5 +1,6 @@
 #pragma once
-// The look of the small dialogs that print or write a contract's documents:
+// The look of the small dialogs that print or write a document of the record
+// shown in an editor (contract, return report):
 // a fixed window with a white panel holding the title and a line telling what
 // the buttons do, the buttons under it (Verdana, hand cursor, never pressed by
 // Enter unless focused).
