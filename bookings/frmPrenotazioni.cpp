@@ -521,11 +521,7 @@ void TfrmPrenotazioni::wireKeys()
 
     // Plate and tax code: trimmed and in upper case after every change.
     for (QLineEdit *e : {txtTarga, txtCodFisc}) {
-        connect(e, &QLineEdit::textEdited, e, [e] {
-            const QString t = text::upperAZ(text::trim(e->text()));
-            if (t != e->text())
-                e->setText(t);
-        });
+        connect(e, &QLineEdit::textEdited, e, [e] { kit::tidyKeepingCaret(e, true); });
     }
     // E-mail: trimmed after every change and when it loses the focus.
     connect(txtEmail, &QLineEdit::textEdited, txtEmail, [this] {

@@ -66,15 +66,17 @@ void formaDuranteDigitazione(QLineEdit *edit, Forma forma)
     if (forma == Forma::Nessuna)
         return;
     QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, forma](const QString &) {
-        const QString t = edit->text(); // after the key filter has run
-        const QString nuovo = applicaForma(forma, t);
-        if (nuovo == t)
+        // After the key filter has run.
+        if (forma == Forma::Maiuscolo) {
+            const int cursore = edit->cursorPosition();
+            const QString nuovo = text::upperAZ(edit->text());
+            if (nuovo != edit->text()) {
+                edit->setText(nuovo);
+                edit->setCursorPosition(cursore);
+            }
             return;
-        int cursore = edit->cursorPosition();
-        if (forma == Forma::Spazi || forma == Forma::SpaziMaiuscolo)
-            cursore -= int(t.size() - text::trimLeft(t).size());
-        edit->setText(nuovo);
-        edit->setCursorPosition(std::clamp(cursore, 0, int(nuovo.size())));
+        }
+        kit::tidyKeepingCaret(edit, forma == Forma::SpaziMaiuscolo);
     });
 }
 

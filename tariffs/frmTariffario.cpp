@@ -272,14 +272,7 @@ void TfrmTariffario::buildLayout()
                             });
     }
     // The IBAN is kept trimmed and in upper case at every change.
-    connect(txtIban, &QLineEdit::textChanged, this, [this](const QString &t) {
-        const QString fixed = text::upperAZ(text::trim(t));
-        if (fixed != t) {
-            const int cursor = std::min<int>(txtIban->cursorPosition(), int(fixed.size()));
-            txtIban->setText(fixed);
-            txtIban->setCursorPosition(cursor);
-        }
-    });
+    connect(txtIban, &QLineEdit::textChanged, this, [this] { kit::tidyKeepingCaret(txtIban, true); });
 }
 
 QString TfrmTariffario::testo(int i) const

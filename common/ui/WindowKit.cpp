@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 
 namespace kit {
@@ -27,15 +28,9 @@ private:
 
 // Applies a typing rule to the text the user just inserted into `before`,
 // which turned it into `after`. Returns the resulting text and cursor.
-QString filterInsertion(const TypingRule &rule, const QString &before, const QString &after, int &cursor)
+QString filterInsertion(const TypingRule &rule, const QString &before, const QString &after, int caret, int &cursor)
 {
-    qsizetype prefix = 0;
-    const qsizetype minLen = std::min(before.size(), after.size());
-    while (prefix < minLen && before[prefix] == after[prefix])
-        ++prefix;
-    qsizetype suffix = 0;
-    while (suffix < minLen - prefix && before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
-        ++suffix;
+    const auto [prefix, suffix] = editSpan(before, after, caret);
     const QString inserted = after.mid(prefix, after.size() - prefix - suffix);
     QString kept;
     kept.reserve(inserted.size());
@@ -121,7 +116,7 @@ void setTypingRule(QLineEdit *edit, TypingRule rule)
     QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, previous](const QString &) { *previous = edit->text(); });
     QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, previous, rule](const QString &t) {
         int cursor = 0;
-        const QString result = filterInsertion(rule, *previous, t, cursor);
+        const QString result = filterInsertion(rule, *previous, t, edit->cursorPosition(), cursor);
         if (result != t) {
             edit->setText(result);
             edit->setCursorPosition(cursor);
@@ -138,7 +133,41 @@ bool isDigit(QChar c)
 QString applyTypingRule(const TypingRule &rule, const QString &text)
 {
     int cursor = 0;
-    return filterInsertion(rule, QString(), text, cursor);
+    return filterInsertion(rule, QString(), text, -1, cursor);
+}
+
+EditSpan editSpan(const QString &before, const QString &after, int caret)
+{
+    EditSpan s;
+    if (caret >= 0 && caret <= after.size()) {
+        const qsizetype tail = after.size() - caret;
+        if (tail <= before.size() && QStringView(before).right(tail) == QStringView(after).right(tail)) {
+            s.suffix = tail;
+            const qsizetype limit = std::min<qsizetype>(caret, before.size() - tail);
+            while (s.prefix < limit && before[s.prefix] == after[s.prefix])
+                ++s.prefix;
+            return s;
+        }
+    }
+    const qsizetype minLen = std::min(before.size(), after.size());
+    while (s.prefix < minLen && before[s.prefix] == after[s.prefix])
+        ++s.prefix;
+    while (s.suffix < minLen - s.prefix && before[before.size() - 1 - s.suffix] == after[after.size() - 1 - s.suffix])
+        ++s.suffix;
+    return s;
+}
+
+void tidyKeepingCaret(QLineEdit *edit, bool upper)
+{
+    const QString t = edit->text();
+    const QString trimmed = text::trim(t);
+    const QString tidy = upper ? text::upperAZ(trimmed) : trimmed;
+    if (tidy == t)
+        return;
+    const int leading = int(t.size() - text::trimLeft(t).size());
+    const int caret = std::clamp(edit->cursorPosition() - leading, 0, int(tidy.size()));
+    edit->setText(tidy);
+    edit->setCursorPosition(caret);
 }
 
 QLabel *label(const QString &text, QWidget *parent, const QString &name)

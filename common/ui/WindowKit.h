@@ -53,6 +53,22 @@ inline TypingRule limit(int maxLength) { return TypingRule{nullptr, false, maxLe
 // Applies a rule to a text as typing would (for tests and key handlers).
 QString applyTypingRule(const TypingRule &rule, const QString &text);
 
+// Where a user's edit turned `before` into `after`: after is
+// before.left(prefix) + the inserted text + before.right(suffix). `caret` is
+// the box's cursor after the edit, which stands just after what was typed or
+// pasted: it tells which of two equal neighbouring characters the edit
+// touched ("11" with "1" typed at the start). -1 when not known.
+struct EditSpan
+{
+    qsizetype prefix = 0;
+    qsizetype suffix = 0;
+};
+EditSpan editSpan(const QString &before, const QString &after, int caret);
+
+// Replaces the box's text by its trimmed form (characters 0-32 at both ends),
+// a-z turned to A-Z when `upper`, keeping the caret after the same character.
+void tidyKeepingCaret(QLineEdit *edit, bool upper);
+
 // A label that shows its text as plain text.
 QLabel *label(const QString &text, QWidget *parent, const QString &name = QString());
 

@@ -21,15 +21,9 @@
 namespace dlgkit {
 
 QString applyTrimmedUpperRule(const std::function<bool(QChar)> &allowed, int maxLength, const QString &before,
-                              const QString &after, int *cursor)
+                              const QString &after, int caret, int *cursor)
 {
-    const qsizetype minLen = std::min(before.size(), after.size());
-    qsizetype prefix = 0;
-    while (prefix < minLen && before[prefix] == after[prefix])
-        ++prefix;
-    qsizetype suffix = 0;
-    while (suffix < minLen - prefix && before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
-        ++suffix;
+    const auto [prefix, suffix] = kit::editSpan(before, after, caret);
     const QString inserted = after.mid(prefix, after.size() - prefix - suffix);
     QString left = after.left(prefix);
     const QString right = after.right(suffix);
@@ -55,10 +49,12 @@ void trimmedUpperRule(QLineEdit *edit, std::function<bool(QChar)> allowed, int m
 {
     // textEdited fires for the user's edits only, never for setText.
     auto previous = std::make_shared<QString>(edit->text());
-    QObject::connect(edit, &QLineEdit::textChanged, edit, [previous](const QString &t) { *previous = t; });
+    // The box's own text, not the signal's: the text set inside textEdited is
+    // followed by a textChanged that still carries the text as typed.
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, previous](const QString &) { *previous = edit->text(); });
     QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, previous, allowed, maxLength](const QString &t) {
         int cursor = 0;
-        const QString result = applyTrimmedUpperRule(allowed, maxLength, *previous, t, &cursor);
+        const QString result = applyTrimmedUpperRule(allowed, maxLength, *previous, t, edit->cursorPosition(), &cursor);
         if (result != t) {
             edit->setText(result);
             edit->setCursorPosition(cursor);

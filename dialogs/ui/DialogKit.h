@@ -22,9 +22,11 @@ namespace dlgkit {
 // maxLength. Pasted text counts as if typed character by character, so blanks
 // around it cost no room. The text the program writes is left as it is.
 void trimmedUpperRule(QLineEdit *edit, std::function<bool(QChar)> allowed, int maxLength);
-// The rule applied to one edit: `before` turned into `after` by the user.
+// The rule applied to one edit: `before` turned into `after` by the user, the
+// caret at `caret` after it (-1: not known); `cursor` receives the caret's
+// place in the result.
 QString applyTrimmedUpperRule(const std::function<bool(QChar)> &allowed, int maxLength, const QString &before,
-                              const QString &after, int *cursor = nullptr);
+                              const QString &after, int caret, int *cursor = nullptr);
 
 // Only the digits, Backspace, Delete, Left and Right reach the box; every other
 // key is dropped, Tab included. Enter is left to the window's Enter rule;

@@ -30,6 +30,35 @@ TEST(TypingRule, AppliesToKeysAndPasteButNotToSetText)
     EXPECT_EQ(edit.text(), "abcdefgh");
 }
 
+// Both ways of upper-casing a box keep the caret after what was just typed.
+TEST(TypingRule, UpperCasingKeepsTheCaret)
+{
+    struct Case
+    {
+        const char *keys;
+        const char *rule;  // the typing rule's result
+        const char *tidy;  // tidyKeepingCaret's result (trimmed too)
+    };
+    const Case cases[] = {
+        {"aab", "AAB", "AAB"},
+        {"AB<BC", "ABCB", "ABCB"},
+        {"11^12", "1211", "1211"},
+        {"ab^cd", "CDAB", "CDAB"},
+        {" a^b", "B A", "BA"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.keys);
+        QLineEdit withRule;
+        kit::setTypingRule(&withRule, kit::upperCase(16));
+        QLineEdit tidied;
+        QObject::connect(&tidied, &QLineEdit::textEdited, &tidied, [&tidied] { kit::tidyKeepingCaret(&tidied, true); });
+        testsupport::typeKeys(&withRule, c.keys);
+        testsupport::typeKeys(&tidied, c.keys);
+        EXPECT_EQ(withRule.text(), c.rule);
+        EXPECT_EQ(tidied.text(), c.tidy);
+    }
+}
+
 TEST(EnterChain, EnterMovesTheFocusAlong)
 {
     QWidget w;

@@ -145,6 +145,42 @@ TEST_F(CheckDialogs, TaxCodeTypingTurnsToUpperCaseAndTrims)
     EXPECT_EQ(lastMessage(), QString::fromUtf8("Il codice fiscale digitato è VALIDO."));
 }
 
+TEST_F(CheckDialogs, UpperCasingKeepsTheCaretWhereTheUserTypes)
+{
+    struct Caso
+    {
+        const char *tasti;
+        const char *testo;
+    };
+    const Caso casi[] = {
+        {"rssmra80a01h501u", "RSSMRA80A01H501U"},
+        {"aab", "AAB"},
+        {"ab<bc", "ABCB"},   // typed in the middle
+        {"11^12", "1211"},   // typed before an equal character
+        {"  ab", "AB"},      // leading blanks go, the caret follows
+        {"ab^ c", "CAB"},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.tasti);
+        withDialog<TfrmCodFisc>([&] { VerificaCodiceFiscale(&owner, ""); }, [&](TfrmCodFisc *dlg) {
+            testsupport::typeKeys(dlg->txtCodFisc, c.tasti);
+            EXPECT_EQ(dlg->txtCodFisc->text(), c.testo);
+            dlg->btnChiudi->click();
+        });
+        withDialog<TfrmIban>([&] { VerificaIban(&owner, ""); }, [&](TfrmIban *dlg) {
+            testsupport::typeKeys(dlg->txtIban, c.tasti);
+            EXPECT_EQ(dlg->txtIban->text(), c.testo);
+            dlg->btnChiudi->click();
+        });
+    }
+    messages.clear();
+    withDialog<TfrmCodFisc>([&] { VerificaCodiceFiscale(&owner, ""); }, [&](TfrmCodFisc *dlg) {
+        testsupport::typeKeys(dlg->txtCodFisc, "rssmra80a01h501u");
+        dlg->btnControlla->click();
+    });
+    EXPECT_EQ(lastMessage(), QString::fromUtf8("Il codice fiscale digitato è VALIDO."));
+}
+
 TEST_F(CheckDialogs, CloseButtonsCloseWithoutVerdict)
 {
     EXPECT_FALSE(withDialog<TfrmCodFisc>([&] { VerificaCodiceFiscale(&owner, "X"); },

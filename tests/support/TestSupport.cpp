@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <QEventLoop>
 #include <QFont>
 
@@ -100,6 +101,18 @@ QString RotalisTest::file(const QString &name) const
 void RotalisTest::setNow(const QDateTime &dt)
 {
     platform::setFixedNow(dt);
+}
+
+void typeKeys(QWidget *box, const char *keys)
+{
+    for (const char *k = keys; *k; ++k) {
+        if (*k == '<')
+            QTest::keyClick(box, Qt::Key_Left);
+        else if (*k == '^')
+            QTest::keyClick(box, Qt::Key_Home);
+        else
+            QTest::keyClicks(box, QString(QChar(*k)));
+    }
 }
 
 } // namespace testsupport

@@ -79,4 +79,8 @@ bool writeFile(const QString &path, const QByteArray &bytes);
 // Lets queued events run (deferred deletes, focus changes).
 void processEvents();
 
+// Types into a box key by key, as a user would: "<" is Left, "^" is Home,
+// any other character is typed.
+void typeKeys(QWidget *box, const char *keys);
+
 } // namespace testsupport
