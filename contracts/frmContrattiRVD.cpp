@@ -9,6 +9,10 @@
 #include "common/ui/WindowKit.h"
 #include "contracts/Consegne.h"
 #include "contracts/frmDaSaldare.h"
+#include "contracts/frmExpContratti.h"
+#include "contracts/frmPrivacy.h"
+#include "contracts/frmStampaContrattoRVD.h"
+#include "contracts/frmStampaLav.h"
 #include "contracts/frmTrovaContrattiRVD.h"
 #include "customers/frmTrovaClienti.h"
 #include "dialogs/frmLogo.h"
@@ -187,6 +191,11 @@ TfrmContrattiRVD::TfrmContrattiRVD(QWidget *parent)
         {"cmdFile", "Allega", QStyle::SP_DirOpenIcon, hintOf("cmdFile"), run(&TfrmContrattiRVD::cmdFileClick)},
         {"btnLogo", "Logo", QStyle::SP_DesktopIcon, hintOf("btnLogo"), run(&TfrmContrattiRVD::btnLogoClick)},
         editor::group(),
+        {"cmdStampa", "Stampa", QStyle::SP_FileDialogDetailedView, hintOf("cmdStampa"),
+         run(&TfrmContrattiRVD::cmdStampaClick)},
+        {"cmdWord", "RTF", QStyle::SP_FileDialogInfoView, hintOf("cmdWord"), run(&TfrmContrattiRVD::cmdWordClick)},
+        {"cmdEsporta", "Excel", QStyle::SP_DriveHDIcon, hintOf("cmdEsporta"), run(&TfrmContrattiRVD::cmdEsportaClick)},
+        editor::group(),
         {"cmdGuida", "Guida", QStyle::SP_DialogHelpButton, hintOf("cmdGuida"), run(&TfrmContrattiRVD::cmdGuidaClick)},
         {"cmdEsci", "Esci", QStyle::SP_DialogCloseButton, hintOf("cmdEsci"), run(&TfrmContrattiRVD::cmdEsciClick)},
         editor::navigation(),
@@ -199,6 +208,9 @@ TfrmContrattiRVD::TfrmContrattiRVD(QWidget *parent)
     cmdNumerazione = command(QStringLiteral("cmdNumerazione"));
     cmdFile = command(QStringLiteral("cmdFile"));
     btnLogo = command(QStringLiteral("btnLogo"));
+    cmdStampa = command(QStringLiteral("cmdStampa"));
+    cmdWord = command(QStringLiteral("cmdWord"));
+    cmdEsporta = command(QStringLiteral("cmdEsporta"));
     cmdGuida = command(QStringLiteral("cmdGuida"));
     cmdEsci = command(QStringLiteral("cmdEsci"));
     setNavigation(run(&TfrmContrattiRVD::cmdPrimoClick), run(&TfrmContrattiRVD::cmdIndietroClick),
@@ -368,6 +380,11 @@ void TfrmContrattiRVD::buildBoxes()
     impVeicolo = kit::pictureButton(body(), QStringLiteral("impVeicolo"), QString(), style()->standardIcon(QStyle::SP_ArrowRight));
     impTariffa = kit::pictureButton(body(), QStringLiteral("impTariffa"), QString(), style()->standardIcon(QStyle::SP_ArrowRight));
     connect(btnCodFisc, &QPushButton::clicked, this, &TfrmContrattiRVD::btnCodFiscClick);
+    // "P" beside the privacy controller: the privacy notice of this contract.
+    btnPrivacy = kit::named(new QPushButton(QStringLiteral("P"), body()), QStringLiteral("btnPrivacy"));
+    btnPrivacy->setFixedWidth(28);
+    btnPrivacy->setFocusPolicy(Qt::NoFocus);
+    connect(btnPrivacy, &QPushButton::clicked, this, &TfrmContrattiRVD::btnPrivacyClick);
     connect(cmdCalcola, &QPushButton::clicked, this, &TfrmContrattiRVD::cmdCalcolaClick);
     connect(impCliente, &QToolButton::clicked, this, &TfrmContrattiRVD::impClienteClick);
     connect(impVeicolo, &QToolButton::clicked, this, &TfrmContrattiRVD::impVeicoloClick);
@@ -379,7 +396,7 @@ void TfrmContrattiRVD::buildLayout()
     setStyleSheet(QStringLiteral("TfrmContrattiRVD { background: #DCE6F0; }"
                                  "QLineEdit, QComboBox { font: 12px 'Verdana'; }"));
     // The sections: rows of boxes; -1 stands for the tax-code button, -2 for
-    // Calcola, -3 for the "Saldato" check box.
+    // Calcola, -3 for the "Saldato" check box, -4 for the privacy notice's "P".
     struct Sezione
     {
         const char16_t *titolo;
@@ -393,7 +410,7 @@ void TfrmContrattiRVD::buildLayout()
          {nullptr, nullptr, {}}},
         {{u"Veicolo", impVeicolo, {{21, 23}, {22}, {24, 25}, {26}, {27}}},
          {u"Tariffa", impTariffa, {{28}, {29}, {30}, {31, 32}}},
-         {u"Condizioni", nullptr, {{45}, {46}, {47}, {48}, {49}}}},
+         {u"Condizioni", nullptr, {{45}, {46}, {47}, {48, -4}, {49}}}},
         {{u"Noleggio", nullptr, {{33, 34}, {35}, {36, 37}, {38}, {39, -2}, {40}, {41, 42}, {43}, {44}, {-3}}},
          {nullptr, nullptr, {}},
          {nullptr, nullptr, {}}},
@@ -441,6 +458,9 @@ void TfrmContrattiRVD::buildLayout()
                     } else if (i == -3) {
                         chkDaSaldare->setParent(f);
                         h->addWidget(chkDaSaldare);
+                    } else if (i == -4) {
+                        btnPrivacy->setParent(f);
+                        h->addWidget(btnPrivacy);
                     } else {
                         QWidget *w = m_box[std::size_t(i)];
                         w->setParent(f);
@@ -780,6 +800,43 @@ void TfrmContrattiRVD::cmdFileClick()
 void TfrmContrattiRVD::btnLogoClick()
 {
     auto dlg = std::make_unique<TfrmLogo>(this);
+    platform::execModal(dlg.get());
+}
+
+void TfrmContrattiRVD::cmdStampaClick()
+{
+    auto dlg = std::make_unique<TfrmStampaLav>(this);
+    platform::execModal(dlg.get());
+}
+
+void TfrmContrattiRVD::cmdWordClick()
+{
+    auto dlg = std::make_unique<TfrmStampaContrattoRVD>(this);
+    dlg->lblMemory->setText(QStringLiteral("contrattirvd"));
+    platform::execModal(dlg.get());
+}
+
+void TfrmContrattiRVD::cmdEsportaClick()
+{
+    auto dlg = std::make_unique<TfrmExpContratti>(this);
+    platform::execModal(dlg.get());
+}
+
+void TfrmContrattiRVD::btnPrivacyClick()
+{
+    auto dlg = std::make_unique<TfrmPrivacy>(this);
+    const auto copia = [](QLineEdit *da, QLineEdit *in) { in->setText(text::trim(da->text())); };
+    copia(txtNumContratto, dlg->txtNumContratto);
+    copia(txtData, dlg->txtData);
+    copia(txtDitta, dlg->txtDitta);
+    copia(txtCliente, dlg->txtCliente);
+    copia(txtCodFisc, dlg->txtCodFisc);
+    copia(txtDataNasc, dlg->txtDataNasc);
+    copia(txtComuneNasc, dlg->txtComuneNasc);
+    copia(txtPrivacy, dlg->txtPrivacy);
+    copia(txtLuogo, dlg->txtLuogoFirma);
+    copia(txtData, dlg->txtDataFirma);
+    dlg->txtProvNasc->setText(text::trim(txtProvNasc->currentText()));
     platform::execModal(dlg.get());
 }
 

@@ -66,7 +66,8 @@ public:
     QToolButton *cmdImporta = nullptr, *cmdNumerazione = nullptr, *cmdFile = nullptr, *btnLogo = nullptr;
     QToolButton *cmdGuida = nullptr, *cmdEsci = nullptr;
     QToolButton *impCliente = nullptr, *impVeicolo = nullptr, *impTariffa = nullptr;
-    QPushButton *btnCodFisc = nullptr, *cmdCalcola = nullptr;
+    QPushButton *btnCodFisc = nullptr, *cmdCalcola = nullptr, *btnPrivacy = nullptr;
+    QToolButton *cmdStampa = nullptr, *cmdWord = nullptr, *cmdEsporta = nullptr;
 
     // Box i (0..49) and its text; a box by its control name.
     QWidget *casella(int i) const { return m_box[std::size_t(i)]; }
@@ -97,6 +98,10 @@ public:
     void cmdNumerazioneClick();
     void cmdFileClick();
     void btnLogoClick();
+    void cmdStampaClick();
+    void cmdWordClick();
+    void cmdEsportaClick();
+    void btnPrivacyClick();
     void btnCodFiscClick();
     void impClienteClick();
     void impVeicoloClick();

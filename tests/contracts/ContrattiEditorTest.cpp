@@ -426,3 +426,36 @@ TEST_F(ContrattiMenuTest, NinthButtonOpensTheContractEditorAndClosingReturnsToTh
     EXPECT_TRUE(frmContrattiRVD->isHidden());
     EXPECT_FALSE(frmAvvio->isHidden());
 }
+
+namespace {
+
+TEST_F(ContrattiEditorTest, DocumentCommandsOpenTheirWindowsWithWhatTheEditorShows)
+{
+    apri();
+    compila();
+    frm->txtComuneNasc->setText(" Roma ");
+    frm->txtProvNasc->setEditText("RM");
+    QStringList privacy;
+    modalScript.push_back([&](QDialog *d) {
+        for (const char *n : {"txtNumContratto", "txtDataFirma", "txtLuogoFirma", "txtComuneNasc", "txtProvNasc"})
+            privacy << d->findChild<QLineEdit *>(n)->text();
+        return int(QDialog::Rejected);
+    });
+    frm->btnPrivacy->click();
+    EXPECT_EQ(privacy, (QStringList{"7", "03/03/2024", "Roma", "Roma", "RM"}));
+
+    QString tag;
+    modalScript.push_back([&](QDialog *d) {
+        tag = d->findChild<QLabel *>("lblMemory")->text();
+        return int(QDialog::Rejected);
+    });
+    frm->cmdWord->click();
+    EXPECT_EQ(tag, "contrattirvd");
+
+    frm->cmdStampa->click();
+    frm->cmdEsporta->click();
+    const std::vector<QString> attesi{"frmPrivacy", "frmStampaContrattoRVD", "frmStampaLav", "frmExpContratti"};
+    EXPECT_EQ(dialogsShown, attesi);
+}
+
+} // namespace
