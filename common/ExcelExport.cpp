@@ -99,7 +99,7 @@ bool write(QIODevice &out, const QString &sheetName, const std::vector<Column> &
     for (const Column &c : columns) {
         s.raw("<td style=\"text-align: left; font-weight: bold;\" width=");
         s.raw(QByteArray::number(c.width));
-        s.raw(">");
+        s.raw(" sdnum=\"1040;0;@\">");
         s.text(escape(c.header));
         s.raw("</td>");
     }
@@ -108,8 +108,8 @@ bool write(QIODevice &out, const QString &sheetName, const std::vector<Column> &
     for (const QStringList &row : rows) {
         s.raw("<tr>");
         for (int c = 0; c < n; ++c) {
-            s.raw(columns[std::size_t(c)].rightAligned ? "<td style=\"text-align: right;\">"
-                                                       : "<td style=\"text-align: left;\">");
+            s.raw(columns[std::size_t(c)].rightAligned ? "<td style=\"text-align: right;\" sdnum=\"1040;0;@\">"
+                                                       : "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">");
             if (c < row.size())
                 s.text(escape(text::trim(row[c])));
             s.raw("</td>");

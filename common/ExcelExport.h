@@ -9,7 +9,9 @@
 //       ... excel::failureText() ...
 //
 // Every cell is written trimmed, with "&", "<" and ">" written as "&amp;",
-// "&lt;" and "&gt;" so that a value never breaks the table; everything else,
+// "&lt;" and "&gt;" so that a value never breaks the table, and carries
+// LibreOffice Calc's text marking (sdnum="1040;0;@") beside the table's own,
+// which Excel reads, so "00184" stays "00184" in both; everything else,
 // numbers and dates included, is written as the text it is. A character that
 // Windows-1252 cannot hold is written as "?".
 #include <QByteArray>

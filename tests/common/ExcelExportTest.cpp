@@ -23,13 +23,13 @@ TEST(ExcelExportTest, DocumentIsOneLineWithEscapedTrimmedCells)
     };
     const QByteArray expected =
         kHead +
-        "<tr><td style=\"text-align: left; font-weight: bold;\" width=250>Nome</td>"
-        "<td style=\"text-align: left; font-weight: bold;\" width=180>Citt\xE0 &amp; Prov.</td>"
-        "<td style=\"text-align: left; font-weight: bold;\" width=150>Importo</td></tr>"
-        "<tr><td style=\"text-align: left;\">Rossi &lt;Mario&gt;</td><td style=\"text-align: left;\">Forl\xEC</td>"
-        "<td style=\"text-align: right;\">12,50</td></tr>"
-        "<tr><td style=\"text-align: left;\">A&amp;B</td><td style=\"text-align: left;\">?x</td>"
-        "<td style=\"text-align: right;\"></td></tr>"
+        "<tr><td style=\"text-align: left; font-weight: bold;\" width=250 sdnum=\"1040;0;@\">Nome</td>"
+        "<td style=\"text-align: left; font-weight: bold;\" width=180 sdnum=\"1040;0;@\">Citt\xE0 &amp; Prov.</td>"
+        "<td style=\"text-align: left; font-weight: bold;\" width=150 sdnum=\"1040;0;@\">Importo</td></tr>"
+        "<tr><td style=\"text-align: left;\" sdnum=\"1040;0;@\">Rossi &lt;Mario&gt;</td><td style=\"text-align: left;\" sdnum=\"1040;0;@\">Forl\xEC</td>"
+        "<td style=\"text-align: right;\" sdnum=\"1040;0;@\">12,50</td></tr>"
+        "<tr><td style=\"text-align: left;\" sdnum=\"1040;0;@\">A&amp;B</td><td style=\"text-align: left;\" sdnum=\"1040;0;@\">?x</td>"
+        "<td style=\"text-align: right;\" sdnum=\"1040;0;@\"></td></tr>"
         "</table></body></html>";
     const QByteArray doc = excel::document("Foglio", cols, rows);
     EXPECT_EQ(doc, expected);
@@ -50,7 +50,7 @@ TEST(ExcelExportTest, LargeDocumentsAreWrittenWhole)
     std::vector<excel::Column> cols(25, excel::Column{"H", 100});
     std::vector<QStringList> rows(20000, QStringList(25, QStringLiteral("valore")));
     const QByteArray doc = excel::document("Foglio", cols, rows);
-    const QByteArray cell = "<td style=\"text-align: left;\">valore</td>";
+    const QByteArray cell = "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">valore</td>";
     EXPECT_EQ(doc.count(cell), 20000 * 25);
     EXPECT_TRUE(doc.endsWith("</table></body></html>"));
 }

@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTableView>
 #include <QToolButton>
 
@@ -51,12 +53,12 @@ QByteArray expectedFile(const std::vector<std::vector<QByteArray>> &rows)
         "</x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook></xml><![endif]--></head>"
         "<body><table x:str><tr>";
     for (const auto &h : kHeaders)
-        b += QByteArray("<td style=\"text-align: left; font-weight: bold;\" width=") + h[1] + ">" + h[0] + "</td>";
+        b += QByteArray("<td style=\"text-align: left; font-weight: bold;\" width=") + h[1] + " sdnum=\"1040;0;@\">" + h[0] + "</td>";
     b += "</tr>";
     for (const auto &row : rows) {
         b += "<tr>";
         for (int c = 0; c < 25; ++c)
-            b += "<td style=\"text-align: left;\">" + (c < int(row.size()) ? row[std::size_t(c)] : QByteArray()) + "</td>";
+            b += "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">" + (c < int(row.size()) ? row[std::size_t(c)] : QByteArray()) + "</td>";
         b += "</tr>";
     }
     b += "</table></body></html>";
@@ -164,6 +166,38 @@ TEST_F(ExpClientiTest, OneRecordExportByteForByteAndOpened)
     answers = {MsgAnswer::Yes, MsgAnswer::No};
     d->cmdEsporta->click();
     EXPECT_EQ(readBytes(file("Clienti.xls")), expectedFile({kClienteCells}));
+}
+
+// LibreOffice Calc opens the file as users on Linux do: postal codes and
+// phone numbers keep their leading zeros.
+TEST_F(ExpClientiTest, LibreOfficeKeepsLeadingZeros)
+{
+    const QString soffice = QStandardPaths::findExecutable("soffice");
+    if (soffice.isEmpty())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    ClienteRecord r = cliente();
+    r.CapRes.set("00184");
+    r.TelCasa.set("0612345678");
+    r.PartitaIva.set("00743110157");
+    append(r);
+    auto d = open();
+    answers = {MsgAnswer::Yes, MsgAnswer::No};
+    d->cmdEsporta->click();
+    ASSERT_EQ(lastMessage(), excel::successText());
+
+    QTemporaryDir profile;
+    QProcess lo;
+    lo.setWorkingDirectory(folder());
+    lo.start(soffice, {"-env:UserInstallation=" + QUrl::fromLocalFile(profile.path()).toString(), "--headless",
+                       "--convert-to", "csv", "--outdir", file("csv"), file("Clienti.xls")});
+    ASSERT_TRUE(lo.waitForFinished(180000)) << "LibreOffice did not finish";
+    const QList<QByteArray> lines = readBytes(file("csv/Clienti.csv")).split('\n');
+    ASSERT_GE(lines.size(), 2) << lo.readAllStandardError().toStdString();
+    const QList<QByteArray> cells = lines[1].trimmed().split(',');
+    ASSERT_EQ(cells.size(), 25) << lines[1].toStdString();
+    EXPECT_EQ(cells[6], "00184");      // CAP
+    EXPECT_EQ(cells[7], "0612345678"); // Tel. casa
+    EXPECT_EQ(cells[13], "00743110157"); // Partita IVA
 }
 
 TEST_F(ExpClientiTest, NoToTheFirstQuestionWritesNothing)

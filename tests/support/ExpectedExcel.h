@@ -27,14 +27,14 @@ inline QByteArray expectedExcel(const QString &sheet, const std::vector<std::pai
          "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions>";
     s += "</x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook></xml><![endif]--></head><body><table x:str><tr>";
     for (const auto &[h, w] : header)
-        s += QStringLiteral("<td style=\"text-align: left; font-weight: bold;\" width=%1>%2</td>")
+        s += QStringLiteral("<td style=\"text-align: left; font-weight: bold;\" width=%1 sdnum=\"1040;0;@\">%2</td>")
                  .arg(w)
                  .arg(QString::fromUtf8(h));
     s += "</tr>";
     for (const QStringList &r : rows) {
         s += "<tr>";
         for (std::size_t c = 0; c < header.size(); ++c)
-            s += "<td style=\"text-align: left;\">" + r.value(qsizetype(c)) + "</td>";
+            s += "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">" + r.value(qsizetype(c)) + "</td>";
         s += "</tr>";
     }
     s += "</table></body></html>";
