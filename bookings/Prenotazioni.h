@@ -4,7 +4,7 @@
 // key of the summaries, the booking card and the e-mail and WhatsApp links.
 #include "bookings/PrenotazioneRecord.h"
 #include "common/ListLines.h"
-#include "platform/ui/MessageBox.h"
+#include "platform/MessageKinds.h"
 
 #include <QString>
 #include <QStringList>

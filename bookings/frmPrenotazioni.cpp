@@ -1,7 +1,5 @@
 #include "bookings/frmPrenotazioni.h"
 
-#include "dialogs/frmGuida.h"
-#include "common/ui/Screens.h"
 #include "bookings/SchedaPrenotazione.h"
 #include "bookings/ui/ConsegnePrenotazioni.h"
 #include "bookings/frmExpPrenotazioni.h"
@@ -15,7 +13,6 @@
 #include "fleet/frmTrovaAutomezzi.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/ReportPrint.h"
-#include "common/RecordFile.h"
 #include "common/Text.h"
 #include "common/YearlyFile.h"
 #include "common/ui/WindowKit.h"
@@ -25,7 +22,6 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QFrame>
@@ -48,17 +44,23 @@ using namespace prenotazioni;
 
 namespace {
 
-enum Command { Primo, Indietro, Avanti, Ultimo };
-
-QString accessError()
+editor::FrameSettings impostazioni()
 {
-    return QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-                          "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
-}
-
-QString emptyArchive()
-{
-    return QStringLiteral("L'archivio non contiene nessuna scheda.");
+    editor::FrameSettings s = editor::barSettings();
+    s.positionCaption = QStringLiteral("Scheda n.");
+    s.positionStyle = QStringLiteral("QLabel#lblPosizione { font: bold 18px 'Verdana'; }");
+    s.positionMinWidth = 70;
+    s.commandsStyle = QStringLiteral("#panComandi { background: white; border: 1px solid #87ceeb; }");
+    s.margins = QMargins(10, 8, 10, 0);
+    s.spacing = 8;
+    s.workName = QStringLiteral("panContainer");
+    s.bodyName = QStringLiteral("panScheda");
+    s.ready = QStringLiteral("Pronto per stampare una nuova scheda...");
+    s.statusStyle = QStringLiteral("QFrame#panStatus { background: #2f4f4f; }");
+    s.infoStyle = QStringLiteral("QLabel { color: white; font: 12px 'Tahoma'; padding: 2px; }");
+    s.helpTitle = titoloGuida;
+    s.helpText = testoGuida;
+    return s;
 }
 
 QLabel *caption(const QString &text, QWidget *parent)
@@ -186,23 +188,28 @@ QLabel *hiddenLabel(QWidget *parent, const QString &name, const QString &text = 
 
 } // namespace
 
-TfrmPrenotazioni::TfrmPrenotazioni(QWidget *parent) : QWidget(parent)
+TfrmPrenotazioni::TfrmPrenotazioni(QWidget *parent)
+    : EditorFrame(QStringLiteral("frmPrenotazioni"), QStringLiteral(" Rotalis R.V.D. 5.0 - Prenotazione Veicoli"),
+                  impostazioni(), parent)
 {
-    setObjectName(QStringLiteral("frmPrenotazioni"));
-    setWindowTitle(QStringLiteral(" Rotalis R.V.D. 5.0 - Prenotazione Veicoli"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     setStyleSheet(QStringLiteral("#frmPrenotazioni { background: #dfe8f1; }"));
     // The customer and vehicle lookups hand their choice to this screen.
     clienti::consegne().add(QStringLiteral("prenotazioni"), clienteInPrenotazione);
     autoparco::consegne().add(QStringLiteral("prenotazioni"), veicoloInPrenotazione);
 
-    auto *root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
     buildYearPrompt();
     buildWorkArea();
-    root->addWidget(panAvvio);
-    root->addWidget(panContainer);
+    addFront(panAvvio);
     panContainer->hide();
+
+    // One archive object for the run; its file is the year opened.
+    m_archivio = std::make_unique<archive::ArchiveEditor<PrenotazioneRecord>>(
+        this, lblPosizione, [this] { return path(); },
+        [this](const PrenotazioneRecord &r, qint64 k) { caricaScheda(r, k); },
+        [this](PrenotazioneRecord &r) { r = toRecord(m_daSalvare); });
+    m_archivio->texts.appended = QStringLiteral("La scheda corrente è stata salvata in archivio.");
+    navigateWith(*m_archivio);
 
     wireKeys();
     wireHints();
@@ -214,6 +221,8 @@ TfrmPrenotazioni::TfrmPrenotazioni(QWidget *parent) : QWidget(parent)
         focus::eff(e);
     kit::noAutoDefault(this);
 }
+
+TfrmPrenotazioni::~TfrmPrenotazioni() = default;
 
 void TfrmPrenotazioni::buildYearPrompt()
 {
@@ -248,8 +257,8 @@ void TfrmPrenotazioni::buildYearPrompt()
     btnApri->setObjectName(QStringLiteral("btnApri"));
     btnApri->setMinimumHeight(34);
     lblFile = hiddenLabel(box, QStringLiteral("lblFile"), QStringLiteral("FilePath"));
-    imgGuida = command(box, QStringLiteral("imgGuida"), QStringLiteral("Guida"), QStyle::SP_DialogHelpButton);
-    imgEsci = command(box, QStringLiteral("imgEsci"), QStringLiteral("Esci"), QStyle::SP_DialogCloseButton);
+    imgGuida = ::command(box, QStringLiteral("imgGuida"), QStringLiteral("Guida"), QStyle::SP_DialogHelpButton);
+    imgEsci = ::command(box, QStringLiteral("imgEsci"), QStringLiteral("Esci"), QStyle::SP_DialogCloseButton);
 
     g->addWidget(title, 0, 0, 1, 3, Qt::AlignHCenter);
     g->addWidget(lblApri, 1, 0, 1, 3, Qt::AlignHCenter);
@@ -276,30 +285,44 @@ void TfrmPrenotazioni::buildYearPrompt()
 
 void TfrmPrenotazioni::buildWorkArea()
 {
-    panContainer = kit::named(new QWidget(this), QStringLiteral("panContainer"));
-    auto *v = new QVBoxLayout(panContainer);
-    v->setContentsMargins(10, 8, 10, 0);
-    v->setSpacing(8);
-
-    // Commands.
-    auto *bar = new QFrame(panContainer);
-    bar->setObjectName(QStringLiteral("shpComandi"));
-    bar->setStyleSheet(QStringLiteral("#shpComandi { background: white; border: 1px solid #87ceeb; }"));
-    auto *hb = new QHBoxLayout(bar);
-    hb->setContentsMargins(6, 4, 6, 4);
-    cmdNuovo = command(bar, QStringLiteral("cmdNuovo"), QStringLiteral("Nuovo"), QStyle::SP_FileIcon);
-    cmdSalva = command(bar, QStringLiteral("cmdSalva"), QStringLiteral("Salva"), QStyle::SP_DialogSaveButton);
-    cmdTrova = command(bar, QStringLiteral("cmdTrova"), QStringLiteral("Trova"), QStyle::SP_FileDialogContentsView);
-    cmdEsporta = command(bar, QStringLiteral("cmdEsporta"), QStringLiteral("Esporta"), QStyle::SP_FileDialogDetailedView);
-    cmdStampa = command(bar, QStringLiteral("cmdStampa"), QStringLiteral("Stampa"), QStyle::SP_DriveFDIcon);
-    cmdAnteprima = command(bar, QStringLiteral("cmdAnteprima"), QStringLiteral("Anteprima"), QStyle::SP_FileDialogInfoView);
-    cmdPrimo = command(bar, QStringLiteral("cmdPrimo"), QStringLiteral("Primo"), QStyle::SP_MediaSkipBackward);
-    cmdIndietro = command(bar, QStringLiteral("cmdIndietro"), QStringLiteral("Indietro"), QStyle::SP_ArrowLeft);
-    cmdAvanti = command(bar, QStringLiteral("cmdAvanti"), QStringLiteral("Avanti"), QStyle::SP_ArrowRight);
-    cmdUltimo = command(bar, QStringLiteral("cmdUltimo"), QStringLiteral("Ultimo"), QStyle::SP_MediaSkipForward);
-    cmdRiepGiornaliero = kit::pictureButton(bar, QStringLiteral("cmdRiepGiornaliero"), QStringLiteral("G"));
-    cmdRiepMensile = kit::pictureButton(bar, QStringLiteral("cmdRiepMensile"), QStringLiteral("M"));
-    cmdRiepAnnuale = kit::pictureButton(bar, QStringLiteral("cmdRiepAnnuale"), QStringLiteral("A"));
+    panContainer = workArea();
+    auto run = [this](void (TfrmPrenotazioni::*handler)()) { return [this, handler] { (this->*handler)(); }; };
+    addCommands({
+        {"cmdNuovo", "Nuovo", QStyle::SP_FileIcon, {}, run(&TfrmPrenotazioni::cmdNuovoClick)},
+        {"cmdSalva", "Salva", QStyle::SP_DialogSaveButton, {}, run(&TfrmPrenotazioni::cmdSalvaClick)},
+        {"cmdTrova", "Trova", QStyle::SP_FileDialogContentsView, {}, run(&TfrmPrenotazioni::cmdTrovaClick)},
+        {"cmdEsporta", "Esporta", QStyle::SP_FileDialogDetailedView, {}, run(&TfrmPrenotazioni::cmdEsportaClick)},
+        {"cmdStampa", "Stampa", QStyle::SP_DriveFDIcon, {}, run(&TfrmPrenotazioni::cmdStampaClick)},
+        {"cmdAnteprima", "Anteprima", QStyle::SP_FileDialogInfoView,
+         QStringLiteral("Visualizza l'anteprima di stampa della scheda corrente."),
+         run(&TfrmPrenotazioni::cmdAnteprimaClick)},
+        editor::group(),
+        editor::navigation(),
+        editor::group(),
+        {"cmdRiepGiornaliero", "G", QStyle::SP_CustomBase,
+         QStringLiteral("Visualizza il riepilogo giornaliero delle prenotazioni veicoli."),
+         run(&TfrmPrenotazioni::cmdRiepGiornalieroClick)},
+        {"cmdRiepMensile", "M", QStyle::SP_CustomBase,
+         QStringLiteral("Visualizza il riepilogo mensile delle prenotazioni veicoli."),
+         run(&TfrmPrenotazioni::cmdRiepMensileClick)},
+        {"cmdRiepAnnuale", "A", QStyle::SP_CustomBase,
+         QStringLiteral("Visualizza il riepilogo annuale delle prenotazioni veicoli."),
+         run(&TfrmPrenotazioni::cmdRiepAnnualeClick)},
+        editor::pushToEnd(),
+        {"cmdGuida", "Guida", QStyle::SP_DialogHelpButton, {}, run(&TfrmPrenotazioni::cmdGuidaClick)},
+        {"cmdEsci", "Esci", QStyle::SP_DialogCloseButton},
+    });
+    cmdNuovo = command(QStringLiteral("cmdNuovo"));
+    cmdSalva = command(QStringLiteral("cmdSalva"));
+    cmdTrova = command(QStringLiteral("cmdTrova"));
+    cmdEsporta = command(QStringLiteral("cmdEsporta"));
+    cmdStampa = command(QStringLiteral("cmdStampa"));
+    cmdAnteprima = command(QStringLiteral("cmdAnteprima"));
+    cmdRiepGiornaliero = command(QStringLiteral("cmdRiepGiornaliero"));
+    cmdRiepMensile = command(QStringLiteral("cmdRiepMensile"));
+    cmdRiepAnnuale = command(QStringLiteral("cmdRiepAnnuale"));
+    cmdGuida = command(QStringLiteral("cmdGuida"));
+    cmdEsci = command(QStringLiteral("cmdEsci"));
     for (QToolButton *b : {cmdRiepGiornaliero, cmdRiepMensile, cmdRiepAnnuale}) {
         QFont f(QStringLiteral("Verdana"));
         f.setPixelSize(20);
@@ -308,33 +331,11 @@ void TfrmPrenotazioni::buildWorkArea()
         b->setMinimumSize(44, 44);
         b->setStyleSheet(QStringLiteral("QToolButton { color: white; background: #2e8b57; border-radius: 6px; }"));
     }
-    cmdGuida = command(bar, QStringLiteral("cmdGuida"), QStringLiteral("Guida"), QStyle::SP_DialogHelpButton);
-    cmdEsci = command(bar, QStringLiteral("cmdEsci"), QStringLiteral("Esci"), QStyle::SP_DialogCloseButton);
-    for (QToolButton *b : {cmdNuovo, cmdSalva, cmdTrova, cmdEsporta, cmdStampa, cmdAnteprima})
-        hb->addWidget(b);
-    hb->addSpacing(16);
-    for (QToolButton *b : {cmdPrimo, cmdIndietro, cmdAvanti, cmdUltimo})
-        hb->addWidget(b);
-    hb->addSpacing(16);
-    for (QToolButton *b : {cmdRiepGiornaliero, cmdRiepMensile, cmdRiepAnnuale})
-        hb->addWidget(b);
-    hb->addStretch();
-    QLabel *posCaption = caption(QStringLiteral("Scheda n."), bar);
-    lblPosizione = kit::label(QString(), bar, QStringLiteral("lblPosizione"));
-    QFont pf(QStringLiteral("Verdana"));
-    pf.setPixelSize(18);
-    pf.setBold(true);
-    lblPosizione->setFont(pf);
-    lblPosizione->setMinimumWidth(70);
-    hb->addWidget(posCaption);
-    hb->addWidget(lblPosizione);
-    hb->addSpacing(16);
-    hb->addWidget(cmdGuida);
-    hb->addWidget(cmdEsci);
-    v->addWidget(bar);
 
     // Fields.
-    auto *sheet = new QFrame(panContainer);
+    auto *sheetHolder = new QVBoxLayout(body());
+    sheetHolder->setContentsMargins(0, 0, 0, 0);
+    auto *sheet = new QFrame(body());
     sheet->setObjectName(QStringLiteral("shpScheda"));
     sheet->setStyleSheet(QStringLiteral("#shpScheda { background: white; border: 1px solid #87ceeb; }"));
     auto *grid = new QGridLayout(sheet);
@@ -358,8 +359,8 @@ void TfrmPrenotazioni::buildWorkArea()
     lblOraRit = hiddenLabel(sheet, QStringLiteral("lblOraRit"));
     lblDataRic = hiddenLabel(sheet, QStringLiteral("lblDataRic"));
     lblOraRic = hiddenLabel(sheet, QStringLiteral("lblOraRic"));
-    impRitiro = command(sheet, QStringLiteral("impRitiro"), QStringLiteral("Adesso"), QStyle::SP_BrowserReload);
-    impRiconsegna = command(sheet, QStringLiteral("impRiconsegna"), QStringLiteral("Adesso"), QStyle::SP_BrowserReload);
+    impRitiro = ::command(sheet, QStringLiteral("impRitiro"), QStringLiteral("Adesso"), QStyle::SP_BrowserReload);
+    impRiconsegna = ::command(sheet, QStringLiteral("impRiconsegna"), QStringLiteral("Adesso"), QStyle::SP_BrowserReload);
 
     auto dateGroup = [&](const QString &name, const QString &title, QComboBox *day, QComboBox *month, QLabel *year,
                          QToolButton *now) {
@@ -410,14 +411,14 @@ void TfrmPrenotazioni::buildWorkArea()
     kit::setTypingRule(txtTelCel, kit::digitsOnly(30));
     txtEmail = edit(sheet, QStringLiteral("txtEmail"), 250);
 
-    impVeicolo = command(sheet, QStringLiteral("impVeicolo"), QStringLiteral("Importa veicolo"), QStyle::SP_DirOpenIcon);
-    impCliente = command(sheet, QStringLiteral("impCliente"), QStringLiteral("Importa cliente"), QStyle::SP_DirOpenIcon);
-    btnCodFisc = command(sheet, QStringLiteral("btnCodFisc"), QStringLiteral("Controlla"), QStyle::SP_DialogApplyButton);
+    impVeicolo = ::command(sheet, QStringLiteral("impVeicolo"), QStringLiteral("Importa veicolo"), QStyle::SP_DirOpenIcon);
+    impCliente = ::command(sheet, QStringLiteral("impCliente"), QStringLiteral("Importa cliente"), QStyle::SP_DirOpenIcon);
+    btnCodFisc = ::command(sheet, QStringLiteral("btnCodFisc"), QStringLiteral("Controlla"), QStyle::SP_DialogApplyButton);
     for (QToolButton *b : {impVeicolo, impCliente, btnCodFisc})
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    cmdEmail = command(sheet, QStringLiteral("cmdEmail"), QStringLiteral("E-mail"), QStyle::SP_CommandLink);
+    cmdEmail = ::command(sheet, QStringLiteral("cmdEmail"), QStringLiteral("E-mail"), QStyle::SP_CommandLink);
     cmdEmail->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    icoWhatsapp = command(sheet, QStringLiteral("icoWhatsapp"), QStringLiteral("WhatsApp"), QStyle::SP_MessageBoxInformation);
+    icoWhatsapp = ::command(sheet, QStringLiteral("icoWhatsapp"), QStringLiteral("WhatsApp"), QStyle::SP_MessageBoxInformation);
     icoWhatsapp->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
     // Left: departure; middle: vehicle and customer; right: return.
@@ -470,31 +471,9 @@ void TfrmPrenotazioni::buildWorkArea()
     grid->addWidget(lblOraRit, 1, 0);
     grid->addWidget(lblDataRic, 1, 0);
     grid->addWidget(lblOraRic, 1, 0);
-    v->addWidget(sheet, 1);
-
-    panInfo = kit::label(QStringLiteral("Pronto per stampare una nuova scheda..."), panContainer, QStringLiteral("panInfo"));
-    QFont inf(QStringLiteral("Tahoma"));
-    inf.setPixelSize(12);
-    panInfo->setFont(inf);
-    panInfo->setStyleSheet(QStringLiteral("QLabel { color: white; background: #2f4f4f; padding: 4px; }"));
+    sheetHolder->addWidget(sheet, 1);
     panInfo->setMinimumHeight(24);
-    v->addWidget(panInfo);
 
-    connect(cmdNuovo, &QToolButton::clicked, this, &TfrmPrenotazioni::cmdNuovoClick);
-    connect(cmdSalva, &QToolButton::clicked, this, &TfrmPrenotazioni::cmdSalvaClick);
-    connect(cmdTrova, &QToolButton::clicked, this, &TfrmPrenotazioni::cmdTrovaClick);
-    connect(cmdEsporta, &QToolButton::clicked, this, &TfrmPrenotazioni::cmdEsportaClick);
-    connect(cmdStampa, &QToolButton::clicked, this, &TfrmPrenotazioni::cmdStampaClick);
-    connect(cmdAnteprima, &QToolButton::clicked, this, &TfrmPrenotazioni::cmdAnteprimaClick);
-    connect(cmdPrimo, &QToolButton::clicked, this, &TfrmPrenotazioni::cmdPrimoClick);
-    connect(cmdIndietro, &QToolButton::clicked, this, &TfrmPrenotazioni::cmdIndietroClick);
-    connect(cmdAvanti, &QToolButton::clicked, this, &TfrmPrenotazioni::cmdAvantiClick);
-    connect(cmdUltimo, &QToolButton::clicked, this, &TfrmPrenotazioni::cmdUltimoClick);
-    connect(cmdRiepGiornaliero, &QToolButton::clicked, this, &TfrmPrenotazioni::cmdRiepGiornalieroClick);
-    connect(cmdRiepMensile, &QToolButton::clicked, this, &TfrmPrenotazioni::cmdRiepMensileClick);
-    connect(cmdRiepAnnuale, &QToolButton::clicked, this, &TfrmPrenotazioni::cmdRiepAnnualeClick);
-    connect(cmdGuida, &QToolButton::clicked, this, &TfrmPrenotazioni::cmdGuidaClick);
-    connect(cmdEsci, &QToolButton::clicked, this, &QWidget::close);
     connect(btnCodFisc, &QToolButton::clicked, this, &TfrmPrenotazioni::btnCodFiscClick);
     connect(impCliente, &QToolButton::clicked, this, &TfrmPrenotazioni::impClienteClick);
     connect(impVeicolo, &QToolButton::clicked, this, &TfrmPrenotazioni::impVeicoloClick);
@@ -535,21 +514,6 @@ void TfrmPrenotazioni::wireKeys()
 void TfrmPrenotazioni::wireHints()
 {
     const std::pair<QWidget *, const char *> hints[] = {
-        {cmdNuovo, "Prepara la schermata per la registrazione di una nuova scheda."},
-        {cmdSalva, "Salva la scheda corrente in archivio."},
-        {cmdTrova, "Trova una scheda in archivio."},
-        {cmdEsporta, "Esporta le schede in archivio in un file di Excel."},
-        {cmdStampa, "Stampa la scheda corrente."},
-        {cmdAnteprima, "Visualizza l'anteprima di stampa della scheda corrente."},
-        {cmdPrimo, "Visualizza la prima scheda in archivio."},
-        {cmdIndietro, "Visualizza la scheda precedente in archivio."},
-        {cmdAvanti, "Visualizza la scheda successiva in archivio."},
-        {cmdUltimo, "Visualizza l'ultima scheda in archivio."},
-        {cmdRiepGiornaliero, "Visualizza il riepilogo giornaliero delle prenotazioni veicoli."},
-        {cmdRiepMensile, "Visualizza il riepilogo mensile delle prenotazioni veicoli."},
-        {cmdRiepAnnuale, "Visualizza il riepilogo annuale delle prenotazioni veicoli."},
-        {cmdGuida, "Visualizza la pagina della guida sensibile al contesto."},
-        {cmdEsci, "Esci da questa schermata di lavoro."},
         {cmdEmail, "Invia una e-mail al cliente."},
         {icoWhatsapp, "Invia al cliente un messaggio WhatsApp di conferma prenotazione."},
         {btnCodFisc, "Controlla il codice fiscale."},
@@ -559,13 +523,11 @@ void TfrmPrenotazioni::wireHints()
         {impRiconsegna, "Inserisci la data e l'ora corrente."},
     };
     for (const auto &[w, h] : hints)
-        kit::hint(w, panInfo, QString::fromUtf8(h));
-    kit::clearsHint(this, panInfo);
-    kit::clearsHint(panContainer, panInfo);
-    for (QFrame *f : panContainer->findChildren<QFrame *>(QRegularExpression(QStringLiteral("^shp"))))
-        kit::clearsHint(f, panInfo);
+        hint(w, QString::fromUtf8(h));
+    for (QFrame *f : findChildren<QFrame *>(QRegularExpression(QStringLiteral("^shp"))))
+        clearsHint(f);
     for (QGroupBox *g : panContainer->findChildren<QGroupBox *>())
-        kit::clearsHint(g, panInfo);
+        clearsHint(g);
 }
 
 QList<QComboBox *> TfrmPrenotazioni::elenchi() const
@@ -610,11 +572,6 @@ void TfrmPrenotazioni::showEvent(QShowEvent *event)
     txtAnno->setFocus(Qt::OtherFocusReason);
 }
 
-void TfrmPrenotazioni::closeEvent(QCloseEvent *event)
-{
-    event->accept();
-    showMainMenu();
-}
 
 void TfrmPrenotazioni::btnApriClick()
 {
@@ -739,94 +696,14 @@ void TfrmPrenotazioni::cmdSalvaClick()
         return;
     }
 
-    const QString label = text::trim(lblPosizione->text());
-    const long long k = label.isEmpty() ? 0 : text::toIndex(label);
-    const PrenotazioneRecord rec = toRecord(b);
-    TypedRecordFile<PrenotazioneRecord> f(path());
-    if (k < 0 || path().isEmpty() || !f.open()) {
-        platform::errore(accessError(), this);
-        return;
-    }
-    if (k > 0) {
-        if (!f.overwrite(k, rec)) {
-            platform::errore(accessError(), this);
-            return;
-        }
-        f.close();
-        lblPosizione->setText(QString::number(k));
-        platform::informa(QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."), this);
-        return;
-    }
-    qint64 added = 0;
-    if (!f.append(rec, &added)) {
-        platform::errore(accessError(), this);
-        return;
-    }
-    f.close();
-    lblPosizione->setText(QString::number(added));
-    platform::informa(QStringLiteral("La scheda corrente è stata salvata in archivio."), this);
+    m_daSalvare = b;
+    m_archivio->cmdSalva();
 }
 
-void TfrmPrenotazioni::navigate(int cmd)
-{
-    const QString label = text::trim(lblPosizione->text());
-    const long long k = label.isEmpty() ? 0 : text::toIndex(label);
-    TypedRecordFile<PrenotazioneRecord> f(path());
-    if (path().isEmpty() || !f.open()) {
-        platform::errore(accessError(), this);
-        return;
-    }
-    const qint64 n = f.count();
-    if (n < 0 || k < 0) {
-        platform::errore(accessError(), this);
-        return;
-    }
-    qint64 target = 0;
-    switch (cmd) {
-    case Primo:
-    case Ultimo:
-        if (n == 0) {
-            f.close();
-            platform::informa(emptyArchive(), this);
-            return;
-        }
-        target = cmd == Primo ? 1 : n;
-        break;
-    case Avanti:
-        if (n == 0) {
-            lblPosizione->clear();
-            f.close();
-            platform::informa(emptyArchive(), this);
-            return;
-        }
-        if (k >= n)
-            return;
-        target = k + 1;
-        break;
-    case Indietro:
-        if (k == 1)
-            return;
-        if (n == 0) {
-            f.close();
-            platform::informa(emptyArchive(), this);
-            return;
-        }
-        target = k <= 2 ? 1 : k - 1;
-        break;
-    }
-    PrenotazioneRecord rec{};
-    if (!f.read(target, rec)) {
-        platform::errore(accessError(), this);
-        return;
-    }
-    f.close();
-    caricaScheda(rec, target);
-}
-
-void TfrmPrenotazioni::cmdPrimoClick() { navigate(Primo); }
-void TfrmPrenotazioni::cmdIndietroClick() { navigate(Indietro); }
-void TfrmPrenotazioni::cmdAvantiClick() { navigate(Avanti); }
-void TfrmPrenotazioni::cmdUltimoClick() { navigate(Ultimo); }
+void TfrmPrenotazioni::cmdPrimoClick() { m_archivio->cmdPrimo(); }
+void TfrmPrenotazioni::cmdIndietroClick() { m_archivio->cmdIndietro(); }
+void TfrmPrenotazioni::cmdAvantiClick() { m_archivio->cmdAvanti(); }
+void TfrmPrenotazioni::cmdUltimoClick() { m_archivio->cmdUltimo(); }
 
 void TfrmPrenotazioni::setNow(QComboBox *day, QComboBox *month, QComboBox *hours, QComboBox *minutes)
 {
@@ -899,7 +776,7 @@ void TfrmPrenotazioni::cmdAnteprimaClick()
 
 void TfrmPrenotazioni::cmdGuidaClick()
 {
-    TfrmGuida::mostra(this, titoloGuida(), testoGuida());
+    showHelp();
 }
 
 void TfrmPrenotazioni::cmdTrovaClick()

@@ -3,8 +3,12 @@
 // year's booking file. It first asks for the year, then shows one booking at
 // a time.
 #include "bookings/Prenotazioni.h"
+#include "common/ui/ArchiveEditor.h"
+#include "common/ui/EditorFrame.h"
 
 #include <QWidget>
+
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -12,12 +16,13 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 
-class TfrmPrenotazioni : public QWidget
+class TfrmPrenotazioni : public editor::EditorFrame
 {
     Q_OBJECT
 
 public:
     explicit TfrmPrenotazioni(QWidget *parent = nullptr);
+    ~TfrmPrenotazioni() override;
 
     // Year prompt.
     QWidget *panAvvio = nullptr;
@@ -28,9 +33,9 @@ public:
     QToolButton *imgGuida = nullptr;
     QToolButton *imgEsci = nullptr;
 
-    // Working area.
+    // Working area (the frame's work area; panInfo, lblPosizione and the
+    // arrows are the frame's).
     QWidget *panContainer = nullptr;
-    QLabel *panInfo = nullptr;
     QComboBox *txtGiornoRit = nullptr, *txtMeseRit = nullptr, *txtOreRit = nullptr, *txtMinutiRit = nullptr;
     QComboBox *txtGiornoRic = nullptr, *txtMeseRic = nullptr, *txtOreRic = nullptr, *txtMinutiRic = nullptr;
     QLabel *lblAnnoRit = nullptr, *lblAnnoRic = nullptr;
@@ -40,11 +45,9 @@ public:
     QLineEdit *txtAlimentazione = nullptr, *txtTarga = nullptr, *txtPosti = nullptr;
     QLineEdit *txtCliente = nullptr, *txtCodFisc = nullptr, *txtRecapito = nullptr, *txtTelCel = nullptr;
     QLineEdit *txtEmail = nullptr;
-    QLabel *lblPosizione = nullptr;
 
     QToolButton *cmdNuovo = nullptr, *cmdSalva = nullptr, *cmdTrova = nullptr, *cmdEsporta = nullptr;
     QToolButton *cmdStampa = nullptr, *cmdAnteprima = nullptr;
-    QToolButton *cmdPrimo = nullptr, *cmdIndietro = nullptr, *cmdAvanti = nullptr, *cmdUltimo = nullptr;
     QToolButton *cmdRiepGiornaliero = nullptr, *cmdRiepMensile = nullptr, *cmdRiepAnnuale = nullptr;
     QToolButton *cmdGuida = nullptr, *cmdEsci = nullptr;
     QToolButton *btnCodFisc = nullptr, *impCliente = nullptr, *impVeicolo = nullptr;
@@ -87,7 +90,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildYearPrompt();
@@ -97,10 +99,12 @@ private:
     void perdiSelezione();
     QWidget *control(const QString &name) const;
     void focusOn(const QString &name);
-    // Shows the outcome of a record command; true when it ended well.
-    void navigate(int command);
     void setNow(QComboBox *day, QComboBox *month, QComboBox *hours, QComboBox *minutes);
     QString path() const;
+
+    std::unique_ptr<archive::ArchiveEditor<PrenotazioneRecord>> m_archivio;
+    // The checked booking the save writes.
+    prenotazioni::BookingTexts m_daSalvare;
 };
 
 extern TfrmPrenotazioni *frmPrenotazioni;

@@ -1,7 +1,5 @@
 #include "customers/frmClienti.h"
 
-#include "dialogs/frmGuida.h"
-#include "common/ui/Screens.h"
 #include "common/CaratteriVietati.h"
 #include "common/Text.h"
 #include "common/ui/ArchiveEditor.h"
@@ -12,7 +10,6 @@
 #include "customers/frmExpClienti.h"
 #include "customers/frmRicontatta.h"
 #include "customers/frmTrovaClienti.h"
-#include "dialogs/frmAllegaCartella.h"
 #include "dialogs/ui/VerificaCodice.h"
 #include "platform/Shell.h"
 #include "platform/report/Renderer.h"
@@ -21,13 +18,11 @@
 #include "platform/ui/Modal.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QIcon>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -93,86 +88,33 @@ kit::TypingRule regola(Filtro filtro, int capienza)
     return r;
 }
 
-// A standard picture drawn at the command's size, from its largest pixmap.
-QIcon picture(QStyle *style, QStyle::StandardPixmap which, int size)
+editor::FrameSettings impostazioni()
 {
-    const QIcon icon = style->standardIcon(which);
-    QSize largest(0, 0);
-    for (const QSize &s : icon.availableSizes())
-        if (s.width() > largest.width())
-            largest = s;
-    if (largest.isEmpty())
-        largest = QSize(size, size);
-    return QIcon(icon.pixmap(largest).scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    editor::FrameSettings s;
+    s.title = QStringLiteral("Archivio Clienti");
+    s.commands = editor::Place::Column;
+    s.columns = 2;
+    s.pictureSize = 30;
+    s.commandMinWidth = 88;
+    s.navigationPictureSize = 22;
+    s.ready = QStringLiteral("Pronto per archiviare una nuova scheda...");
+    s.attachmentsTag = QStringLiteral("clienti");
+    s.helpText = &TfrmClienti::testoGuida;
+    return s;
 }
 
 } // namespace
 
-TfrmClienti::TfrmClienti(QWidget *parent) : QWidget(parent)
+TfrmClienti::TfrmClienti(QWidget *parent)
+    : EditorFrame(QStringLiteral("frmClienti"), QStringLiteral(" Rotalis R.V.D. 5.0 - Archivio Clienti"),
+                  impostazioni(), parent)
 {
-    setObjectName(QStringLiteral("frmClienti"));
-    setWindowTitle(QStringLiteral(" Rotalis R.V.D. 5.0 - Archivio Clienti"));
     QFont base(QStringLiteral("Tahoma"));
     base.setPixelSize(13);
     setFont(base);
 
-    panInfo = kit::label(QStringLiteral("Pronto per archiviare una nuova scheda..."), this, QStringLiteral("panInfo"));
-
-    auto *pannelli = costruisciPannelli();
-    auto *comandi = costruisciComandi();
-
-    auto *strip = new QFrame(this);
-    strip->setObjectName(QStringLiteral("panStatus"));
-    strip->setStyleSheet(QStringLiteral("QFrame#panStatus { background: #2F4F4F; }"));
-    auto *stripLayout = new QHBoxLayout(strip);
-    stripLayout->setContentsMargins(10, 4, 10, 4);
-    QFont infoFont(QStringLiteral("Tahoma"));
-    infoFont.setPixelSize(12);
-    panInfo->setFont(infoFont);
-    panInfo->setStyleSheet(QStringLiteral("color: white;"));
-    stripLayout->addWidget(panInfo);
-    kit::clearsHint(strip, panInfo);
-
-    auto *centro = new QHBoxLayout;
-    centro->setSpacing(8);
-    centro->addWidget(pannelli, 1);
-    centro->addWidget(comandi, 0);
-
-    auto *testata = new QFrame(this);
-    testata->setObjectName(QStringLiteral("panTestata"));
-    testata->setStyleSheet(QStringLiteral("QFrame#panTestata { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
-                                          "stop:0 #1565C0, stop:1 #64B5F6); border-radius: 4px; }"));
-    auto *testataLayout = new QHBoxLayout(testata);
-    testataLayout->setContentsMargins(14, 6, 14, 6);
-    auto *titolo = kit::label(QStringLiteral("Archivio Clienti"), testata, QStringLiteral("lblTitolo"));
-    QFont titoloFont(QStringLiteral("Verdana"));
-    titoloFont.setPixelSize(22);
-    titoloFont.setBold(true);
-    titolo->setFont(titoloFont);
-    titolo->setStyleSheet(QStringLiteral("color: white;"));
-    testataLayout->addWidget(titolo);
-    testataLayout->addStretch(1);
-    kit::clearsHint(testata, panInfo);
-
-    auto *main = new QVBoxLayout(this);
-    main->setContentsMargins(8, 8, 8, 0);
-    main->setSpacing(6);
-    main->addWidget(testata);
-    main->addLayout(centro, 1);
-    main->addWidget(strip);
-
-    // The attachments live in hidden labels.
-    auto attachLabel = [this](const QString &name) {
-        QLabel *l = kit::label(QString(), this, name);
-        l->hide();
-        return l;
-    };
-    lblFile01 = attachLabel(QStringLiteral("lblFile01"));
-    lblFile02 = attachLabel(QStringLiteral("lblFile02"));
-    lblFile03 = attachLabel(QStringLiteral("lblFile03"));
-    lblDesc01 = attachLabel(QStringLiteral("lblDesc01"));
-    lblDesc02 = attachLabel(QStringLiteral("lblDesc02"));
-    lblDesc03 = attachLabel(QStringLiteral("lblDesc03"));
+    costruisciComandi();
+    costruisciPannelli();
 
     // Enter chain (wraps), and the same order for Tab with the check box
     // between the pending issues and the notes.
@@ -189,7 +131,6 @@ TfrmClienti::TfrmClienti(QWidget *parent) : QWidget(parent)
     for (qsizetype i = 0; i + 1 < tab.size(); ++i)
         setTabOrder(tab[i], tab[i + 1]);
 
-    kit::clearsHint(this, panInfo);
     collegaComandi();
 
     // The customer search hands the whole record back, then its position.
@@ -197,24 +138,21 @@ TfrmClienti::TfrmClienti(QWidget *parent) : QWidget(parent)
         if (frmClienti)
             frmClienti->caricaScheda(r, k);
     });
-    // The attachments dialog hands its six values back to the editor on screen.
-    allegati::registra(QStringLiteral("clienti"), [](const allegati::Valori &v) {
-        if (!frmClienti)
-            return;
-        frmClienti->lblFile01->setText(v.file[0]);
-        frmClienti->lblDesc01->setText(v.desc[0]);
-        frmClienti->lblFile02->setText(v.file[1]);
-        frmClienti->lblDesc02->setText(v.desc[1]);
-        frmClienti->lblFile03->setText(v.file[2]);
-        frmClienti->lblDesc03->setText(v.desc[2]);
-    });
+    m_archivio = std::make_unique<archive::ArchiveEditor<ClienteRecord>>(
+        this, lblPosizione, clienti::archivePath, [this](const ClienteRecord &r, qint64 k) { caricaScheda(r, k); },
+        [this](ClienteRecord &r) { compilaScheda(r); });
+    m_archivio->onDuplicate = [this] {
+        clearAttachments();
+        txtCognome->setFocus(Qt::OtherFocusReason);
+    };
+    navigateWith(*m_archivio);
 }
 
-QWidget *TfrmClienti::costruisciPannelli()
+TfrmClienti::~TfrmClienti() = default;
+
+void TfrmClienti::costruisciPannelli()
 {
-    auto *area = new QWidget(this);
-    area->setObjectName(QStringLiteral("panContainer"));
-    kit::clearsHint(area, panInfo);
+    QWidget *area = body();
 
     // A caption over its box, the box inside its focus frame, an optional
     // button beside it.
@@ -286,7 +224,7 @@ QWidget *TfrmClienti::costruisciPannelli()
         return c;
     };
     auto bottone = [this](const QString &name, QStyle::StandardPixmap icona) {
-        auto *b = kit::pictureButton(this, name, QString(), picture(style(), icona, 20));
+        auto *b = kit::pictureButton(this, name, QString(), editor::picture(style(), icona, 20));
         b->setIconSize(QSize(20, 20));
         b->setToolButtonStyle(Qt::ToolButtonIconOnly);
         return b;
@@ -424,73 +362,39 @@ QWidget *TfrmClienti::costruisciPannelli()
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(3, 1);
-    return area;
 }
 
-QWidget *TfrmClienti::costruisciComandi()
+void TfrmClienti::costruisciComandi()
 {
-    auto *colonna = new QFrame(this);
-    colonna->setObjectName(QStringLiteral("panComandi"));
-    colonna->setFrameShape(QFrame::StyledPanel);
-    kit::clearsHint(colonna, panInfo);
-
-    auto comando = [this](const QString &name, const QString &caption, QStyle::StandardPixmap icona) {
-        auto *b = kit::pictureButton(this, name, caption, picture(style(), icona, 30));
-        b->setMinimumWidth(88);
-        b->setIconSize(QSize(30, 30));
-        return b;
-    };
-    cmdNuovo = comando(QStringLiteral("cmdNuovo"), QStringLiteral("Nuovo"), QStyle::SP_FileIcon);
-    cmdDuplica = comando(QStringLiteral("cmdDuplica"), QStringLiteral("Duplica"), QStyle::SP_FileDialogDetailedView);
-    cmdFile = comando(QStringLiteral("cmdFile"), QStringLiteral("Allega"), QStyle::SP_DirOpenIcon);
-    cmdSalva = comando(QStringLiteral("cmdSalva"), QStringLiteral("Salva"), QStyle::SP_DialogSaveButton);
-    cmdTrova = comando(QStringLiteral("cmdTrova"), QStringLiteral("Trova"), QStyle::SP_FileDialogContentsView);
-    cmdAnteprima = comando(QStringLiteral("cmdAnteprima"), QStringLiteral("Anteprima"), QStyle::SP_FileDialogInfoView);
-    cmdStampa = comando(QStringLiteral("cmdStampa"), QStringLiteral("Stampa"), QStyle::SP_ComputerIcon);
-    cmdPDF = comando(QStringLiteral("cmdPDF"), QStringLiteral("PDF"), QStyle::SP_FileLinkIcon);
-    cmdRicontatta = comando(QStringLiteral("cmdRicontatta"), QStringLiteral("Ricontatta"), QStyle::SP_MessageBoxInformation);
-    cmdEsporta = comando(QStringLiteral("cmdEsporta"), QStringLiteral("Esporta"), QStyle::SP_DriveHDIcon);
-    cmdGuida = comando(QStringLiteral("cmdGuida"), QStringLiteral("Guida"), QStyle::SP_DialogHelpButton);
-    cmdEsci = comando(QStringLiteral("cmdEsci"), QStringLiteral("Esci"), QStyle::SP_DialogCloseButton);
-
-    auto freccia = [this](const QString &name, QStyle::StandardPixmap icona) {
-        auto *b = kit::pictureButton(this, name, QString(), picture(style(), icona, 22));
-        b->setIconSize(QSize(22, 22));
-        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        return b;
-    };
-    cmdPrimo = freccia(QStringLiteral("cmdPrimo"), QStyle::SP_MediaSkipBackward);
-    cmdIndietro = freccia(QStringLiteral("cmdIndietro"), QStyle::SP_MediaSeekBackward);
-    cmdAvanti = freccia(QStringLiteral("cmdAvanti"), QStyle::SP_MediaSeekForward);
-    cmdUltimo = freccia(QStringLiteral("cmdUltimo"), QStyle::SP_MediaSkipForward);
-    lblPosizione = kit::label(QString(), this, QStringLiteral("lblPosizione"));
-    lblPosizione->setAlignment(Qt::AlignCenter);
-    lblPosizione->setMinimumWidth(44);
-    lblPosizione->setFrameShape(QFrame::StyledPanel);
-    lblPosizione->setStyleSheet(QStringLiteral("QLabel#lblPosizione { background: white; font-weight: bold; }"));
-    kit::clearsHint(lblPosizione, panInfo);
-
-    auto *v = new QVBoxLayout(colonna);
-    v->setContentsMargins(6, 6, 6, 6);
-    v->setSpacing(2);
-    auto *griglia = new QGridLayout;
-    griglia->setSpacing(2);
-    const QList<QToolButton *> cmds{cmdNuovo, cmdDuplica, cmdFile, cmdSalva, cmdTrova, cmdAnteprima,
-                                    cmdStampa, cmdPDF, cmdRicontatta, cmdEsporta, cmdGuida, cmdEsci};
-    // Two columns, read top to bottom.
-    for (int i = 0; i < cmds.size(); ++i)
-        griglia->addWidget(cmds[i], i % 6, i / 6);
-    v->addLayout(griglia);
-    v->addStretch(1);
-    auto *nav = new QHBoxLayout;
-    nav->setSpacing(2);
-    nav->addWidget(cmdPrimo);
-    nav->addWidget(cmdIndietro);
-    nav->addWidget(lblPosizione, 1);
-    nav->addWidget(cmdAvanti);
-    nav->addWidget(cmdUltimo);
-    v->addLayout(nav);
-    return colonna;
+    auto run = [this](void (TfrmClienti::*handler)()) { return [this, handler] { (this->*handler)(); }; };
+    // Two columns, read top to bottom; the arrows at the foot.
+    addCommands({
+        {"cmdNuovo", "Nuovo", QStyle::SP_FileIcon, {}, run(&TfrmClienti::cmdNuovoClick)},
+        {"cmdDuplica", "Duplica", QStyle::SP_FileDialogDetailedView, {}, run(&TfrmClienti::cmdDuplicaClick)},
+        {"cmdFile", "Allega", QStyle::SP_DirOpenIcon, {}, run(&TfrmClienti::cmdFileClick)},
+        {"cmdSalva", "Salva", QStyle::SP_DialogSaveButton, {}, run(&TfrmClienti::cmdSalvaClick)},
+        {"cmdTrova", "Trova", QStyle::SP_FileDialogContentsView, {}, run(&TfrmClienti::cmdTrovaClick)},
+        {"cmdAnteprima", "Anteprima", QStyle::SP_FileDialogInfoView, {}, run(&TfrmClienti::cmdAnteprimaClick)},
+        {"cmdStampa", "Stampa", QStyle::SP_ComputerIcon, {}, run(&TfrmClienti::cmdStampaClick)},
+        {"cmdPDF", "PDF", QStyle::SP_FileLinkIcon, {}, run(&TfrmClienti::cmdPDFClick)},
+        {"cmdRicontatta", "Ricontatta", QStyle::SP_MessageBoxInformation,
+         QStringLiteral("Visualizza l'elenco dei Clienti da ricontattare."), run(&TfrmClienti::cmdRicontattaClick)},
+        {"cmdEsporta", "Esporta", QStyle::SP_DriveHDIcon, {}, run(&TfrmClienti::cmdEsportaClick)},
+        {"cmdGuida", "Guida", QStyle::SP_DialogHelpButton, {}, run(&TfrmClienti::cmdGuidaClick)},
+        {"cmdEsci", "Esci", QStyle::SP_DialogCloseButton},
+    });
+    cmdNuovo = command(QStringLiteral("cmdNuovo"));
+    cmdDuplica = command(QStringLiteral("cmdDuplica"));
+    cmdFile = command(QStringLiteral("cmdFile"));
+    cmdSalva = command(QStringLiteral("cmdSalva"));
+    cmdTrova = command(QStringLiteral("cmdTrova"));
+    cmdAnteprima = command(QStringLiteral("cmdAnteprima"));
+    cmdStampa = command(QStringLiteral("cmdStampa"));
+    cmdPDF = command(QStringLiteral("cmdPDF"));
+    cmdRicontatta = command(QStringLiteral("cmdRicontatta"));
+    cmdEsporta = command(QStringLiteral("cmdEsporta"));
+    cmdGuida = command(QStringLiteral("cmdGuida"));
+    cmdEsci = command(QStringLiteral("cmdEsci"));
 }
 
 void TfrmClienti::collegaComandi()
@@ -501,22 +405,6 @@ void TfrmClienti::collegaComandi()
         const char16_t *text;
     };
     const Hint hints[] = {
-        {cmdNuovo, u"Prepara la schermata per la registrazione di una nuova scheda."},
-        {cmdDuplica, u"Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
-        {cmdFile, u"Allega file alla scheda corrente."},
-        {cmdSalva, u"Salva la scheda corrente in archivio."},
-        {cmdTrova, u"Trova una scheda in archivio."},
-        {cmdAnteprima, u"Visualizza l'anteprima di stampa."},
-        {cmdStampa, u"Stampa la scheda corrente."},
-        {cmdPDF, u"Esporta la scheda in formato PDF."},
-        {cmdRicontatta, u"Visualizza l'elenco dei Clienti da ricontattare."},
-        {cmdEsporta, u"Esporta le schede in archivio in un file di Excel."},
-        {cmdGuida, u"Visualizza la pagina della guida sensibile al contesto."},
-        {cmdEsci, u"Esci da questa schermata di lavoro."},
-        {cmdPrimo, u"Visualizza la prima scheda in archivio."},
-        {cmdIndietro, u"Visualizza la scheda precedente in archivio."},
-        {cmdAvanti, u"Visualizza la scheda successiva in archivio."},
-        {cmdUltimo, u"Visualizza l'ultima scheda in archivio."},
         {btnCodFisc, u"Controlla il codice fiscale."},
         {btnCarta, u"Controlla il numero di carta di credito."},
         {btnPartitaIva, u"Controlla il numero di partita IVA."},
@@ -525,27 +413,11 @@ void TfrmClienti::collegaComandi()
         {chkRicontatta, u"Annota che il cliente è da ricontattare per questioni in sospeso."},
     };
     for (const Hint &h : hints)
-        kit::hint(h.control, panInfo, QString::fromUtf16(h.text));
+        hint(h.control, QString::fromUtf16(h.text));
 
     auto on = [this](QToolButton *b, void (TfrmClienti::*handler)()) {
         connect(b, &QToolButton::clicked, this, [this, handler] { (this->*handler)(); });
     };
-    on(cmdNuovo, &TfrmClienti::cmdNuovoClick);
-    on(cmdDuplica, &TfrmClienti::cmdDuplicaClick);
-    on(cmdFile, &TfrmClienti::cmdFileClick);
-    on(cmdSalva, &TfrmClienti::cmdSalvaClick);
-    on(cmdTrova, &TfrmClienti::cmdTrovaClick);
-    on(cmdAnteprima, &TfrmClienti::cmdAnteprimaClick);
-    on(cmdStampa, &TfrmClienti::cmdStampaClick);
-    on(cmdPDF, &TfrmClienti::cmdPDFClick);
-    on(cmdRicontatta, &TfrmClienti::cmdRicontattaClick);
-    on(cmdEsporta, &TfrmClienti::cmdEsportaClick);
-    on(cmdGuida, &TfrmClienti::cmdGuidaClick);
-    connect(cmdEsci, &QToolButton::clicked, this, &QWidget::close);
-    on(cmdPrimo, &TfrmClienti::cmdPrimoClick);
-    on(cmdIndietro, &TfrmClienti::cmdIndietroClick);
-    on(cmdAvanti, &TfrmClienti::cmdAvantiClick);
-    on(cmdUltimo, &TfrmClienti::cmdUltimoClick);
     on(btnEmail, &TfrmClienti::btnEmailClick);
     on(btnCodFisc, &TfrmClienti::btnCodFiscClick);
     on(btnCarta, &TfrmClienti::btnCartaClick);
@@ -590,12 +462,7 @@ void TfrmClienti::caricaScheda(const ClienteRecord &r, qint64 k)
     txtCodiceDest->setText(r.CodiceDest.get());
     if (const auto ticked = flag::load(r.Ricontatta))
         chkRicontatta->setChecked(*ticked);
-    lblFile01->setText(r.File01.get());
-    lblFile02->setText(r.File02.get());
-    lblFile03->setText(r.File03.get());
-    lblDesc01->setText(r.Desc01.get());
-    lblDesc02->setText(r.Desc02.get());
-    lblDesc03->setText(r.Desc03.get());
+    setAttachments({r.File01.get(), r.File02.get(), r.File03.get(), r.Desc01.get(), r.Desc02.get(), r.Desc03.get()});
     lblPosizione->setText(QString::number(k));
 }
 
@@ -653,8 +520,8 @@ void TfrmClienti::svuota()
         c->setEditText(QString());
     }
     chkRicontatta->setChecked(false);
-    for (QLabel *l : {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03, lblPosizione})
-        l->clear();
+    clearAttachments();
+    lblPosizione->clear();
 }
 
 // --- Show and close --------------------------------------------------------
@@ -673,29 +540,7 @@ void TfrmClienti::FormShow()
     txtCognome->setFocus(Qt::OtherFocusReason);
 }
 
-void TfrmClienti::closeEvent(QCloseEvent *event)
-{
-    // Nothing is saved and nothing is asked on closing.
-    event->accept();
-    showMainMenu();
-}
-
 // --- Record commands -------------------------------------------------------
-
-namespace {
-std::unique_ptr<archive::ArchiveEditor<ClienteRecord>> archivio(TfrmClienti *f)
-{
-    auto a = std::make_unique<archive::ArchiveEditor<ClienteRecord>>(
-        f, f->lblPosizione, clienti::archivePath, [f](const ClienteRecord &r, qint64 k) { f->caricaScheda(r, k); },
-        [f](ClienteRecord &r) { f->compilaScheda(r); });
-    a->onDuplicate = [f] {
-        for (QLabel *l : {f->lblFile01, f->lblFile02, f->lblFile03, f->lblDesc01, f->lblDesc02, f->lblDesc03})
-            l->clear();
-        f->txtCognome->setFocus(Qt::OtherFocusReason);
-    };
-    return a;
-}
-} // namespace
 
 void TfrmClienti::cmdNuovoClick()
 {
@@ -714,32 +559,32 @@ void TfrmClienti::cmdSalvaClick()
             return;
         }
     }
-    archivio(this)->cmdSalva();
+    m_archivio->cmdSalva();
 }
 
 void TfrmClienti::cmdDuplicaClick()
 {
-    archivio(this)->cmdDuplica();
+    m_archivio->cmdDuplica();
 }
 
 void TfrmClienti::cmdPrimoClick()
 {
-    archivio(this)->cmdPrimo();
+    m_archivio->cmdPrimo();
 }
 
 void TfrmClienti::cmdIndietroClick()
 {
-    archivio(this)->cmdIndietro();
+    m_archivio->cmdIndietro();
 }
 
 void TfrmClienti::cmdAvantiClick()
 {
-    archivio(this)->cmdAvanti();
+    m_archivio->cmdAvanti();
 }
 
 void TfrmClienti::cmdUltimoClick()
 {
-    archivio(this)->cmdUltimo();
+    m_archivio->cmdUltimo();
 }
 
 // --- Dialogs ---------------------------------------------------------------
@@ -785,7 +630,7 @@ void TfrmClienti::cmdTrovaClick()
 
 void TfrmClienti::cmdFileClick()
 {
-    allegati::apri(this, QStringLiteral("clienti"));
+    openAttachments();
 }
 
 void TfrmClienti::cmdRicontattaClick()
@@ -801,7 +646,7 @@ void TfrmClienti::cmdEsportaClick()
 
 void TfrmClienti::cmdGuidaClick()
 {
-    TfrmGuida::mostra(this, QStringLiteral("App Archivio Clienti"), testoGuida());
+    showHelp();
 }
 
 // --- Customer sheet --------------------------------------------------------

@@ -2,11 +2,14 @@
 // The customer editor: the screen on which the office enters and keeps the
 // customer register "Clienti.pro".
 #include "customers/ClienteRecord.h"
+#include "common/ui/ArchiveEditor.h"
+#include "common/ui/EditorFrame.h"
 #include "platform/report/Report.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QCheckBox;
@@ -16,12 +19,13 @@ class QLabel;
 class QLineEdit;
 class QToolButton;
 
-class TfrmClienti : public QWidget
+class TfrmClienti : public editor::EditorFrame
 {
     Q_OBJECT
 
 public:
     explicit TfrmClienti(QWidget *parent = nullptr);
+    ~TfrmClienti() override;
 
     // Record controls, in the order of the Enter chain.
     QLineEdit *txtCognome, *txtNome, *txtDitta, *txtSesso, *txtRecapito, *txtIndirizzoRes;
@@ -32,16 +36,11 @@ public:
         *txtPartitaIva, *txtIban, *txtTipoPat, *txtNumPat, *txtEnteRil, *txtDataRil, *txtDataSca, *txtConducente,
         *txtQuestioni, *txtNote, *txtCodiceDest;
     QCheckBox *chkRicontatta;
-    // The attachments (hidden): file names and descriptions.
-    QLabel *lblFile01, *lblFile02, *lblFile03, *lblDesc01, *lblDesc02, *lblDesc03;
-    // The number of the record shown; blank for a record not yet stored.
-    QLabel *lblPosizione;
-    // The status hint line.
-    QLabel *panInfo;
+    // The attachment labels, lblPosizione (blank for a record not yet
+    // stored), panInfo and the arrows are the frame's.
 
     QToolButton *cmdNuovo, *cmdDuplica, *cmdFile, *cmdSalva, *cmdTrova, *cmdAnteprima, *cmdStampa, *cmdPDF,
         *cmdRicontatta, *cmdEsporta, *cmdGuida, *cmdEsci;
-    QToolButton *cmdPrimo, *cmdIndietro, *cmdAvanti, *cmdUltimo;
     QToolButton *btnEmail, *btnCodFisc, *btnCarta, *btnPartitaIva, *btnIban;
 
     // Record <-> controls. Loading writes every field into its control (the
@@ -81,14 +80,14 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void FormShow();
-    QWidget *costruisciPannelli();
-    QWidget *costruisciComandi();
+    void costruisciPannelli();
+    void costruisciComandi();
     void collegaComandi();
-    void naviga(int comando);
+
+    std::unique_ptr<archive::ArchiveEditor<ClienteRecord>> m_archivio;
 };
 
 extern TfrmClienti *frmClienti;

@@ -122,12 +122,29 @@ QWidget *panel(QWidget *parent, const QString &name, const QString &colour)
     return f;
 }
 
+editor::FrameSettings impostazioni()
+{
+    editor::FrameSettings s = editor::barSettings();
+    s.positionStyle = QStringLiteral("QLabel#lblPosizione { background: white; border: 1px solid #7A8CA5; }");
+    s.commandsStyle = QStringLiteral("QFrame#panComandi { background: #E4ECF7; }");
+    s.margins = QMargins(0, 0, 0, 0);
+    s.spacing = 0;
+    s.ready = QStringLiteral("Pronto per registrare una nuova scheda...");
+    s.statusStyle = QStringLiteral("QFrame#panStatus { background: #1F3F7F; }");
+    s.infoStyle = QStringLiteral("QLabel { color: white; font: 12px 'Tahoma'; padding: 2px; }");
+    s.attachmentsTag = QStringLiteral("autoparco");
+    s.helpTitle = [] { return QStringLiteral("App Parco Veicoli"); };
+    s.helpText = guida;
+    return s;
+}
+
 } // namespace
 
-TfrmAutoparco::TfrmAutoparco(QWidget *parent) : QWidget(parent)
+TfrmAutoparco::TfrmAutoparco(QWidget *parent)
+    : EditorFrame(QStringLiteral("frmAutoparco"), QStringLiteral(" Rotalis R.V.D. 5.0 - Parco Veicoli"),
+                  impostazioni(), parent)
 {
     build();
-    allegati::registraSchermo(QStringLiteral("autoparco"), this);
     // The vehicle search hands the chosen vehicle back with its photo.
     autoparco::consegne().add(QStringLiteral("autoparco"), [](const AutomezzoRecord &r, qint64 k) {
         if (!frmAutoparco)
@@ -165,8 +182,6 @@ TfrmAutoparco::~TfrmAutoparco()
 
 void TfrmAutoparco::build()
 {
-    setObjectName(QStringLiteral("frmAutoparco"));
-    setWindowTitle(QStringLiteral(" Rotalis R.V.D. 5.0 - Parco Veicoli"));
     setFont(QFont(QStringLiteral("Tahoma"), 9));
     imgBianco = autoparco::placeholder();
 
@@ -197,75 +212,76 @@ void TfrmAutoparco::build()
             txtTarga->setCursorPosition(pos);
         }
     });
-    QLabel **labels[6] = {&lblFile01, &lblFile02, &lblFile03, &lblDesc01, &lblDesc02, &lblDesc03};
-    for (int i = 0; i < 6; ++i) {
-        *labels[i] = kit::label(QString(), this, QString::fromLatin1(autoparco::kEtichette[i]));
-        (*labels[i])->hide();
-        m_labels[i] = *labels[i];
-    }
+    const auto labels = attachmentLabels();
+    for (int i = 0; i < 6; ++i)
+        m_labels[i] = labels[std::size_t(i)];
     btnFocus = new QPushButton(this);
     btnFocus->setObjectName(QStringLiteral("btnFocus"));
     btnFocus->hide();
 
     // Commands.
+    auto run = [this](void (TfrmAutoparco::*handler)()) { return [this, handler] { (this->*handler)(); }; };
+    auto u = [](const char *t) { return QString::fromUtf8(t); };
+    addCommands({
+        {"cmdNuovo", "Nuovo", QStyle::SP_FileIcon, u("Prepara la schermata per l'inserimento di una nuova scheda."),
+         run(&TfrmAutoparco::PulisciScheda)},
+        {"cmdDuplica", "Duplica", QStyle::SP_FileDialogNewFolder,
+         u("Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti."),
+         run(&TfrmAutoparco::cmdDuplicaClick)},
+        {"cmdSalva", "Salva", QStyle::SP_DialogSaveButton, u("Salva la scheda in archivio."),
+         run(&TfrmAutoparco::cmdSalvaClick)},
+        {"cmdTrova", "Trova", QStyle::SP_FileDialogContentsView, {}, run(&TfrmAutoparco::cmdTrovaClick)},
+        {"cmdFile", "Allega", QStyle::SP_DirLinkIcon, u("Allega file alla scheda."), run(&TfrmAutoparco::cmdFileClick)},
+        {"cmdAnteprima", "Anteprima", QStyle::SP_FileDialogInfoView, u("Visualizza l'anteprima di stampa della scheda."),
+         run(&TfrmAutoparco::cmdAnteprimaClick)},
+        {"cmdStampa", "Stampa", QStyle::SP_FileDialogDetailedView, u("Stampa la scheda."),
+         run(&TfrmAutoparco::cmdStampaClick)},
+        editor::group(),
+        editor::navigation(),
+        editor::group(),
+        {"cmdEsporta", "Excel", QStyle::SP_DriveHDIcon, u("Esporta l'archivio in Excel."),
+         run(&TfrmAutoparco::cmdEsportaClick)},
+        {"cmdSlideshow", "Slide show", QStyle::SP_MediaPlay, u("Esegui lo slide show del parco automezzi."),
+         run(&TfrmAutoparco::cmdSlideshowClick)},
+        editor::pushToEnd(),
+        {"cmdGuida", "Guida", QStyle::SP_DialogHelpButton, u("Visualizza la guida in linea."),
+         run(&TfrmAutoparco::cmdGuidaClick)},
+        {"cmdEsci", "Esci", QStyle::SP_DialogCloseButton, u("Esci da questa schermata.")},
+    });
+    cmdNuovo = command(QStringLiteral("cmdNuovo"));
+    cmdDuplica = command(QStringLiteral("cmdDuplica"));
+    cmdSalva = command(QStringLiteral("cmdSalva"));
+    cmdTrova = command(QStringLiteral("cmdTrova"));
+    cmdFile = command(QStringLiteral("cmdFile"));
+    cmdAnteprima = command(QStringLiteral("cmdAnteprima"));
+    cmdStampa = command(QStringLiteral("cmdStampa"));
+    cmdEsporta = command(QStringLiteral("cmdEsporta"));
+    cmdSlideshow = command(QStringLiteral("cmdSlideshow"));
+    cmdGuida = command(QStringLiteral("cmdGuida"));
+    cmdEsci = command(QStringLiteral("cmdEsci"));
+    setNavigation(run(&TfrmAutoparco::cmdPrimoClick), run(&TfrmAutoparco::cmdIndietroClick),
+                  run(&TfrmAutoparco::cmdAvantiClick), run(&TfrmAutoparco::cmdUltimoClick));
+
     QStyle *st = style();
     auto cmd = [&](QToolButton *&b, const char *name, const char *text, QStyle::StandardPixmap icon) {
         b = kit::pictureButton(this, QString::fromLatin1(name), QString::fromUtf8(text), st->standardIcon(icon));
     };
-    cmd(cmdNuovo, "cmdNuovo", "Nuovo", QStyle::SP_FileIcon);
-    cmd(cmdDuplica, "cmdDuplica", "Duplica", QStyle::SP_FileDialogNewFolder);
-    cmd(cmdSalva, "cmdSalva", "Salva", QStyle::SP_DialogSaveButton);
-    cmd(cmdTrova, "cmdTrova", "Trova", QStyle::SP_FileDialogContentsView);
-    cmd(cmdFile, "cmdFile", "Allega", QStyle::SP_DirLinkIcon);
-    cmd(cmdAnteprima, "cmdAnteprima", "Anteprima", QStyle::SP_FileDialogInfoView);
-    cmd(cmdStampa, "cmdStampa", "Stampa", QStyle::SP_FileDialogDetailedView);
-    cmd(cmdPrimo, "cmdPrimo", "Primo", QStyle::SP_MediaSkipBackward);
-    cmd(cmdIndietro, "cmdIndietro", "Indietro", QStyle::SP_MediaSeekBackward);
-    cmd(cmdAvanti, "cmdAvanti", "Avanti", QStyle::SP_MediaSeekForward);
-    cmd(cmdUltimo, "cmdUltimo", "Ultimo", QStyle::SP_MediaSkipForward);
-    cmd(cmdEsporta, "cmdEsporta", "Excel", QStyle::SP_DriveHDIcon);
-    cmd(cmdSlideshow, "cmdSlideshow", "Slide show", QStyle::SP_MediaPlay);
-    cmd(cmdGuida, "cmdGuida", "Guida", QStyle::SP_DialogHelpButton);
-    cmd(cmdEsci, "cmdEsci", "Esci", QStyle::SP_DialogCloseButton);
     cmd(btnCaricaFoto, "btnCaricaFoto", "Carica foto", QStyle::SP_DialogOpenButton);
     cmd(btnSalvaFoto, "btnSalvaFoto", "Salva foto", QStyle::SP_DialogSaveButton);
     cmd(btnCancFoto, "btnCancFoto", "Cancella foto", QStyle::SP_TrashIcon);
     cmd(btnZoomFoto, "btnZoomFoto", "Zoom", QStyle::SP_TitleBarMaxButton);
 
-    lblPosizione = kit::label(QString(), this, QStringLiteral("lblPosizione"));
-    lblPosizione->setAlignment(Qt::AlignCenter);
-    lblPosizione->setMinimumWidth(60);
-    lblPosizione->setFrameShape(QFrame::Panel);
-    lblPosizione->setFrameShadow(QFrame::Sunken);
-
-    auto *root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-
-    QWidget *bar = panel(this, QStringLiteral("panComandi"), QStringLiteral("#E4ECF7"));
-    auto *barLay = new QHBoxLayout(bar);
-    for (QToolButton *b : {cmdNuovo, cmdDuplica, cmdSalva, cmdTrova, cmdFile, cmdAnteprima, cmdStampa})
-        barLay->addWidget(b);
-    barLay->addSpacing(20);
-    barLay->addWidget(cmdPrimo);
-    barLay->addWidget(cmdIndietro);
-    barLay->addWidget(lblPosizione);
-    barLay->addWidget(cmdAvanti);
-    barLay->addWidget(cmdUltimo);
-    barLay->addSpacing(20);
-    barLay->addWidget(cmdEsporta);
-    barLay->addWidget(cmdSlideshow);
-    barLay->addStretch(1);
-    barLay->addWidget(cmdGuida);
-    barLay->addWidget(cmdEsci);
-    root->addWidget(bar);
-
-    QWidget *body = panel(this, QStringLiteral("panContainer"), QStringLiteral("#FFFFFF"));
+    QWidget *body = this->body();
+    body->setAutoFillBackground(true);
+    {
+        QPalette pal = body->palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        body->setPalette(pal);
+    }
     auto *bodyLay = new QGridLayout(body);
     bodyLay->setContentsMargins(12, 12, 12, 12);
     bodyLay->setHorizontalSpacing(16);
     bodyLay->setVerticalSpacing(10);
-    root->addWidget(body, 1);
 
     // Left column: the photo, its commands, owner, mechanic and deadlines.
     auto *left = new QVBoxLayout();
@@ -332,9 +348,6 @@ void TfrmAutoparco::build()
     notesLay->addWidget(txtNote, 1);
     bodyLay->addWidget(notes, 2, 0, 1, 2);
 
-    panInfo = kit::label(QStringLiteral("Pronto per registrare una nuova scheda..."), this, QStringLiteral("panInfo"));
-    panInfo->setStyleSheet(QStringLiteral("QLabel { background: #1F3F7F; color: white; font: 12px 'Tahoma'; padding: 4px; }"));
-    root->addWidget(panInfo);
 
     // Highlight, Enter chain, date boxes.
     for (int i = 0; i < 32; ++i) {
@@ -348,50 +361,19 @@ void TfrmAutoparco::build()
         datebox::attach(m_boxes[i], QString::fromLatin1(kDateTags[d]), m_boxes[(i + 1) % 32]);
     }
 
-    // Hints.
+    // Hints of the photo commands.
     const std::pair<QWidget *, const char *> hints[] = {
-        {cmdNuovo, "Prepara la schermata per l'inserimento di una nuova scheda."},
-        {cmdDuplica, "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti."},
-        {cmdSalva, "Salva la scheda in archivio."},
-        {cmdTrova, "Trova una scheda in archivio."},
-        {cmdFile, "Allega file alla scheda."},
-        {cmdAnteprima, "Visualizza l'anteprima di stampa della scheda."},
-        {cmdStampa, "Stampa la scheda."},
-        {cmdPrimo, "Visualizza la prima scheda in archivio."},
-        {cmdIndietro, "Visualizza la scheda precedente in archivio."},
-        {cmdAvanti, "Visualizza la scheda successiva in archivio."},
-        {cmdUltimo, "Visualizza l'ultima scheda in archivio."},
-        {cmdEsporta, "Esporta l'archivio in Excel."},
-        {cmdSlideshow, "Esegui lo slide show del parco automezzi."},
-        {cmdGuida, "Visualizza la guida in linea."},
-        {cmdEsci, "Esci da questa schermata."},
         {btnCaricaFoto, "Carica una foto."},
         {btnSalvaFoto, "Salva la foto su disco."},
         {btnCancFoto, "Cancella la foto."},
         {btnZoomFoto, "Visualizza la foto nelle sue dimensioni reali."},
     };
     for (const auto &[w, t] : hints)
-        kit::hint(w, panInfo, QString::fromUtf8(t));
-    for (QWidget *w : {static_cast<QWidget *>(this), bar, body, owners, notes, static_cast<QWidget *>(header),
-                       static_cast<QWidget *>(imgFoto)})
-        kit::clearsHint(w, panInfo);
+        hint(w, QString::fromUtf8(t));
+    for (QWidget *w : {owners, notes, static_cast<QWidget *>(header), static_cast<QWidget *>(imgFoto)})
+        clearsHint(w);
 
     connect(btnFocus, &QPushButton::clicked, this, [this] { txtTipo->setText(text::trim(txtTipo->text())); });
-    connect(cmdEsci, &QToolButton::clicked, this, &QWidget::close);
-    connect(cmdNuovo, &QToolButton::clicked, this, &TfrmAutoparco::PulisciScheda);
-    connect(cmdDuplica, &QToolButton::clicked, this, &TfrmAutoparco::cmdDuplicaClick);
-    connect(cmdSalva, &QToolButton::clicked, this, &TfrmAutoparco::cmdSalvaClick);
-    connect(cmdPrimo, &QToolButton::clicked, this, &TfrmAutoparco::cmdPrimoClick);
-    connect(cmdIndietro, &QToolButton::clicked, this, &TfrmAutoparco::cmdIndietroClick);
-    connect(cmdAvanti, &QToolButton::clicked, this, &TfrmAutoparco::cmdAvantiClick);
-    connect(cmdUltimo, &QToolButton::clicked, this, &TfrmAutoparco::cmdUltimoClick);
-    connect(cmdTrova, &QToolButton::clicked, this, &TfrmAutoparco::cmdTrovaClick);
-    connect(cmdFile, &QToolButton::clicked, this, &TfrmAutoparco::cmdFileClick);
-    connect(cmdAnteprima, &QToolButton::clicked, this, &TfrmAutoparco::cmdAnteprimaClick);
-    connect(cmdStampa, &QToolButton::clicked, this, &TfrmAutoparco::cmdStampaClick);
-    connect(cmdEsporta, &QToolButton::clicked, this, &TfrmAutoparco::cmdEsportaClick);
-    connect(cmdSlideshow, &QToolButton::clicked, this, &TfrmAutoparco::cmdSlideshowClick);
-    connect(cmdGuida, &QToolButton::clicked, this, &TfrmAutoparco::cmdGuidaClick);
     connect(btnCaricaFoto, &QToolButton::clicked, this, &TfrmAutoparco::btnCaricaFotoClick);
     connect(btnSalvaFoto, &QToolButton::clicked, this, &TfrmAutoparco::btnSalvaFotoClick);
     connect(btnCancFoto, &QToolButton::clicked, this, &TfrmAutoparco::btnCancFotoClick);
@@ -434,11 +416,6 @@ void TfrmAutoparco::showEvent(QShowEvent *e)
         PulisciScheda();
 }
 
-void TfrmAutoparco::closeEvent(QCloseEvent *e)
-{
-    showMainMenu();
-    e->accept();
-}
 
 void TfrmAutoparco::cmdSalvaClick()
 {

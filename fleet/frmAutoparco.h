@@ -2,6 +2,7 @@
 // The fleet editor: the vehicle sheets of "Parco_Automezzi.pro" with their
 // photos and attachments. A screen: one instance for the whole run.
 #include "common/ui/ArchiveEditor.h"
+#include "common/ui/EditorFrame.h"
 #include "fleet/AutomezzoRecord.h"
 
 #include <QLabel>
@@ -14,7 +15,7 @@
 
 class PhotoFrame;
 
-class TfrmAutoparco : public QWidget
+class TfrmAutoparco : public editor::EditorFrame
 {
     Q_OBJECT
 public:
@@ -28,15 +29,13 @@ public:
         *txtTelAssicuratore, *txtPolizza, *txtIncidenti, *txtProprietario, *txtAutista,
         *txtTelAutista, *txtMeccanico, *txtTelMeccanico, *txtScadRevisione, *txtScadTagliando,
         *txtScadAssicurazione, *txtScadBollo, *txtNote;
-    QLabel *lblFile01, *lblFile02, *lblFile03, *lblDesc01, *lblDesc02, *lblDesc03;
-    QLabel *lblPosizione;
-    QLabel *panInfo;
+    // The attachment labels, lblPosizione, panInfo and the arrows are the frame's.
     PhotoFrame *imgFoto;
     QImage imgBianco; // the placeholder picture (hidden in the window)
     QPushButton *btnFocus;
 
     QToolButton *cmdNuovo, *cmdDuplica, *cmdSalva, *cmdTrova, *cmdFile, *cmdAnteprima, *cmdStampa,
-        *cmdPrimo, *cmdIndietro, *cmdAvanti, *cmdUltimo, *cmdEsporta, *cmdSlideshow, *cmdGuida,
+        *cmdEsporta, *cmdSlideshow, *cmdGuida,
         *cmdEsci;
     QToolButton *btnCaricaFoto, *btnSalvaFoto, *btnCancFoto, *btnZoomFoto;
 
@@ -76,7 +75,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *e) override;
-    void closeEvent(QCloseEvent *e) override;
 
 private:
     void build();

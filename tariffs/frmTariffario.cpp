@@ -57,13 +57,8 @@ QLabel *sectionHeading(const QString &text, QWidget *parent)
 namespace {
 editor::FrameSettings impostazioni()
 {
-    editor::FrameSettings s;
-    s.commands = editor::Place::Bar;
-    s.pictureSize = 32;
-    s.navigationCaptions = true;
-    s.navigationPictureSize = 32;
+    editor::FrameSettings s = editor::barSettings();
     s.positionStyle = QStringLiteral("QLabel { font: bold 18px 'Verdana'; color: %1; }").arg(kSfondo);
-    s.positionMinWidth = 60;
     s.groupStyle = QStringLiteral("QFrame#grpComandi { background: white; border-radius: 6px; }");
     s.margins = QMargins(10, 10, 10, 0);
     s.spacing = 10;

@@ -23,7 +23,8 @@ const QString kNavigation = QStringLiteral("<navigation>");
 const QString kGroup = QStringLiteral("<group>");
 const QString kPushToEnd = QStringLiteral("<end>");
 
-// A standard picture drawn at the command's size, from its largest pixmap.
+} // namespace
+
 QIcon picture(QStyle *style, QStyle::StandardPixmap which, int size)
 {
     const QIcon icon = style->standardIcon(which);
@@ -35,8 +36,6 @@ QIcon picture(QStyle *style, QStyle::StandardPixmap which, int size)
         largest = QSize(size, size);
     return QIcon(icon.pixmap(largest).scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
-
-} // namespace
 
 Command navigation() { return Command{kNavigation, {}, QStyle::SP_CustomBase, {}, {}}; }
 Command group() { return Command{kGroup, {}, QStyle::SP_CustomBase, {}, {}}; }
@@ -67,6 +66,17 @@ QString standardHint(const QString &name)
     return QString();
 }
 
+FrameSettings barSettings()
+{
+    FrameSettings s;
+    s.commands = Place::Bar;
+    s.pictureSize = 32;
+    s.navigationCaptions = true;
+    s.navigationPictureSize = 32;
+    s.positionMinWidth = 60;
+    return s;
+}
+
 EditorFrame::EditorFrame(const QString &name, const QString &caption, FrameSettings settings, QWidget *parent)
     : QWidget(parent), m_settings(std::move(settings))
 {
@@ -84,12 +94,17 @@ EditorFrame::EditorFrame(const QString &name, const QString &caption, FrameSetti
     panInfo->setMinimumHeight(22);
     lblPosizione = kit::label(QString(), this, QStringLiteral("lblPosizione"));
 
-    m_root = new QVBoxLayout(this);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    m_work = kit::named(new QWidget(this), m_settings.workName);
+    outer->addWidget(m_work);
+    m_root = new QVBoxLayout(m_work);
     m_root->setContentsMargins(m_settings.margins);
     m_root->setSpacing(m_settings.spacing);
 
     if (!m_settings.title.isEmpty()) {
-        auto *strip = kit::named(new QFrame(this), QStringLiteral("panTestata"));
+        auto *strip = kit::named(new QFrame(m_work), QStringLiteral("panTestata"));
         strip->setStyleSheet(m_settings.titleStyle);
         auto *h = new QHBoxLayout(strip);
         h->setContentsMargins(14, 6, 14, 6);
@@ -101,13 +116,13 @@ EditorFrame::EditorFrame(const QString &name, const QString &caption, FrameSetti
         clearsHint(strip);
     }
 
-    m_body = kit::named(new QWidget(this), QStringLiteral("panContainer"));
+    m_body = kit::named(new QWidget(m_work), m_settings.bodyName);
     m_centre = new QHBoxLayout;
     m_centre->setSpacing(8);
     m_centre->addWidget(m_body, 1);
     m_root->addLayout(m_centre, 1);
 
-    auto *status = kit::named(new QFrame(this), QStringLiteral("panStatus"));
+    auto *status = kit::named(new QFrame(m_work), QStringLiteral("panStatus"));
     status->setStyleSheet(m_settings.statusStyle);
     auto *sh = new QHBoxLayout(status);
     sh->setContentsMargins(10, 2, 10, 2);
@@ -124,8 +139,14 @@ EditorFrame::EditorFrame(const QString &name, const QString &caption, FrameSetti
     if (!m_settings.attachmentsTag.isEmpty())
         allegati::registraSchermo(m_settings.attachmentsTag, this);
 
-    for (QWidget *w : {static_cast<QWidget *>(this), m_body, static_cast<QWidget *>(status)})
+    for (QWidget *w : {static_cast<QWidget *>(this), m_work, m_body, static_cast<QWidget *>(status)})
         clearsHint(w);
+}
+
+void EditorFrame::addFront(QWidget *panel)
+{
+    if (auto *outer = qobject_cast<QBoxLayout *>(layout()))
+        outer->insertWidget(0, panel);
 }
 
 EditorFrame::~EditorFrame() = default;
@@ -168,6 +189,8 @@ QWidget *EditorFrame::navigationRow(QWidget *parent)
                 m_navigation[std::size_t(k)]();
         });
         if (i == 2) {
+            if (!m_settings.positionCaption.isEmpty())
+                h->addWidget(kit::label(m_settings.positionCaption, row, QStringLiteral("lblScheda")));
             lblPosizione->setParent(row);
             h->addWidget(lblPosizione, 1);
         }
@@ -184,7 +207,7 @@ QWidget *EditorFrame::navigationRow(QWidget *parent)
 void EditorFrame::addCommands(const std::vector<Command> &table)
 {
     const bool column = m_settings.commands == Place::Column;
-    auto *frame = kit::named(new QFrame(this), QStringLiteral("panComandi"));
+    auto *frame = kit::named(new QFrame(m_work), QStringLiteral("panComandi"));
     if (!m_settings.commandsStyle.isEmpty())
         frame->setStyleSheet(m_settings.commandsStyle);
     else if (column)
@@ -192,8 +215,9 @@ void EditorFrame::addCommands(const std::vector<Command> &table)
     clearsHint(frame);
     QBoxLayout *outer = column ? static_cast<QBoxLayout *>(new QVBoxLayout(frame))
                                : static_cast<QBoxLayout *>(new QHBoxLayout(frame));
-    outer->setContentsMargins(column ? QMargins(6, 6, 6, 6) : QMargins(0, 0, 0, 0));
-    outer->setSpacing(column ? 2 : 10);
+    const bool boxed = !m_settings.groupStyle.isEmpty();
+    outer->setContentsMargins(column ? QMargins(6, 6, 6, 6) : boxed ? QMargins(0, 0, 0, 0) : QMargins(9, 6, 9, 6));
+    outer->setSpacing(column ? 2 : boxed ? 10 : 6);
 
     // The table split into groups; the navigation row is an item of its group.
     struct Item
@@ -265,8 +289,8 @@ void EditorFrame::addCommands(const std::vector<Command> &table)
             into->setContentsMargins(6, 4, 6, 4);
             outer->addWidget(box);
             holder = box;
-        } else if (!column && g > 0) {
-            outer->addSpacing(10);
+        } else if (!column && g > 0 && !(atEnd[g] && !atEnd[g - 1])) {
+            outer->addSpacing(20);
         }
         if (column) {
             // The commands in a grid read top to bottom; the navigation row

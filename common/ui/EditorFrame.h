@@ -76,6 +76,9 @@ Command pushToEnd();
 // cmdEsci, cmdPrimo, cmdIndietro, cmdAvanti, cmdUltimo); empty for others.
 QString standardHint(const QString &name);
 
+// A standard picture drawn at a command's size, from its largest pixmap.
+QIcon picture(QStyle *style, QStyle::StandardPixmap which, int size);
+
 enum class Place {
     Column, // a column on the right of the fields, its groups stacked; the navigation row at its foot
     Bar,    // a bar over the fields, its groups side by side
@@ -106,6 +109,8 @@ struct FrameSettings
     std::array<QString, 4> navigationHints;
     QString positionStyle = QStringLiteral("QLabel#lblPosizione { background: white; font-weight: bold; }");
     int positionMinWidth = 44;
+    // A caption before lblPosizione ("Scheda n."); empty: none.
+    QString positionCaption;
 
     // Window background colour (empty: the style's own); the style of the
     // commands' frame (a QFrame named panComandi) and of each group in it (a
@@ -113,9 +118,13 @@ struct FrameSettings
     QString background;
     QString commandsStyle;
     QString groupStyle;
-    // Margins of the whole window and the spacing between its parts.
+    // Margins of the work area and the spacing between its parts.
     QMargins margins = QMargins(8, 8, 8, 0);
     int spacing = 6;
+    // Object names of the work area (strip, commands, fields and status
+    // line) and of the fields' widget.
+    QString workName = QStringLiteral("panLavoro");
+    QString bodyName = QStringLiteral("panContainer");
 
     // panInfo: its text when the window is built, and the style of its strip
     // (a QFrame named panStatus) and of the label.
@@ -132,6 +141,10 @@ struct FrameSettings
     std::function<QString()> helpTitle;
     std::function<QString()> helpText;
 };
+
+// The settings of an editor with its commands in a bar over the fields, the
+// captions under the arrows (the fleet, tariff and booking editors start here).
+FrameSettings barSettings();
 
 class EditorFrame : public QWidget
 {
@@ -158,6 +171,11 @@ public:
 
     // Where the editor lays its fields (a plain widget, no layout yet).
     QWidget *body() const { return m_body; }
+    // Everything the frame shows: title strip, commands, fields, status line.
+    QWidget *workArea() const { return m_work; }
+    // A panel shown before the work area, in its place (the booking
+    // editor's year prompt): the editor shows one and hides the other.
+    void addFront(QWidget *panel);
     const FrameSettings &frameSettings() const { return m_settings; }
 
     // Status hints: moving the mouse over the control writes the text into
@@ -192,6 +210,7 @@ private:
 
     FrameSettings m_settings;
     QWidget *m_body = nullptr;
+    QWidget *m_work = nullptr;
     QBoxLayout *m_centre = nullptr;
     QBoxLayout *m_root = nullptr;
     std::vector<QToolButton *> m_commands;

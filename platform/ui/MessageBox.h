@@ -2,6 +2,8 @@
 // The system's message boxes: five kinds, Italian titles and buttons.
 // Every message of every window goes through here, so tests can record the
 // messages and script the answers.
+#include "platform/MessageKinds.h"
+
 #include <QString>
 
 #include <functional>
@@ -9,9 +11,6 @@
 class QWidget;
 
 namespace platform {
-
-enum class MsgKind { Warning, Error, Information, Confirmation, Plain };
-enum class MsgAnswer { Ok, Cancel, Yes, No };
 
 // Shows a box of the given kind and waits for the answer. Warnings, errors and
 // information have "OK" and "Annulla"; confirmations "Sì" and "No" (closing

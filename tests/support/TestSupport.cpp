@@ -5,6 +5,7 @@
 #include "platform/ui/Modal.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Shell.h"
+#include "app/ui/Screens.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -113,6 +114,18 @@ void typeKeys(QWidget *box, const char *keys)
         else
             QTest::keyClicks(box, QString(QChar(*k)));
     }
+}
+
+void ScreensTest::SetUp()
+{
+    RotalisTest::SetUp();
+    createScreens();
+}
+
+void ScreensTest::TearDown()
+{
+    destroyScreens();
+    RotalisTest::TearDown();
 }
 
 } // namespace testsupport

@@ -72,6 +72,15 @@ private:
     QTemporaryDir m_dir;
 };
 
+// A test with every screen built, as at start-up (login, main menu and the
+// application screens), destroyed at its end.
+class ScreensTest : public RotalisTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
+
 // Whole-file helpers for byte-exact checks.
 QByteArray readFile(const QString &path);
 bool writeFile(const QString &path, const QByteArray &bytes);
