@@ -30,6 +30,7 @@ struct Column
     int width = 250;          // the header cell's width attribute
     bool editable = false;    // the grid cell of the selected row accepts typing
     bool rightAligned = false; // data cells opened with "text-align: right;"
+    QString gridHeader;       // the grid's column title when it differs from the file's
 };
 
 // "&", "<", ">" as character references; nothing else changes.

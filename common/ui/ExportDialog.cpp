@@ -51,7 +51,10 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     if (section == 0)
         return QStringLiteral("N.");
     if (section - 1 < int(m_columns.size()))
-        return m_columns[std::size_t(section - 1)].header;
+    {
+        const excel::Column &c = m_columns[std::size_t(section - 1)];
+        return c.gridHeader.isEmpty() ? c.header : c.gridHeader;
+    }
     return QVariant();
 }
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 
 using namespace magazzino;
 using namespace magazzinotest;
@@ -178,4 +179,13 @@ TEST_F(ListeDialoghiTest, ExportWritesTheArchiveByteForByte)
     ASSERT_FALSE(atteso.isEmpty());
     EXPECT_EQ(testsupport::readFile(file("Magazzino.xls")), atteso);
     EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(ListeDialoghiTest, ExportGridNamesTheDocumentColumnAsTheWindowDoes)
+{
+    TfrmExpMagazzino d;
+    d.show();
+    auto *grid = d.findChild<QTableView *>("grdRecords");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->model()->headerData(10, Qt::Horizontal).toString(), "Estremi documento di acquisto");
 }
