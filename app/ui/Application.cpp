@@ -5,6 +5,10 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ProgramFolder.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
 #include <exception>
 
 RotalisApplication::RotalisApplication(int &argc, char **argv) : QApplication(argc, argv)
@@ -26,9 +30,22 @@ bool RotalisApplication::notify(QObject *receiver, QEvent *event)
     return false;
 }
 
+QTranslator *installItalianQtTexts(QCoreApplication &app)
+{
+    auto *qt = new QTranslator(&app);
+    if (!qt->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"), QStringLiteral("_"),
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        || !QCoreApplication::installTranslator(qt)) {
+        delete qt;
+        return nullptr;
+    }
+    return qt;
+}
+
 int runRotalis(int argc, char **argv)
 {
     RotalisApplication app(argc, argv);
+    installItalianQtTexts(app);
     installFontSubstitutes();
     if (!platform::programFolderWritable()) {
         platform::messaggio(QStringLiteral(

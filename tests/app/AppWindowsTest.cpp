@@ -4,6 +4,7 @@
 #include "dialogs/frmGuida.h"
 #include "app/frmPassword.h"
 #include "app/frmSplash.h"
+#include "app/ui/Application.h"
 #include "app/ui/Screens.h"
 #include "platform/CheckedWrite.h"
 #include "platform/IniFile.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 
 using platform::MsgKind;
 
@@ -288,4 +290,16 @@ TEST_F(AppWindows, LoginExitEndsTheProgram)
 {
     frmPassword->cmdEsci->click();
     EXPECT_TRUE(applicationTerminated());
+}
+
+TEST(QtTexts, QtsOwnDialogsSpeakItalian)
+{
+    const QString primaIn = QCoreApplication::translate("QPlatformTheme", "Cancel");
+    QTranslator *t = installItalianQtTexts(*QCoreApplication::instance());
+    if (!t)
+        GTEST_SKIP() << "Qt's Italian translations are not installed";
+    EXPECT_EQ(primaIn, "Cancel");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Annulla");
+    QCoreApplication::removeTranslator(t);
+    delete t;
 }
