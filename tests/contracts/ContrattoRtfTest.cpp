@@ -102,20 +102,10 @@ TEST(ContrattoRtf, AnEmptyEditorStillGivesTheWholeDocument)
 
 TEST(ContrattoRtf, AWordProcessorReadsTheDocumentBack)
 {
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty())
-        GTEST_SKIP() << "LibreOffice is not installed";
-    QTemporaryDir dir;
-    const QString rtf = dir.filePath(QStringLiteral("Contratto_RVD.rtf"));
-    ASSERT_TRUE(testsupport::writeFile(rtf, documento(contratto())));
-    QProcess p;
-    p.start(soffice, {"--headless", "-env:UserInstallation=file://" + dir.filePath("profilo"), "--convert-to",
-                      "txt:Text (encoded):UTF8", "--outdir", dir.path(), rtf});
-    p.waitForFinished(180000);
-    const QString uscita = dir.filePath(QStringLiteral("Contratto_RVD.txt"));
-    if (!QFile::exists(uscita))
-        GTEST_SKIP() << "LibreOffice did not convert: " << p.readAllStandardError().toStdString();
-    const QString testo = QString::fromUtf8(testsupport::readFile(uscita));
+    QString perche;
+    const QString testo = testsupport::rtfReadByWordProcessor(documento(contratto()), &perche);
+    if (testo.isEmpty())
+        GTEST_SKIP() << perche.toStdString();
     EXPECT_TRUE(testo.contains(QStringLiteral("CONTRATTO DI NOLEGGIO VEICOLO SENZA CONDUCENTE")));
     EXPECT_TRUE(testo.contains(QStringLiteral("la ditta di rotalis Rotalis {Noleggi} S.r.l. (denominata")));
     EXPECT_TRUE(testo.contains(QStringLiteral("nato a FORLÌ (FC)")));

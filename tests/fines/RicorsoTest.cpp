@@ -48,6 +48,18 @@ TEST(RicorsoRtf, DocumentMatchesTheExpectedFile)
     EXPECT_EQ(ricorsoRtf(multaDiProva()), expected);
 }
 
+TEST(RicorsoRtf, AWordProcessorReadsTheLetterBack)
+{
+    QString perche;
+    const QString testo = testsupport::rtfReadByWordProcessor(ricorsoRtf(multaDiProva()), &perche);
+    if (testo.isEmpty())
+        GTEST_SKIP() << perche.toStdString();
+    for (const char *atteso : {"Rotalis {Nord} s.r.l.", "12\\3", "Forlì", "Leasing Più S.p.A.", "Rossi Mario",
+                               "Eccesso di velocità", "AB123CD"})
+        EXPECT_TRUE(testo.contains(QString::fromUtf8(atteso))) << atteso;
+    EXPECT_FALSE(testo.contains(QStringLiteral("Accolto")));
+}
+
 TEST(RicorsoRtf, EmptyBoxesKeepEveryFixedWord)
 {
     const QByteArray doc = ricorsoRtf(Valori{});

@@ -1,4 +1,8 @@
 #include "support/TestSupport.h"
+#include <QUrl>
+#include <QTemporaryDir>
+#include <QStandardPaths>
+#include <QProcess>
 
 #include "platform/Clock.h"
 #include "platform/Fonts.h"
@@ -114,6 +118,33 @@ void typeKeys(QWidget *box, const char *keys)
         else
             QTest::keyClicks(box, QString(QChar(*k)));
     }
+}
+
+QString rtfReadByWordProcessor(const QByteArray &rtf, QString *why)
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty()) {
+        *why = QStringLiteral("LibreOffice is not installed");
+        return {};
+    }
+    QTemporaryDir dir;
+    const QString doc = dir.filePath(QStringLiteral("documento.rtf"));
+    if (!writeFile(doc, rtf)) {
+        *why = QStringLiteral("the document could not be written");
+        return {};
+    }
+    QProcess p;
+    p.start(soffice, {QStringLiteral("--headless"),
+                      QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(dir.filePath("profilo")).toString(),
+                      QStringLiteral("--convert-to"), QStringLiteral("txt:Text (encoded):UTF8"),
+                      QStringLiteral("--outdir"), dir.path(), doc});
+    p.waitForFinished(180000);
+    const QString txt = dir.filePath(QStringLiteral("documento.txt"));
+    if (!QFile::exists(txt)) {
+        *why = QStringLiteral("LibreOffice did not convert: ") + QString::fromLocal8Bit(p.readAllStandardError());
+        return {};
+    }
+    return QString::fromUtf8(readFile(txt));
 }
 
 void ScreensTest::SetUp()

@@ -92,4 +92,10 @@ void processEvents();
 // any other character is typed.
 void typeKeys(QWidget *box, const char *keys);
 
+// The text a word processor reads in an RTF document: the document is
+// converted by headless LibreOffice (a profile of its own, in a temporary
+// folder). Empty, with the reason in `why`, when LibreOffice is not
+// installed or produced nothing.
+QString rtfReadByWordProcessor(const QByteArray &rtf, QString *why);
+
 } // namespace testsupport
