@@ -1,5 +1,6 @@
 // The report layer: named objects, the renderer, PDF export, pagination of the
 // list report, and print/preview through their seams and through Qt's dialogs.
+#include "platform/CheckedWrite.h"
 #include "support/TestSupport.h"
 
 #include "common/ui/PrintList.h"
@@ -281,7 +282,6 @@ TEST_F(ReportTest, PdfFailureReturnsFalseAndKeepsTheOldFile)
 TEST_F(ReportTest, PdfIntoAFolderThatCannotBeWrittenKeepsTheOldFile)
 {
     Report rep = sheet();
-    // Not testable with rights that write anywhere (root).
     const QString locked = file(QStringLiteral("Bloccata"));
     ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("Bloccata")));
     const QString lockedFile = QDir(locked).filePath(QStringLiteral("Cliente.pdf"));
@@ -292,10 +292,13 @@ TEST_F(ReportTest, PdfIntoAFolderThatCannotBeWrittenKeepsTheOldFile)
     }
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     if (QFileInfo(locked).isWritable()) {
-        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
+        // Rights that ignore folder permissions (root): the write fails the
+        // way a full disk makes it fail instead.
+        platform::FullDiskForTests pieno;
+        EXPECT_FALSE(exportPdf(rep, lockedFile));
+    } else {
+        EXPECT_FALSE(exportPdf(rep, lockedFile));
     }
-    EXPECT_FALSE(exportPdf(rep, lockedFile));
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(fileBytes(lockedFile), QByteArray("precedente"));
 }
