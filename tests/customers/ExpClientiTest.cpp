@@ -296,8 +296,13 @@ TEST_F(ExpClientiTest, FailedExportLeavesTheOldFileIntact)
     if (immutable)
         QProcess::execute("chattr", {"-i", folder()});
     QFile::setPermissions(folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (!locked)
-        GTEST_SKIP() << "the folder cannot be made read-only here";
+    if (!locked) {
+        // Rights that ignore the folder's permissions: the write fails the way
+        // a full disk makes it fail instead.
+        answers = {MsgAnswer::Yes};
+        platform::FullDiskForTests pieno;
+        d->cmdEsporta->click();
+    }
     EXPECT_EQ(readBytes(file("Clienti.xls")), "vecchio");
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[1].kind, MsgKind::Plain);
