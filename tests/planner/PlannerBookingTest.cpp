@@ -1,3 +1,4 @@
+#include "support/TestSupport.h"
 #include "PlannerFixture.h"
 
 #include "planner/FoglioAnnuale.h"
@@ -126,7 +127,12 @@ TEST(PlannerBookedList, LinesInCalendarOrder)
     EXPECT_EQ(planner::rigaRiepilogo(planner::slotDi(3, 5), " Cliente A ").size(), 24);
 }
 
-TEST(PlannerYearSheet, CellsFollowTheBookedDays)
+// The sheet's footer reads the program clock: the fixture fixes it.
+class PlannerYearSheet : public testsupport::RotalisTest
+{
+};
+
+TEST_F(PlannerYearSheet, CellsFollowTheBookedDays)
 {
     planner::DatiFoglio d;
     d.anno = " 2025 ";
