@@ -17,6 +17,7 @@
 #include "quotes/Preventivi.h"
 #include "quotes/TotaliPreventivo.h"
 #include "quotes/frmDatiVeicolo.h"
+#include "quotes/frmExpPreventivi.h"
 #include "quotes/frmStampaPrev.h"
 
 #include <QApplication>
@@ -864,7 +865,7 @@ void TfrmPreventivi::wireFields()
 
 void TfrmPreventivi::wireCommands()
 {
-    // The document windows read this editor's controls themselves.
+    // The document and export windows read this editor themselves.
     const auto apri = [](QDialog *finestra) {
         std::unique_ptr<QDialog> dlg(finestra);
         platform::execModal(dlg.get());
@@ -872,6 +873,7 @@ void TfrmPreventivi::wireCommands()
     connect(cmdAnteprima, &QToolButton::clicked, this, [this, apri] { apri(new TfrmAnteprimaPrev(this)); });
     connect(cmdStampa, &QToolButton::clicked, this, [this, apri] { apri(new TfrmStampaPrev(this)); });
     connect(cmdPDF, &QToolButton::clicked, this, [this, apri] { apri(new TfrmCrea_PDF_Prev(this)); });
+    connect(cmdEsporta, &QToolButton::clicked, this, [this, apri] { apri(new TfrmExpPreventivi(this)); });
     connect(btnCancDitta, &QToolButton::clicked, this, &TfrmPreventivi::btnCancDittaClick);
     connect(btnLogo, &QToolButton::clicked, this, [this] { logo::apriImpostazione(this); });
     connect(btnIvaDitta, &QToolButton::clicked, this, [this] { VerificaPartitaIva(this, txtIvaDitta->text()); });
