@@ -9,6 +9,8 @@
 #include "dialogs/ui/VerificaCodice.h"
 #include "platform/ui/Modal.h"
 #include "quotes/ui/CampiPreventivo.h"
+#include "quotes/frmSospesi.h"
+#include "quotes/frmTrovaPreventivi.h"
 #include "common/ui/Screens.h"
 #include "common/ui/WindowKit.h"
 #include "dialogs/Numerazione.h"
@@ -593,6 +595,12 @@ void TfrmPreventivi::MostraScheda(const PreventivoRecord &rec, qint64)
     applica(fromRecord(rec));
 }
 
+void TfrmPreventivi::CaricaPreventivo(const PreventivoRecord &rec, qint64 k)
+{
+    MostraScheda(rec, k);
+    lblPosizione->setText(QString::number(k));
+}
+
 void TfrmPreventivi::showEvent(QShowEvent *event)
 {
     EditorFrame::showEvent(event);
@@ -927,6 +935,14 @@ void TfrmPreventivi::wireCommands()
         hint(riga.impMag, QStringLiteral("Importa i dati dal listino tariffe."));
         hint(riga.chkEs, QStringLiteral("Contrassegna come articolo esente da IVA."));
     }
+
+    // The quote lists load the chosen quote through CaricaPreventivo.
+    connect(cmdTrova, &QToolButton::clicked, this, [this, apri] {
+        auto *dlg = new TfrmTrovaPreventivi(this);
+        dlg->lblMemory->setText(QStringLiteral("preventivi"));
+        apri(dlg);
+    });
+    connect(cmdSospese, &QToolButton::clicked, this, [this, apri] { apri(new TfrmSospesi(this)); });
 }
 
 void TfrmPreventivi::btnCancDittaClick()

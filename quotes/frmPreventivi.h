@@ -109,6 +109,9 @@ public:
     // Writes a stored quote into the controls (a flag that is neither "Sì"
     // nor "No" leaves its box as it is) and its number into lblPosizione.
     void MostraScheda(const PreventivoRecord &rec, qint64 k);
+    // A quote chosen in a list: shown as above, with its number k in
+    // lblPosizione, so the next save overwrites record k.
+    void CaricaPreventivo(const PreventivoRecord &rec, qint64 k);
 
     // The control that shows a field or a line's column.
     QWidget *controllo(preventivi::Campo c) const;

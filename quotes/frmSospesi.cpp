@@ -1,0 +1,32 @@
+#include "quotes/frmSospesi.h"
+
+#include "quotes/ListaPreventivi.h"
+#include "quotes/frmPreventivi.h"
+
+#include <QLabel>
+
+namespace {
+lists::ListSettings impostazioni()
+{
+    lists::ListSettings s;
+    s.hasFilters = false;
+    s.sorted = false;
+    s.countText = nullptr;
+    s.instruction = QStringLiteral("Fare doppio clic su una voce in elenco per richiamare la scheda");
+    s.printTitle = QStringLiteral("Riepilogo preventivi in sospeso");
+    return s;
+}
+} // namespace
+
+TfrmSospesi::TfrmSospesi(QWidget *owner)
+    : ArchiveListDialog(owner, QStringLiteral("frmSospesi"), QStringLiteral(" Riepilogo preventivi in sospeso"),
+                        impostazioni(), &UltimaRicerca)
+{
+    archivePath = [] { return frmPreventivi ? text::trim(frmPreventivi->lblFile->text()) : QString(); };
+    lineOf = [](const PreventivoRecord &r, lists::ListLine &l) { preventivi::lineaPreventivo(r, l); };
+    accept = preventivi::inSospeso;
+    handBackAlways([](const PreventivoRecord &r, qint64 k) {
+        if (frmPreventivi)
+            frmPreventivi->CaricaPreventivo(r, k);
+    });
+}
