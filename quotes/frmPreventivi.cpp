@@ -9,6 +9,8 @@
 #include "dialogs/ui/VerificaCodice.h"
 #include "platform/ui/Modal.h"
 #include "quotes/ui/CampiPreventivo.h"
+#include "quotes/ImportaTariffa.h"
+#include "quotes/frmImportaTariffa.h"
 #include "quotes/frmSospesi.h"
 #include "quotes/frmTrovaPreventivi.h"
 #include "common/ui/Screens.h"
@@ -943,6 +945,28 @@ void TfrmPreventivi::wireCommands()
         apri(dlg);
     });
     connect(cmdSospese, &QToolButton::clicked, this, [this, apri] { apri(new TfrmSospesi(this)); });
+    // The tariff import of line NN (tag "pre_art_NN") fills that line's type,
+    // description and price and the quote's six vehicle labels; it computes
+    // nothing.
+    for (int r = 0; r < kRighePreventivo; ++r) {
+        tariffe::consegne().add(tagRiga(r), [r](const TariffaRecord &t, qint64) {
+            if (!frmPreventivi)
+                return;
+            const TariffaImportata v = daTariffa(t);
+            const Riga &riga = frmPreventivi->righe[std::size_t(r)];
+            riga.txtCodice->setText(v.tipo);
+            riga.txtDesc->setText(v.descrizione);
+            riga.txtPrezzo->setText(v.prezzo);
+            const auto etichette = frmPreventivi->etichetteVeicolo();
+            for (std::size_t i = 0; i < etichette.size(); ++i)
+                etichette[i]->setText(v.veicolo[i]);
+        });
+        connect(righe[std::size_t(r)].impMag, &QToolButton::clicked, this, [this, apri, r] {
+            auto *dlg = new TfrmImportaTariffa(this);
+            dlg->lblMemory->setText(tagRiga(r));
+            apri(dlg);
+        });
+    }
 }
 
 void TfrmPreventivi::btnCancDittaClick()

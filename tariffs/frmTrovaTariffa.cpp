@@ -8,9 +8,10 @@
 
 namespace {
 
-lists::ListSettings impostazioni()
+lists::ListSettings impostazioni(bool trimFilters)
 {
     lists::ListSettings s;
+    s.trimFilters = trimFilters;
     s.printTitle = QStringLiteral("Listino tariffario");
     return s;
 }
@@ -24,8 +25,12 @@ handback::Registry<TariffaRecord> &tariffe::consegne()
 }
 
 TfrmTrovaTariffa::TfrmTrovaTariffa(QWidget *owner)
-    : ArchiveListDialog(owner, QStringLiteral("frmTrovaTariffa"), QStringLiteral(" Trova tariffe in listino"),
-                        impostazioni(), &s_ultimaRicerca)
+    : TfrmTrovaTariffa(owner, QStringLiteral("frmTrovaTariffa"), QStringLiteral(" Trova tariffe in listino"), true)
+{
+}
+
+TfrmTrovaTariffa::TfrmTrovaTariffa(QWidget *owner, const QString &name, const QString &caption, bool trimFilters)
+    : ArchiveListDialog(owner, name, caption, impostazioni(trimFilters), &s_ultimaRicerca)
 {
     archivePath = tariffe::archivePath;
     lineOf = [](const TariffaRecord &r, lists::ListLine &l) { tariffe::lineaTariffa(r, l); };

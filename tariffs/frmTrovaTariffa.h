@@ -23,6 +23,12 @@ public:
     QLineEdit *txtListino = nullptr;
     QLineEdit *txtNote = nullptr;
 
+protected:
+    // The same search and hand-back under another window's name and caption
+    // (the tariff import of a quote line, whose filters are sought as typed:
+    // trimFilters false).
+    TfrmTrovaTariffa(QWidget *owner, const QString &name, const QString &caption, bool trimFilters);
+
 private:
     static inline QString s_ultimaRicerca;
 };
