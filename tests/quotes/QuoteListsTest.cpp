@@ -269,11 +269,11 @@ TEST_F(QuoteListsTest, TheEditorCommandsOpenTheListsAndTheChoiceReachesTheEditor
     aggiungi({"2", "02/01/2026", "Verdi", "", "", "2,00", "No"});
     struct Caso
     {
-        const char *comando, *finestra, *tag, *cliente, *posizione;
+        const char *comando, *finestra, *tag, *titolo, *cliente, *posizione;
         int linee;
     } casi[] = {
-        {"cmdTrova", "frmTrovaPreventivi", "preventivi", "Verdi", "2", 2},
-        {"cmdSospese", "frmSospesi", "", "Bianchi", "1", 1},
+        {"cmdTrova", "frmTrovaPreventivi", "preventivi", "Riepilogo preventivi emessi", "Verdi", "2", 2},
+        {"cmdSospese", "frmSospesi", "", "Riepilogo preventivi in sospeso", "Bianchi", "1", 1},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.comando);
@@ -288,6 +288,7 @@ TEST_F(QuoteListsTest, TheEditorCommandsOpenTheListsAndTheChoiceReachesTheEditor
             else
                 dlg->btnCercaClick();
             linee = dlg->lineCount();
+            dlg->btnStampaClick();
             dlg->selectRow(dlg->lineCount() - 1);
             dlg->lstRecordsDblClick();
             return dlg->result();
@@ -297,7 +298,16 @@ TEST_F(QuoteListsTest, TheEditorCommandsOpenTheListsAndTheChoiceReachesTheEditor
         EXPECT_EQ(dialogsShown.back(), c.finestra);
         EXPECT_EQ(tag, c.tag);
         EXPECT_EQ(linee, c.linee);
+        ASSERT_FALSE(printed.empty());
+        EXPECT_EQ(printed.back().report.text("txtTitolo")->text(), c.titolo);
+        EXPECT_EQ(printed.back().report.memo("txtRiepilogo")->text().count(u'\n'), c.linee - 1);
         EXPECT_EQ(text("txtCliente"), c.cliente);
         EXPECT_EQ(text("lblPosizione"), c.posizione);
     }
+    // The editor's next save overwrites the quote loaded last (quote 1).
+    setText("txtCliente", "Bianchi Anna");
+    w->cmdSalvaClick();
+    EXPECT_EQ(lastMessage(), "Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+    EXPECT_EQ(stored(1).Cliente.get(), "Bianchi Anna");
+    EXPECT_EQ(stored(2).Cliente.get(), "Verdi");
 }
