@@ -421,22 +421,21 @@ void TfrmPrenotazioni::buildWorkArea()
     icoWhatsapp = ::command(sheet, QStringLiteral("icoWhatsapp"), QStringLiteral("WhatsApp"), QStyle::SP_MessageBoxInformation);
     icoWhatsapp->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
-    // Left: departure; middle: vehicle and customer; right: return.
+    // Left: departure over return; right: vehicle and customer. Two columns
+    // keep the sheet within the width of a 1366-pixel display.
     auto *left = new QVBoxLayout;
     left->addWidget(dateGroup(QStringLiteral("grpDataRit"), QStringLiteral(" Data partenza: "), txtGiornoRit,
                               txtMeseRit, lblAnnoRit, impRitiro));
     left->addWidget(timeGroup(QStringLiteral("grpOraRit"), QStringLiteral(" Ora partenza: "), txtOreRit, txtMinutiRit));
     left->addWidget(caption(QStringLiteral("Sede partenza:"), sheet));
     left->addWidget(txtSedeRit);
+    left->addSpacing(18);
+    left->addWidget(dateGroup(QStringLiteral("grpDataRic"), QStringLiteral(" Data rientro: "), txtGiornoRic,
+                              txtMeseRic, lblAnnoRic, impRiconsegna));
+    left->addWidget(timeGroup(QStringLiteral("grpOraRic"), QStringLiteral(" Ora rientro: "), txtOreRic, txtMinutiRic));
+    left->addWidget(caption(QStringLiteral("Sede rientro:"), sheet));
+    left->addWidget(txtSedeRic);
     left->addStretch();
-
-    auto *right = new QVBoxLayout;
-    right->addWidget(dateGroup(QStringLiteral("grpDataRic"), QStringLiteral(" Data rientro: "), txtGiornoRic,
-                               txtMeseRic, lblAnnoRic, impRiconsegna));
-    right->addWidget(timeGroup(QStringLiteral("grpOraRic"), QStringLiteral(" Ora rientro: "), txtOreRic, txtMinutiRic));
-    right->addWidget(caption(QStringLiteral("Sede rientro:"), sheet));
-    right->addWidget(txtSedeRic);
-    right->addStretch();
 
     auto *middle = new QGridLayout;
     middle->setVerticalSpacing(6);
@@ -466,7 +465,7 @@ void TfrmPrenotazioni::buildWorkArea()
 
     grid->addLayout(left, 0, 0);
     grid->addLayout(middle, 0, 1);
-    grid->addLayout(right, 0, 2);
+    grid->setColumnStretch(1, 1);
     grid->addWidget(lblDataRit, 1, 0);
     grid->addWidget(lblOraRit, 1, 0);
     grid->addWidget(lblDataRic, 1, 0);

@@ -42,7 +42,8 @@ editor::FrameSettings impostazioni()
     s.title = QStringLiteral("Magazzino Articoli");
     s.titleStyle = QStringLiteral("QFrame#panTestata { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
                                   "stop:0 #4E342E, stop:1 #A1887F); border-radius: 4px; }");
-    s.columns = 1;
+    // Two columns of commands: one would be taller than a 1366x768 display.
+    s.columns = 2;
     s.pictureSize = 26;
     s.commandMinWidth = 150;
     s.background = QStringLiteral("#EFEBE9");

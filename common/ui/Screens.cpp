@@ -74,6 +74,11 @@ QWidget *screenByName(const QString &name)
     return nullptr;
 }
 
+std::vector<QWidget *> allScreens()
+{
+    return registry();
+}
+
 void showScreen(QWidget *screen)
 {
     if (!screen)

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -32,6 +33,8 @@ void create(T *&global)
 void destroyScreens();
 // The screen with this object name, or nullptr while it is not built.
 QWidget *screenByName(const QString &name);
+// Every screen built, in the order of creation.
+std::vector<QWidget *> allScreens();
 // Shows a screen the way screens open: maximised, or at its fixed size.
 void showScreen(QWidget *screen);
 // Shows the main menu (frmAvvio), when it exists.
