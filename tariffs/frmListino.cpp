@@ -40,7 +40,7 @@ TfrmListino::TfrmListino(QWidget *owner)
     : ArchiveListDialog(owner, QStringLiteral("frmListino"), QStringLiteral(" Rotalis R.V.D. 5.0 - Listino Tariffe Noleggio"),
                         impostazioni(), &s_ultimaRicerca)
 {
-    setWindowState(windowState() | Qt::WindowMaximized);
+    kit::maximise(this);
     archivePath = tariffe::archivePath;
     lineOf = [](const TariffaRecord &r, lists::ListLine &l) { tariffe::lineaListino(r, l); };
 

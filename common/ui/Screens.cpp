@@ -1,5 +1,7 @@
 #include "common/ui/Screens.h"
 
+#include "common/ui/WindowKit.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -92,9 +94,8 @@ void showScreen(QWidget *screen)
             screen->move(area.center() - screen->rect().center());
         screen->show();
     } else {
-        if (area.isValid() && !screen->isVisible())
-            screen->setGeometry(area);
-        screen->showMaximized();
+        kit::maximise(screen);
+        screen->show();
     }
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
         screen->raise();

@@ -4,10 +4,12 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
@@ -258,6 +260,14 @@ QLineEdit *lineEditOf(QWidget *box)
     if (auto *c = qobject_cast<QComboBox *>(box))
         return c->lineEdit();
     return nullptr;
+}
+
+void maximise(QWidget *window)
+{
+    QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (screen && !window->isVisible())
+        window->setGeometry(screen->availableGeometry());
+    window->setWindowState((window->windowState() & ~(Qt::WindowMinimized | Qt::WindowFullScreen)) | Qt::WindowMaximized);
 }
 
 void noAutoDefault(QWidget *window)

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 
@@ -156,6 +157,23 @@ TEST_F(ListeTariffeTest, PriceListShowsFiltersDropsAndPrintsWithItsTotal)
     EXPECT_TRUE(stampate[0].startsWith("Utilitaria settimana"));
     EXPECT_EQ(stampate[1], "--------------------------");
     EXPECT_EQ(stampate[2], "Totale tariffe in listino: 1");
+}
+
+TEST_F(ListeTariffeTest, PriceListOpensFillingTheScreenWithoutAWindowManager)
+{
+    // The view takes the screen's whole available area itself before it is
+    // shown: no window manager is needed to maximise it.
+    TfrmListino hidden(frm);
+    EXPECT_EQ(hidden.geometry(), frm->screen()->availableGeometry());
+    EXPECT_TRUE(hidden.windowState() & Qt::WindowMaximized);
+    // Opened by the editor's command it stays maximised.
+    Qt::WindowStates state;
+    modalScript.push_back([&state](QDialog *d) {
+        state = d->windowState();
+        return 0;
+    });
+    frm->cmdListinoClick();
+    EXPECT_TRUE(state & Qt::WindowMaximized);
 }
 
 TEST_F(ListeTariffeTest, PriceListOfAllAndOfAnUnknownName)
