@@ -1,6 +1,5 @@
 #include "common/ExcelExport.h"
 
-#include "common/Text.h"
 #include "platform/CheckedWrite.h"
 #include "platform/Cp1252.h"
 
@@ -32,6 +31,31 @@ public:
     explicit Sink(QIODevice &out) : m_out(out) { m_buf.reserve(kChunk + 4096); }
     void raw(const char *s) { m_buf.append(s); flushIfFull(); }
     void raw(const QByteArray &b) { m_buf.append(b); flushIfFull(); }
+    // A cell's Windows-1252 bytes, trimmed of bytes 0-32 at both ends (the
+    // same characters in the code page) and with "&", "<", ">" escaped.
+    void cell(QByteArrayView b)
+    {
+        qsizetype from = 0, to = b.size();
+        while (from < to && static_cast<unsigned char>(b[from]) <= 32)
+            ++from;
+        while (to > from && static_cast<unsigned char>(b[to - 1]) <= 32)
+            --to;
+        qsizetype run = from;
+        for (qsizetype i = from; i < to; ++i) {
+            const char *ref = nullptr;
+            switch (b[i]) {
+            case '&': ref = "&amp;"; break;
+            case '<': ref = "&lt;"; break;
+            case '>': ref = "&gt;"; break;
+            default: continue;
+            }
+            m_buf.append(b.sliced(run, i - run));
+            m_buf.append(ref);
+            run = i + 1;
+        }
+        m_buf.append(b.sliced(run, to - run));
+        flushIfFull();
+    }
     void text(const QString &s) { m_buf.append(cp1252::encode(s)); flushIfFull(); }
     bool finish()
     {
@@ -58,10 +82,32 @@ private:
     bool m_ok = true;
 };
 
+// Rows given whole, as texts.
+class ListRows : public RowSource
+{
+public:
+    explicit ListRows(const std::vector<QStringList> &rows) : m_rows(rows) {}
+    qsizetype rowCount() const override { return qsizetype(m_rows.size()); }
+    QByteArrayView cell(qsizetype r, int c, QByteArray &scratch) const override
+    {
+        const QStringList &row = m_rows[std::size_t(r)];
+        scratch = c < row.size() ? cp1252::encode(row[c]) : QByteArray();
+        return scratch;
+    }
+
+private:
+    const std::vector<QStringList> &m_rows;
+};
+
 } // namespace
 
 bool write(QIODevice &out, const QString &sheetName, const std::vector<Column> &columns,
            const std::vector<QStringList> &rows)
+{
+    return write(out, sheetName, columns, ListRows(rows));
+}
+
+bool write(QIODevice &out, const QString &sheetName, const std::vector<Column> &columns, const RowSource &rows)
 {
     Sink s(out);
     s.raw("<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
@@ -105,13 +151,13 @@ bool write(QIODevice &out, const QString &sheetName, const std::vector<Column> &
     }
     s.raw("</tr>");
     const int n = int(columns.size());
-    for (const QStringList &row : rows) {
+    QByteArray scratch;
+    for (qsizetype r = 0, count = rows.rowCount(); r < count; ++r) {
         s.raw("<tr>");
         for (int c = 0; c < n; ++c) {
             s.raw(columns[std::size_t(c)].rightAligned ? "<td style=\"text-align: right;\" sdnum=\"1040;0;@\">"
                                                        : "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">");
-            if (c < row.size())
-                s.text(escape(text::trim(row[c])));
+            s.cell(rows.cell(r, c, scratch));
             s.raw("</td>");
         }
         s.raw("</tr>");
@@ -134,6 +180,12 @@ QByteArray document(const QString &sheetName, const std::vector<Column> &columns
 
 bool writeFile(const QString &path, const QString &sheetName, const std::vector<Column> &columns,
                const std::vector<QStringList> &rows)
+{
+    return writeFile(path, sheetName, columns, ListRows(rows));
+}
+
+bool writeFile(const QString &path, const QString &sheetName, const std::vector<Column> &columns,
+               const RowSource &rows)
 {
     return platform::writeWholeFile(path, [&](QIODevice &out) { return write(out, sheetName, columns, rows); });
 }

@@ -15,6 +15,7 @@
 // numbers and dates included, is written as the text it is. A character that
 // Windows-1252 cannot hold is written as "?".
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -36,17 +37,33 @@ struct Column
 // "&", "<", ">" as character references; nothing else changes.
 QString escape(const QString &value);
 
+// The rows of a document as the writer asks for them, one cell at a time, so
+// that a large export is streamed to the file without a copy of its rows.
+class RowSource
+{
+public:
+    virtual ~RowSource() = default;
+    virtual qsizetype rowCount() const = 0;
+    // Cell c of row r in Windows-1252, as stored (the writer trims and
+    // escapes it); a missing cell is empty. The bytes may be put in scratch,
+    // and stay valid until the next call.
+    virtual QByteArrayView cell(qsizetype r, int c, QByteArray &scratch) const = 0;
+};
+
 // Writes the document to a device already open for writing. rows[r][c] is the
 // value of column c (a missing value is an empty cell). False when a write
 // fails.
 bool write(QIODevice &out, const QString &sheetName, const std::vector<Column> &columns,
            const std::vector<QStringList> &rows);
+bool write(QIODevice &out, const QString &sheetName, const std::vector<Column> &columns, const RowSource &rows);
 // The document's bytes.
 QByteArray document(const QString &sheetName, const std::vector<Column> &columns, const std::vector<QStringList> &rows);
 // Writes the document whole through a temporary file renamed into place: an
 // export that fails leaves the old file as it was. False on any failure.
 bool writeFile(const QString &path, const QString &sheetName, const std::vector<Column> &columns,
                const std::vector<QStringList> &rows);
+bool writeFile(const QString &path, const QString &sheetName, const std::vector<Column> &columns,
+               const RowSource &rows);
 
 // The export window's texts, the same for every export.
 inline QString questionText()

@@ -22,14 +22,15 @@ namespace excel {
 // ---------------------------------------------------------------- grid
 
 GridModel::GridModel(std::vector<Column> columns, QObject *parent)
-    : QAbstractTableModel(parent), m_columns(std::move(columns))
+    : QAbstractTableModel(parent), m_columns(std::move(columns)), m_cells(int(m_columns.size()) + 1),
+      m_exported(m_cells, 1)
 {
     setRowCount(kDesignRows);
 }
 
 int GridModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    return parent.isValid() ? 0 : int(m_cells.rowCount());
 }
 
 int GridModel::columnCount(const QModelIndex &parent) const
@@ -71,8 +72,7 @@ bool GridModel::setData(const QModelIndex &index, const QVariant &value, int rol
 {
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
         return false;
-    QStringList &row = m_rows[std::size_t(index.row())];
-    row[index.column()] = value.toString();
+    m_cells.setCell(index.row(), index.column(), value.toString());
     emit dataChanged(index, index);
     return true;
 }
@@ -80,47 +80,42 @@ bool GridModel::setData(const QModelIndex &index, const QVariant &value, int rol
 void GridModel::setRowCount(int n)
 {
     beginResetModel();
-    m_rows.assign(std::size_t(std::max(0, n)), QStringList());
-    const int cols = int(m_columns.size()) + 1;
-    for (QStringList &r : m_rows)
-        r.resize(cols);
+    m_cells.resize(n);
     endResetModel();
 }
 
 void GridModel::setRecordRow(int r, const QStringList &values)
 {
-    if (r < 0 || r >= int(m_rows.size()))
-        return;
-    QStringList &row = m_rows[std::size_t(r)];
-    row[0] = QString::number(r + 1);
-    for (int c = 1; c < row.size(); ++c)
-        row[c] = c - 1 < values.size() ? values[c - 1] : QString();
-    emit dataChanged(index(r, 0), index(r, int(m_columns.size())));
+    setRecordRow(r, values, QString::number(r + 1));
 }
 
 void GridModel::setRecordRow(int r, const QStringList &values, const QString &number)
 {
-    setRecordRow(r, values);
-    if (r < 0 || r >= int(m_rows.size()))
+    if (r < 0 || r >= m_cells.rowCount())
         return;
-    m_rows[std::size_t(r)][0] = number;
-    emit dataChanged(index(r, 0), index(r, 0));
+    QStringList row;
+    row.reserve(values.size() + 1);
+    row.append(number);
+    row.append(values);
+    m_cells.setRow(r, row);
+    emit dataChanged(index(r, 0), index(r, int(m_columns.size())));
 }
 
 QString GridModel::cell(int row, int column) const
 {
-    if (row < 0 || row >= int(m_rows.size()))
-        return QString();
-    const QStringList &r = m_rows[std::size_t(row)];
-    return column >= 0 && column < r.size() ? r[column] : QString();
+    return m_cells.cell(row, column);
 }
 
 std::vector<QStringList> GridModel::exportRows() const
 {
     std::vector<QStringList> out;
-    out.reserve(m_rows.size());
-    for (const QStringList &r : m_rows)
-        out.push_back(r.mid(1));
+    out.reserve(std::size_t(m_cells.rowCount()));
+    for (qsizetype r = 0; r < m_cells.rowCount(); ++r) {
+        QStringList row;
+        for (int c = 1; c < m_cells.width(); ++c)
+            row.append(m_cells.cell(r, c));
+        out.push_back(row);
+    }
     return out;
 }
 
@@ -201,7 +196,7 @@ void ExportDialog::cmdEsportaClick()
     if (!platform::conferma(questionText(), this))
         return;
     const QString path = filePath();
-    if (!writeFile(path, m_settings.sheetName, m_settings.columns, m_grid->exportRows())) {
+    if (!writeFile(path, m_settings.sheetName, m_settings.columns, m_grid->exported())) {
         platform::messaggio(failureText(), this);
         return;
     }

@@ -27,6 +27,7 @@
 // it was when the write fails, and the failure message is shown instead of
 // the success question), then offers to open the file.
 #include "common/ExcelExport.h"
+#include "common/ExportGrid.h"
 #include "common/RecordFile.h"
 
 #include <QAbstractTableModel>
@@ -51,7 +52,9 @@ struct ExportSettings
     QString guideText; // paragraphs joined by "\r\n\r\n"
 };
 
-// The grid's data: rows of 1 + n texts (the row number, then the values).
+// The grid's data: rows of 1 + n texts (the row number, then the values),
+// kept as the records' bytes (GridRows); a cell's text is built when the view
+// asks for it, and only the cells typed in are kept apart.
 class GridModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -72,14 +75,18 @@ public:
     // record's number in file order).
     void setRecordRow(int r, const QStringList &values, const QString &number);
     QString cell(int row, int column) const;
-    // The exported values: columns 1..n of every row, empty rows included.
+    // The exported values: columns 1..n of every row, empty rows included,
+    // handed to the writer one at a time.
+    const RowSource &exported() const { return m_exported; }
+    // The same values as texts, all at once (small grids).
     std::vector<QStringList> exportRows() const;
 
     static constexpr int kDesignRows = 10;
 
 private:
     std::vector<Column> m_columns;
-    std::vector<QStringList> m_rows;
+    GridRows m_cells;
+    GridRowSource m_exported;
 };
 
 class ExportDialog : public QDialog

@@ -1,0 +1,113 @@
+#include "common/ExportGrid.h"
+
+#include "platform/Cp1252.h"
+
+#include <cstring>
+
+namespace excel {
+
+namespace {
+
+bool representable(const QString &s)
+{
+    for (QChar ch : s)
+        if (!cp1252::representable(ch))
+            return false;
+    return true;
+}
+
+quint16 endAt(const char *row, int c)
+{
+    quint16 v;
+    std::memcpy(&v, row + 2 * c, sizeof v);
+    return v;
+}
+
+} // namespace
+
+void GridRows::resize(qsizetype n)
+{
+    m_rows.assign(std::size_t(std::max<qsizetype>(0, n)), Place());
+    m_blocks.clear();
+    m_apart.clear();
+}
+
+void GridRows::setRow(qsizetype r, const QStringList &values)
+{
+    if (r < 0 || r >= rowCount())
+        return;
+    if (!m_apart.isEmpty())
+        for (int c = 0; c < m_width; ++c)
+            m_apart.remove(key(r, c));
+
+    // Every representable character is one byte; a row's cells hold at most
+    // 65535 bytes, a longer value is kept apart.
+    const int cells = int(std::min<qsizetype>(values.size(), m_width));
+    qsizetype upper = 2 * qsizetype(m_width);
+    for (int c = 0; c < cells; ++c)
+        upper += std::min<qsizetype>(values[c].size(), 0xFFFF);
+    if (m_blocks.empty() || m_blocks.back().capacity() - m_blocks.back().size() < upper) {
+        m_blocks.emplace_back();
+        m_blocks.back().reserve(std::max(kBlock, upper));
+    }
+    QByteArray &block = m_blocks.back();
+    const qsizetype start = block.size();
+    block.resize(start + upper); // within the block's capacity: nothing moves
+    char *row = block.data() + start;
+    char *out = row + 2 * m_width;
+    quint16 end = 0;
+    for (int c = 0; c < m_width; ++c) {
+        const QString v = c < cells ? values[c] : QString();
+        if (!v.isEmpty() && (v.size() > 0xFFFF - end || !representable(v)))
+            m_apart.insert(key(r, c), v);
+        else {
+            for (QChar ch : v)
+                *out++ = char(cp1252::fromUnicode(ch));
+            end = quint16(end + v.size());
+        }
+        std::memcpy(row + 2 * c, &end, sizeof end);
+    }
+    block.resize(out - block.constData());
+    m_rows[std::size_t(r)] = Place{quint32(m_blocks.size() - 1), quint32(start)};
+}
+
+void GridRows::setCell(qsizetype r, int c, const QString &value)
+{
+    if (inRange(r, c))
+        m_apart.insert(key(r, c), value);
+}
+
+QByteArrayView GridRows::stored(qsizetype r, int c) const
+{
+    const Place p = m_rows[std::size_t(r)];
+    if (p.block == kNone)
+        return {};
+    const char *row = m_blocks[p.block].constData() + p.offset;
+    const quint16 from = c ? endAt(row, c - 1) : 0;
+    return QByteArrayView(row + 2 * m_width + from, endAt(row, c) - from);
+}
+
+QString GridRows::cell(qsizetype r, int c) const
+{
+    if (!inRange(r, c))
+        return QString();
+    if (!m_apart.isEmpty())
+        if (auto it = m_apart.constFind(key(r, c)); it != m_apart.cend())
+            return it.value();
+    const QByteArrayView b = stored(r, c);
+    return cp1252::decode(b.data(), b.size());
+}
+
+QByteArrayView GridRows::cellBytes(qsizetype r, int c, QByteArray &scratch) const
+{
+    if (!inRange(r, c))
+        return {};
+    if (!m_apart.isEmpty())
+        if (auto it = m_apart.constFind(key(r, c)); it != m_apart.cend()) {
+            scratch = cp1252::encode(it.value());
+            return scratch;
+        }
+    return stored(r, c);
+}
+
+} // namespace excel
