@@ -123,24 +123,8 @@ std::optional<QString> numeroNuovo(const QString &inizio, qint64 contratti)
     return QString::number(start + contratti);
 }
 
-Esito controllaSalvataggio(const Scheda &s)
+Esito controllaCampi(const Scheda &s, const std::vector<Richiesto> &richiesti, const std::vector<const char *> &numeri)
 {
-    struct Richiesto
-    {
-        const char *campo;
-        const char *messaggio;
-    };
-    static const Richiesto richiesti[] = {
-        {"Ditta", "Attenzione: per salvare la scheda è necessario indicare la denominazione della propria Ditta di rotalis."},
-        {"NumContratto", "Attenzione: per salvare la scheda è necessario indicare il numero del contratto."},
-        {"Data", "Attenzione: per salvare la scheda è necessario indicare la data di stipula del contratto."},
-        {"Data", nullptr}, // a date that exists
-        {"Luogo", "Attenzione: per salvare la scheda è necessario indicare il luogo di stipula del contratto."},
-        {"Cliente", "Attenzione: per salvare la scheda è necessario indicare il nome del cliente."},
-        {"CodFisc", "Attenzione: per salvare la scheda è necessario indicare il codice fiscale del cliente."},
-        {"Targa", "Attenzione: per salvare la scheda è necessario indicare la targa del veicolo noleggiato."},
-        {"DataInizio", "Attenzione: per salvare la scheda è necessario indicare la data di inizio noleggio."},
-    };
     int n = 0;
     for (const Richiesto &r : richiesti) {
         ++n;
@@ -161,24 +145,50 @@ Esito controllaSalvataggio(const Scheda &s)
         const char *controllo;
         const char *etichetta;
     };
-    static const Numero numeri[] = {
+    static const Numero tutti[] = {
         {"Importo", "txtImporto", "Importo unitario"},
         {"Totale", "txtTotale", "Importo totale"},
         {"Cauzione", "txtCauzione", "Importo cauzione"},
         {"TotGiorni", "txtTotGiorni", "Totale giorni"},
     };
-    for (const Numero &c : numeri) {
+    for (const char *nome : numeri) {
         ++n;
-        const int capacita = campo(QLatin1StringView(c.campo))->capacita;
-        if (text::trim(s[c.campo]).size() > capacita)
+        const Numero *c = nullptr;
+        for (const Numero &t : tutti)
+            if (qstrcmp(t.campo, nome) == 0)
+                c = &t;
+        Q_ASSERT(c);
+        const int capacita = campo(QLatin1StringView(c->campo))->capacita;
+        if (text::trim(s[c->campo]).size() > capacita)
             return {n,
                     QStringLiteral("Attenzione: il valore del campo \"%1\" supera i %2 caratteri consentiti e non può "
                                    "essere salvato.\n\r\n\rPer poter salvare la scheda è necessario correggerlo.")
-                        .arg(QLatin1StringView(c.etichetta))
+                        .arg(QLatin1StringView(c->etichetta))
                         .arg(capacita),
-                    platform::MsgKind::Warning, QLatin1StringView(c.controllo)};
+                    platform::MsgKind::Warning, QLatin1StringView(c->controllo)};
     }
     return {};
+}
+
+const std::vector<Richiesto> &richiesti()
+{
+    static const std::vector<Richiesto> t = {
+        {"Ditta", "Attenzione: per salvare la scheda è necessario indicare la denominazione della propria Ditta di rotalis."},
+        {"NumContratto", "Attenzione: per salvare la scheda è necessario indicare il numero del contratto."},
+        {"Data", "Attenzione: per salvare la scheda è necessario indicare la data di stipula del contratto."},
+        {"Data", nullptr}, // a date that exists
+        {"Luogo", "Attenzione: per salvare la scheda è necessario indicare il luogo di stipula del contratto."},
+        {"Cliente", "Attenzione: per salvare la scheda è necessario indicare il nome del cliente."},
+        {"CodFisc", "Attenzione: per salvare la scheda è necessario indicare il codice fiscale del cliente."},
+        {"Targa", "Attenzione: per salvare la scheda è necessario indicare la targa del veicolo noleggiato."},
+        {"DataInizio", "Attenzione: per salvare la scheda è necessario indicare la data di inizio noleggio."},
+    };
+    return t;
+}
+
+Esito controllaSalvataggio(const Scheda &s)
+{
+    return controllaCampi(s, richiesti(), {"Importo", "Totale", "Cauzione", "TotGiorni"});
 }
 
 Esito calcolaGiorni(const QString &inizio, const QString &fine, QString &giorni)

@@ -63,6 +63,21 @@ struct Esito
     QString focus;
 };
 
+// A required field of a save and its message; with no message, the field
+// must hold a date that exists (DataValida on the untrimmed text).
+struct Richiesto
+{
+    const char *campo;
+    const char *messaggio;
+};
+// The checks of a save in their order, the first failure winning: the
+// required fields, then each number of `numeri` (Importo, Totale, Cauzione,
+// TotGiorni) that no longer fits its field.
+Esito controllaCampi(const Scheda &s, const std::vector<Richiesto> &richiesti, const std::vector<const char *> &numeri);
+
+// The required fields of the contract editor's save, in their order.
+const std::vector<Richiesto> &richiesti();
+
 // The save checks in their order; the first that fails wins. After the
 // required fields, an amount or day count that no longer fits its field is
 // refused rather than cut.

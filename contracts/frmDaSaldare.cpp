@@ -6,28 +6,37 @@
 #include <QLabel>
 
 namespace {
-lists::ListSettings impostazioni()
+lists::ListSettings impostazioni(const QString &printTitle)
 {
     lists::ListSettings s;
     s.hasFilters = false;
     s.sorted = false;
     s.countText = nullptr;
     s.instruction = QStringLiteral("Fare doppio clic su una voce in elenco per richiamare la scheda");
-    s.printTitle = QStringLiteral("Riepilogo contratti R.V.D. da saldare");
+    s.printTitle = printTitle;
     return s;
 }
 } // namespace
 
 TfrmDaSaldare::TfrmDaSaldare(QWidget *owner)
-    : ArchiveListDialog(owner, QStringLiteral("frmDaSaldare"), QStringLiteral(" Riepilogo contratti R.V.D. da saldare"),
-                        impostazioni(), &UltimaRicerca)
+    : TfrmDaSaldare(owner, Uso{QStringLiteral("frmDaSaldare"), QStringLiteral(" Riepilogo contratti R.V.D. da saldare"),
+                               QStringLiteral("Riepilogo contratti R.V.D. da saldare"), &UltimaRicerca,
+                               [] { return frmContrattiRVD ? text::trim(frmContrattiRVD->lblFile->text()) : QString(); },
+                               true,
+                               [](const ContrattoRecord &r, qint64 k) {
+                                   if (frmContrattiRVD)
+                                       frmContrattiRVD->caricaScheda(r, k);
+                               }})
 {
-    archivePath = [] { return frmContrattiRVD ? text::trim(frmContrattiRVD->lblFile->text()) : QString(); };
+}
+
+TfrmDaSaldare::TfrmDaSaldare(QWidget *owner, Uso uso)
+    : ArchiveListDialog(owner, uso.name, uso.caption, impostazioni(uso.printTitle), uso.ultimaRicerca)
+{
+    archivePath = std::move(uso.anno);
     lineOf = contratti::lineaContratto;
     // Only the contracts whose flag says "No"; any other value is never listed.
-    accept = [](const ContrattoRecord &r) { return r.Saldato.get() == flag::no(); };
-    handBackAlways([](const ContrattoRecord &r, qint64 k) {
-        if (frmContrattiRVD)
-            frmContrattiRVD->caricaScheda(r, k);
-    });
+    if (uso.soloDaSaldare)
+        accept = [](const ContrattoRecord &r) { return r.Saldato.get() == flag::no(); };
+    handBackAlways(std::move(uso.carica));
 }

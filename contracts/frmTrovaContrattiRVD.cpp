@@ -20,11 +20,23 @@ lists::ListSettings impostazioni()
 } // namespace
 
 TfrmTrovaContrattiRVD::TfrmTrovaContrattiRVD(QWidget *owner)
-    : ArchiveListDialog(owner, QStringLiteral("frmTrovaContrattiRVD"), QStringLiteral(" Trova contratti R.V.D. in archivio"),
-                        impostazioni(), &UltimaRicerca)
+    : TfrmTrovaContrattiRVD(
+          owner, QStringLiteral("frmTrovaContrattiRVD"), &UltimaRicerca,
+          [] { return frmContrattiRVD ? text::trim(frmContrattiRVD->lblFile->text()) : QString(); },
+          QStringLiteral("contrattirvd"),
+          [](const ContrattoRecord &r, qint64 k) {
+              if (frmContrattiRVD)
+                  frmContrattiRVD->caricaScheda(r, k);
+          })
 {
-    // The year open in the contract editor, read at every search and double-click.
-    archivePath = [] { return frmContrattiRVD ? text::trim(frmContrattiRVD->lblFile->text()) : QString(); };
+}
+
+TfrmTrovaContrattiRVD::TfrmTrovaContrattiRVD(QWidget *owner, const QString &name, QString *ultimaRicerca,
+                                             std::function<QString()> anno, const QString &tag, HandBack carica)
+    : ArchiveListDialog(owner, name, QStringLiteral(" Trova contratti R.V.D. in archivio"), impostazioni(), ultimaRicerca)
+{
+    // The year open in the editor, read at every search and double-click.
+    archivePath = std::move(anno);
     lineOf = contratti::lineaContratto;
     struct Criterio
     {
@@ -55,8 +67,5 @@ TfrmTrovaContrattiRVD::TfrmTrovaContrattiRVD(QWidget *owner)
     kit::enterChain({txtNumContratto, txtData, txtCliente, txtCodFisc, txtConducente, txtTariffa, txtMarca, txtTarga,
                      txtDifetti, txtNote, txtNumContratto});
 
-    handBack(QStringLiteral("contrattirvd"), [](const ContrattoRecord &r, qint64 k) {
-        if (frmContrattiRVD)
-            frmContrattiRVD->caricaScheda(r, k);
-    });
+    handBack(tag, std::move(carica));
 }
