@@ -14,6 +14,7 @@
 #include "planner/frmPlanning.h"
 #include "quotes/frmMenuPreventivi.h"
 #include "quotes/frmPreventivi.h"
+#include "returns/frmVerbali_Riconsegna.h"
 #include "tariffs/frmTariffario.h"
 #include "warehouse/frmMagazzino.h"
 
@@ -35,6 +36,7 @@ void createScreens()
     create(frmPlanning);
     create(frmMenuCamere);
     create(frmContrattiRVD);
+    create(frmVerbali_Riconsegna);
     create(frmMenuRiepCosti);
     create(frmMenuPreventivi);
     create(frmPreventivi);

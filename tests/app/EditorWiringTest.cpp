@@ -10,6 +10,7 @@
 #include "common/ui/EditorFrame.h"
 #include "customers/ClienteRecord.h"
 #include "fleet/AutomezzoRecord.h"
+#include "returns/frmVerbali_Riconsegna.h"
 #include "support/TestSupport.h"
 #include "tariffs/TariffaRecord.h"
 
@@ -51,6 +52,13 @@ const std::vector<EditorRow> &rows()
              p->txtAnno->setText(QStringLiteral("2026"));
              p->btnApriClick();
              return prenotazioni::archivePath(QStringLiteral("2026"));
+         }},
+        {"frmVerbali_Riconsegna", qint64(sizeof(ContrattoRecord)),
+         [](QWidget *w) {
+             auto *v = static_cast<TfrmVerbali_Riconsegna *>(w);
+             v->txtAnno->setText(QStringLiteral("2026"));
+             v->btnApriClick();
+             return contratti::archivePath(QStringLiteral("2026"));
          }},
     };
     return table;
@@ -130,9 +138,11 @@ TEST_F(EditorWiringTest, EveryEditorNavigatesRefusesBlankDuplicatesReportsAccess
         ASSERT_TRUE(QDir(archive).removeRecursively());
 
         // Hints: the arrows write theirs, the background empties the line.
+        int a = 0;
         for (const char *arrow : {"cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo"}) {
             enter(f->command(QLatin1String(arrow)));
-            EXPECT_EQ(f->panInfo->text(), editor::standardHint(QLatin1String(arrow)));
+            const QString own = f->frameSettings().navigationHints[std::size_t(a++)];
+            EXPECT_EQ(f->panInfo->text(), own.isEmpty() ? editor::standardHint(QLatin1String(arrow)) : own);
         }
         enter(f->command(QStringLiteral("cmdSalva")));
         EXPECT_FALSE(f->panInfo->text().isEmpty());

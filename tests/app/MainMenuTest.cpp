@@ -24,6 +24,7 @@ const MenuRow kRows[] = {
     {3, "frmMenuScadenze", " Rotalis R.V.D. 5.0 - Scadenze Imminenti"},
     {4, "frmTariffario", " Rotalis R.V.D. 5.0 - Listino Tariffe"},
     {8, "frmPrenotazioni", " Rotalis R.V.D. 5.0 - Prenotazione Veicoli"},
+    {10, "frmVerbali_Riconsegna", " Rotalis R.V.D. 5.0 - Verbali di Riconsegna Veicoli"},
 };
 
 class MainMenuTest : public testsupport::ScreensTest
