@@ -3,13 +3,15 @@
 //            reading it once in blocks with no work (the scans' own floor);
 //  - Search: the customer search with two filters in force (surname and town),
 //            lines of the records found;
-//  - Lines:  every record's line, then sorted as the lists show them;
+//  - Lines:  every record's line built and sorted as the lists show them, on
+//            one thread and in the parallel parts of a big archive;
 //  - Export: the grid rows of every record written as the spreadsheet file.
 // The search reads the file once, in blocks, and must stay close to the floor.
 #include "common/ExcelExport.h"
 #include "common/ListLines.h"
 #include "common/RecordFile.h"
 #include "customers/ClienteRecord.h"
+#include "customers/Clienti.h"
 #include "customers/frmExpClienti.h"
 
 #include <QDir>
@@ -68,19 +70,10 @@ QString archive(int n)
     return path;
 }
 
-QString customerLine(const ClienteRecord &r)
+// The customer search window's line, written as bytes.
+void customerLine(const ClienteRecord &r, lists::ListLine &l)
 {
-    return lists::ListLine()
-        .joined(r.Cognome, r.Nome, 30)
-        .label(QStringLiteral("  Tel. "))
-        .col(r.Recapito, 16)
-        .label(QStringLiteral("  C.F. "))
-        .col(r.CodFisc, 16)
-        .label(QStringLiteral("  Patente: "))
-        .col(r.TipoPat, 10)
-        .label(QStringLiteral("  "))
-        .rest(r.Note)
-        .text();
+    clienti::rigaCliente(r, l);
 }
 
 void Floor_ReadWholeFile(benchmark::State &state)
@@ -117,7 +110,7 @@ void Search_TwoFilters(benchmark::State &state)
         [](const ClienteRecord &r) { return lists::stored(r.CodFisc); },
         [](const ClienteRecord &r) { return lists::stored(r.ComuneRes); },
     };
-    qsizetype found = 0;
+    int found = 0;
     for (auto _ : state) {
         lists::Filters f;
         f.add(QStringLiteral("ross")); // surname
@@ -125,25 +118,28 @@ void Search_TwoFilters(benchmark::State &state)
         f.add(QString());
         f.add(QString());
         f.add(QStringLiteral("roma")); // town
-        QStringList lines;
-        lists::filterLines<ClienteRecord>(path, f, fields, customerLine, lines);
-        lists::sortLines(lines);
+        lists::LineBuffer lines;
+        lists::buildFilteredLines<ClienteRecord>(path, f, fields, customerLine, true, lines);
         found = lines.size();
-        benchmark::DoNotOptimize(lines.data());
+        benchmark::DoNotOptimize(lines);
     }
     state.counters["found"] = double(found);
     state.SetComplexityN(state.range(0));
 }
 
+// Every customer's line built and sorted, on one thread (parts = 1) or in the
+// parts the list windows use for the archive's size (parts = 0).
 void Lines_BuildAndSort(benchmark::State &state)
 {
     const QString path = archive(int(state.range(0)));
+    const int parts = int(state.range(1));
+    const auto all = [](const ClienteRecord &) { return true; };
     for (auto _ : state) {
-        QStringList lines;
-        lists::collectLines<ClienteRecord>(path, {}, customerLine, lines);
-        lists::sortLines(lines);
-        benchmark::DoNotOptimize(lines.data());
+        lists::LineBuffer lines;
+        lists::buildLines<ClienteRecord>(path, all, customerLine, true, lines, parts);
+        benchmark::DoNotOptimize(lines);
     }
+    state.counters["parts"] = double(parts > 0 ? parts : lists::partsFor(state.range(0)));
     state.SetComplexityN(state.range(0));
 }
 
@@ -166,7 +162,8 @@ void Export_WriteFile(benchmark::State &state)
 BENCHMARK(Floor_ReadWholeFile) SIZES;
 BENCHMARK(Floor_StreamFile) SIZES;
 BENCHMARK(Search_TwoFilters) SIZES;
-BENCHMARK(Lines_BuildAndSort) SIZES;
+BENCHMARK(Lines_BuildAndSort)
+    ->Args({1000, 1})->Args({10000, 1})->Args({100000, 1})->Args({100000, 0})->Unit(benchmark::kMillisecond);
 BENCHMARK(Export_WriteFile) SIZES;
 
 BENCHMARK_MAIN();

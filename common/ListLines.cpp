@@ -19,29 +19,6 @@ std::string encoded(const QString &value)
 }
 } // namespace
 
-std::string_view ListLine::trimmed(std::string_view v)
-{
-    std::size_t b = 0, e = v.size();
-    while (b < e && static_cast<unsigned char>(v[b]) <= 32)
-        ++b;
-    while (e > b && static_cast<unsigned char>(v[e - 1]) <= 32)
-        --e;
-    return v.substr(b, e - b);
-}
-
-ListLine &ListLine::put(std::string_view v, int width)
-{
-    if (width < 0) {
-        m_buf->append(v);
-    } else if (v.size() >= std::size_t(width)) {
-        m_buf->append(v.substr(0, std::size_t(width)));
-    } else {
-        m_buf->append(v);
-        m_buf->append(std::size_t(width) - v.size(), ' ');
-    }
-    return *this;
-}
-
 ListLine &ListLine::join(std::string_view a, std::string_view b, int width, bool trimJoin)
 {
     if (trimJoin && (a.empty() || b.empty()))
@@ -74,17 +51,9 @@ ListLine &ListLine::joined(const QString &a, const QString &b, int width)
     return join(trimmed(x), trimmed(y), width, true);
 }
 
-ListLine &ListLine::label(const char *literal)
+ListLine &ListLine::labelUtf8(const char *literal, std::size_t n)
 {
-    const std::size_t n = std::strlen(literal);
-    bool ascii = true;
-    for (std::size_t i = 0; i < n && ascii; ++i)
-        ascii = static_cast<unsigned char>(literal[i]) < 0x80;
-    if (ascii)
-        m_buf->append(literal, n);
-    else
-        label(QString::fromUtf8(literal, qsizetype(n)));
-    return *this;
+    return label(QString::fromUtf8(literal, qsizetype(n)));
 }
 
 ListLine &ListLine::label(const QString &literal)
@@ -155,10 +124,19 @@ void LineBuffer::endLine(std::size_t start, qint64 record)
 {
     const std::size_t length = m_bytes.size() - start;
     const auto &rank = foldRanks();
-    std::uint64_t key = 0;
-    for (std::size_t i = 0; i < 8; ++i)
-        key = (key << 8) | (i < length ? rank[static_cast<unsigned char>(m_bytes[start + i])] : 0u);
-    m_entries.push_back({key, std::uint32_t(start), std::uint32_t(length), record});
+    const auto *p = reinterpret_cast<const unsigned char *>(m_bytes.data()) + start;
+    Entry e{};
+    for (std::size_t w = 0; w < 2; ++w) {
+        std::uint64_t key = 0;
+        for (std::size_t i = w * 8; i < w * 8 + 8; ++i)
+            key = (key << 8) | (i < length ? rank[p[i]] : 0u);
+        e.key[w] = key;
+    }
+    e.offset = std::uint32_t(start);
+    e.length = std::uint32_t(length);
+    e.chunk = 0;
+    e.record = record;
+    m_entries.push_back(e);
     m_sorted = false;
     m_longest = std::max(m_longest, int(length));
 }
@@ -170,28 +148,51 @@ void LineBuffer::append(const QString &line, qint64 record)
     endLine(start, record);
 }
 
+void LineBuffer::reserveFor(double times)
+{
+    const auto grown = [times](std::size_t n) { return std::size_t(double(n) * times * 1.05) + 64; };
+    m_bytes.reserve(grown(m_bytes.size()));
+    m_entries.reserve(grown(m_entries.size()));
+}
+
 bool LineBuffer::less(const Entry &a, const Entry &b) const
 {
-    if (a.key != b.key)
-        return a.key < b.key;
-    // The first 8 bytes rank alike (a shorter line is padded with rank 0,
+    if (a.key[0] != b.key[0])
+        return a.key[0] < b.key[0];
+    if (a.key[1] != b.key[1])
+        return a.key[1] < b.key[1];
+    return lessTail(a, b);
+}
+
+bool LineBuffer::lessTail(const Entry &a, const Entry &b) const
+{
+    // The first 16 bytes rank alike (a shorter line is padded with rank 0,
     // below every byte): go on from there, then the shorter line first, then
     // file order.
-    const auto &rank = foldRanks();
-    const auto *pa = reinterpret_cast<const unsigned char *>(m_bytes.data()) + a.offset;
-    const auto *pb = reinterpret_cast<const unsigned char *>(m_bytes.data()) + b.offset;
-    const std::uint32_t n = std::min(a.length, b.length);
-    for (std::uint32_t i = 8; i < n; ++i)
-        if (pa[i] != pb[i] && rank[pa[i]] != rank[pb[i]])
-            return rank[pa[i]] < rank[pb[i]];
-    if (a.length != b.length)
-        return a.length < b.length;
+    const std::uint32_t la = a.length, lb = b.length;
+    const std::uint32_t n = std::min(la, lb);
+    if (n > kKeyBytes) {
+        const auto &rank = foldRanks();
+        const auto *pa = reinterpret_cast<const unsigned char *>(base(a)) + a.offset;
+        const auto *pb = reinterpret_cast<const unsigned char *>(base(b)) + b.offset;
+        for (std::uint32_t i = kKeyBytes; i < n; ++i)
+            if (pa[i] != pb[i] && rank[pa[i]] != rank[pb[i]])
+                return rank[pa[i]] < rank[pb[i]];
+    }
+    if (la != lb)
+        return la < lb;
     return a.record < b.record;
 }
 
 void LineBuffer::sort()
 {
-    std::sort(m_entries.begin(), m_entries.end(), [this](const Entry &a, const Entry &b) { return less(a, b); });
+    std::sort(m_entries.begin(), m_entries.end(), [this](const Entry &a, const Entry &b) {
+        if (a.key[0] != b.key[0])
+            return a.key[0] < b.key[0];
+        if (a.key[1] != b.key[1])
+            return a.key[1] < b.key[1];
+        return lessTail(a, b);
+    });
     m_sorted = true;
 }
 
@@ -200,41 +201,41 @@ LineBuffer LineBuffer::join(std::vector<LineBuffer> &parts, bool sorted)
     if (parts.size() == 1)
         return std::move(parts.front());
     LineBuffer all;
-    std::size_t bytes = 0, lines = 0;
-    for (const LineBuffer &p : parts) {
-        bytes += p.m_bytes.size();
+    std::size_t lines = 0;
+    for (const LineBuffer &p : parts)
         lines += p.m_entries.size();
-    }
-    all.m_bytes.reserve(bytes);
-    all.m_entries.reserve(lines);
-    std::vector<std::size_t> bounds{0};
-    for (LineBuffer &p : parts) {
-        const auto shift = std::uint32_t(all.m_bytes.size());
-        all.m_bytes.append(p.m_bytes);
-        for (Entry e : p.m_entries) {
-            e.offset += shift;
-            all.m_entries.push_back(e);
-        }
+    // Part 0's bytes stay the buffer's own; part i's become chunk i.
+    std::vector<std::vector<Entry>> runs;
+    runs.reserve(parts.size());
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        LineBuffer &p = parts[i];
+        if (i == 0)
+            all.m_bytes = std::move(p.m_bytes);
+        else
+            all.m_chunks.push_back(std::move(p.m_bytes));
+        for (Entry &e : p.m_entries)
+            e.chunk = std::uint32_t(i);
         all.m_longest = std::max(all.m_longest, p.m_longest);
-        bounds.push_back(all.m_entries.size());
+        runs.push_back(std::move(p.m_entries));
         p = LineBuffer();
     }
-    if (sorted) {
-        // Neighbouring runs merged two by two until one is left.
-        const auto less = [&all](const Entry &a, const Entry &b) { return all.less(a, b); };
-        while (bounds.size() > 2) {
-            std::vector<std::size_t> next{0};
-            for (std::size_t i = 0; i + 2 < bounds.size(); i += 2) {
-                std::inplace_merge(all.m_entries.begin() + qsizetype(bounds[i]), all.m_entries.begin() + qsizetype(bounds[i + 1]),
-                                   all.m_entries.begin() + qsizetype(bounds[i + 2]), less);
-                next.push_back(bounds[i + 2]);
-            }
-            if (bounds.size() % 2 == 0)
-                next.push_back(bounds.back());
-            bounds = std::move(next);
-        }
-        all.m_sorted = true;
+    all.m_entries.reserve(lines);
+    if (!sorted) {
+        for (const auto &run : runs)
+            all.m_entries.insert(all.m_entries.end(), run.begin(), run.end());
+        return all;
     }
+    // One pass over the sorted runs, taking the least head each time (of
+    // equal heads the earlier run's, whose records come first).
+    std::vector<std::size_t> at(runs.size(), 0);
+    for (std::size_t taken = 0; taken < lines; ++taken) {
+        std::size_t best = runs.size();
+        for (std::size_t r = 0; r < runs.size(); ++r)
+            if (at[r] < runs[r].size() && (best == runs.size() || all.less(runs[r][at[r]], runs[best][at[best]])))
+                best = r;
+        all.m_entries.push_back(runs[best][at[best]++]);
+    }
+    all.m_sorted = true;
     return all;
 }
 

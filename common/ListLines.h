@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -61,12 +62,22 @@ public:
     template <int N, int M>
     ListLine &pair(const FixedText<N> &a, const FixedText<M> &b, int width) { return join(stored(a), stored(b), width, false); }
     // A fixed literal, as it is (UTF-8 in the source).
-    ListLine &label(const char *literal);
+    ListLine &label(const char *literal)
+    {
+        const std::size_t n = std::strlen(literal);
+        for (std::size_t i = 0; i < n; ++i)
+            if (static_cast<unsigned char>(literal[i]) >= 0x80)
+                return labelUtf8(literal, n);
+        m_buf->append(literal, n);
+        return *this;
+    }
     ListLine &label(const QString &literal);
     // A value trimmed and whole.
     template <int N>
     ListLine &rest(const FixedText<N> &f) { return put(stored(f), -1); }
     ListLine &rest(const QString &value);
+    // Stored bytes (Windows-1252), trimmed and whole.
+    ListLine &restBytes(std::string_view bytes) { return put(trimmed(bytes), -1); }
 
     // The line written so far.
     std::string_view bytes() const { return std::string_view(*m_buf).substr(m_start); }
@@ -79,10 +90,30 @@ public:
     {
         return trimmed(std::string_view(f.data, std::size_t(f.length > N ? N : f.length)));
     }
-    static std::string_view trimmed(std::string_view v);
+    static std::string_view trimmed(std::string_view v)
+    {
+        std::size_t b = 0, e = v.size();
+        while (b < e && static_cast<unsigned char>(v[b]) <= 32)
+            ++b;
+        while (e > b && static_cast<unsigned char>(v[e - 1]) <= 32)
+            --e;
+        return v.substr(b, e - b);
+    }
 
 private:
-    ListLine &put(std::string_view v, int width);
+    ListLine &put(std::string_view v, int width)
+    {
+        if (width < 0) {
+            m_buf->append(v);
+        } else if (v.size() >= std::size_t(width)) {
+            m_buf->append(v.substr(0, std::size_t(width)));
+        } else {
+            m_buf->append(v);
+            m_buf->append(std::size_t(width) - v.size(), ' ');
+        }
+        return *this;
+    }
+    ListLine &labelUtf8(const char *literal, std::size_t n);
     ListLine &join(std::string_view a, std::string_view b, int width, bool trimJoin);
 
     std::string m_own;
@@ -150,7 +181,7 @@ public:
     std::string_view bytes(int row) const
     {
         const Entry &e = m_entries[std::size_t(row)];
-        return std::string_view(m_bytes.data() + e.offset, e.length);
+        return std::string_view(base(e) + e.offset, e.length);
     }
     QString text(int row) const;
     qint64 record(int row) const { return m_entries[std::size_t(row)].record; }
@@ -162,6 +193,9 @@ public:
 
     // Building: write the line into buffer(), then end it with its record.
     std::string &buffer() { return m_bytes; }
+    // Makes room for `times` what is built so far (a guess from the start of
+    // a scan), so a big list is not copied as it grows.
+    void reserveFor(double times);
     void endLine(std::size_t start, qint64 record);
     void append(const QString &line, qint64 record);
 
@@ -170,21 +204,27 @@ public:
     // order of their records.
     void sort();
     bool isSorted() const { return m_sorted; }
-    // The parts, each built from a later stretch of the file, as one buffer:
-    // merged in order when they are sorted, else one after the other.
+    // The parts, each built from a later stretch of the file, as one buffer
+    // (their bytes stay where they were written): merged in order when they
+    // are sorted, else one after the other.
     static LineBuffer join(std::vector<LineBuffer> &parts, bool sorted);
 
 private:
+    static constexpr std::size_t kKeyBytes = 16;
     struct Entry
     {
-        std::uint64_t key; // the first 8 bytes through the rank table
+        std::uint64_t key[2]; // the first 16 bytes through the rank table
         std::uint32_t offset;
-        std::uint32_t length;
+        std::uint32_t length : 24;
+        std::uint32_t chunk : 8; // 0: m_bytes, else m_chunks[chunk - 1]
         qint64 record;
     };
+    const char *base(const Entry &e) const { return e.chunk == 0 ? m_bytes.data() : m_chunks[e.chunk - 1u].data(); }
     bool less(const Entry &a, const Entry &b) const;
+    bool lessTail(const Entry &a, const Entry &b) const;
 
     std::string m_bytes;
+    std::vector<std::string> m_chunks; // the bytes of the other parts, after a join
     std::vector<Entry> m_entries;
     int m_longest = 0;
     bool m_sorted = false;
@@ -321,32 +361,38 @@ bool forEachRecordWithLine(const QString &path, const QString &chosen, const Lin
 // record for which passes(record) is true, in folded order when `sorted`,
 // else in file order. False when the archive cannot be opened or read; the
 // lines read before the failure are in `out`.
+// passes may also take the record's number, passes(record, k): the parts run
+// at once, so what it writes beside the list goes to the slot of record k.
+// `parts` fixes the number of parts (0: partsFor the archive's size).
 template <typename Rec, typename Passes>
-bool buildLines(const QString &path, const Passes &passes, const LineOf<Rec> &line, bool sorted, LineBuffer &out)
+bool buildLines(const QString &path, const Passes &passes, const LineOf<Rec> &line, bool sorted, LineBuffer &out,
+                int parts = 0)
 {
     static_assert(std::is_trivially_copyable_v<Rec>);
     qint64 n = 0;
-    {
-        RecordFile f(path, int(sizeof(Rec)));
-        if (!f.open() || (n = f.count()) < 0) {
-            out = LineBuffer();
-            return false;
-        }
+    RecordFile file(path, int(sizeof(Rec))); // read by the first part
+    if (!file.open() || (n = file.count()) < 0) {
+        out = LineBuffer();
+        return false;
     }
-    const int parts = partsFor(n);
+    if (parts <= 0)
+        parts = partsFor(n);
     std::vector<LineBuffer> built(static_cast<std::size_t>(parts));
     std::vector<char> ok(std::size_t(parts), 1);
     runParts(parts, [&](int p) {
         LineBuffer &lines = built[std::size_t(p)];
         const qint64 first = 1 + n * p / parts, last = n * (p + 1) / parts;
-        RecordFile f(path, int(sizeof(Rec)));
-        if (!f.open()) {
+        RecordFile own(path, int(sizeof(Rec)));
+        RecordFile &f = p == 0 ? file : own;
+        if (p > 0 && !f.open()) {
             ok[std::size_t(p)] = 0;
             return;
         }
         constexpr qint64 block = 256;
         std::vector<Rec> buffer(std::size_t(std::min<qint64>(block, std::max<qint64>(last - first + 1, 0))));
         for (qint64 from = first; from <= last; from += block) {
+            if (from == first + block)
+                lines.reserveFor(double(last - first + 1) / double(block));
             const qint64 m = std::min(block, last - from + 1);
             if (!f.readRange(from, m, buffer.data())) {
                 ok[std::size_t(p)] = 0;
@@ -354,8 +400,12 @@ bool buildLines(const QString &path, const Passes &passes, const LineOf<Rec> &li
             }
             for (qint64 i = 0; i < m; ++i) {
                 const Rec &rec = buffer[std::size_t(i)];
-                if (!passes(rec))
+                if constexpr (std::is_invocable_v<const Passes &, const Rec &, qint64>) {
+                    if (!passes(rec, from + i))
+                        continue;
+                } else if (!passes(rec)) {
                     continue;
+                }
                 const std::size_t start = lines.buffer().size();
                 ListLine l(lines.buffer());
                 line.write(rec, l);
@@ -373,7 +423,7 @@ bool buildLines(const QString &path, const Passes &passes, const LineOf<Rec> &li
 // force (fields[i] is the field of filter i).
 template <typename Rec>
 bool buildFilteredLines(const QString &path, const Filters &filters, const std::vector<FieldOf<Rec>> &fields,
-                        const LineOf<Rec> &line, bool sorted, LineBuffer &out)
+                        const LineOf<Rec> &line, bool sorted, LineBuffer &out, int parts = 0)
 {
     std::vector<int> active;
     for (int i = 0; i < filters.size() && i < int(fields.size()); ++i)
@@ -387,7 +437,7 @@ bool buildFilteredLines(const QString &path, const Filters &filters, const std::
             if (!filters.hits(i, fields[std::size_t(i)](rec)))
                 return false;
         return true;
-    }, line, sorted, out);
+    }, line, sorted, out, parts);
 }
 
 } // namespace lists

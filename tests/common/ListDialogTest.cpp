@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <malloc.h>
+
 #include <memory>
 
 using namespace lists;
@@ -347,6 +349,43 @@ TEST_F(ListDialogTest, AHundredThousandLinesFillWithoutOneWidgetPerLine)
     // (the time it takes is measured by the benchmarks).
     EXPECT_TRUE(d->lstRecords->uniformItemSizes());
     EXPECT_LT(d->lstRecords->findChildren<QWidget *>().size(), 20);
+}
+
+// The window of 100 000 lines keeps their bytes and one small entry per line,
+// no text per line: what the heap grows by from the search to the list shown
+// stays below the lines' bytes and 64 bytes a line (a text per line would
+// need more than twice its bytes again).
+TEST_F(ListDialogTest, AHundredThousandLinesHoldNoTextPerLine)
+{
+    constexpr int kLines = 100000;
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        QByteArray all;
+        for (int i = 0; i < kLines; ++i) {
+            Voce v = voce(QStringLiteral("Cognome%1").arg(i % 977), QStringLiteral("N%1").arg(i),
+                          QStringLiteral("Nota lunga della voce n. %1").arg(i));
+            all.append(reinterpret_cast<const char *>(&v), sizeof v);
+        }
+        f.write(all);
+    }
+    auto d = make();
+    d->resize(800, 500);
+    d->show();
+    QCoreApplication::processEvents();
+    const auto inUse = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return qint64(m.uordblks + m.hblkhd);
+    };
+    const qint64 before = inUse();
+    d->btnCercaClick();
+    QCoreApplication::processEvents();
+    const qint64 grown = inUse() - before;
+    ASSERT_EQ(d->lineCount(), kLines);
+    qint64 chars = 0;
+    for (const QString &l : d->lines())
+        chars += l.size();
+    EXPECT_LT(grown, chars + 64 * qint64(kLines)) << grown / kLines << " bytes a line, " << chars / kLines << " characters";
 }
 
 TEST_F(ListDialogTest, PrintGoesToTheListReport)
