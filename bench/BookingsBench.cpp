@@ -1,9 +1,12 @@
-// A year of 20 000 bookings, measured against the floor of reading the file:
-//  - Floor:    reading the whole year's file into memory;
+// A year of 20 000 bookings, measured against the floor of the same run:
+//  - Floor:    the year's file read once in blocks with no work on the
+//              records (and, beside it, read whole into memory);
 //  - Search:   the booking search with no filter in force (every booking
-//              listed), lines built and sorted;
-//  - Summary:  the yearly and the monthly summary (bookings of the period,
-//              sorted by departure);
+//              listed), lines built and sorted as the window does;
+//  - Summary:  the yearly and the monthly summary: the year read whole, the
+//              bookings of the period picked and put in departure order (the
+//              grid then makes the cells of the rows it shows); and the
+//              yearly summary with all 19 cells of every row made as texts;
 //  - Export:   the 18 values of every booking written as the spreadsheet file.
 #include "bookings/Prenotazioni.h"
 #include "common/ExcelExport.h"
@@ -74,6 +77,16 @@ QString bookingYear()
     return path;
 }
 
+void Bookings_Floor(benchmark::State &state)
+{
+    const QString path = bookingYear();
+    for (auto _ : state) {
+        qint64 seen = 0;
+        scanRecords<PrenotazioneRecord>(path, [&](const PrenotazioneRecord &r, qint64) { seen += r.Targa.length; });
+        benchmark::DoNotOptimize(seen);
+    }
+}
+
 void Bookings_Floor_ReadYear(benchmark::State &state)
 {
     const QString path = bookingYear();
@@ -90,13 +103,15 @@ void Bookings_Search_AllSorted(benchmark::State &state)
     const std::vector<lists::FieldOf<PrenotazioneRecord>> fields = {
         [](const PrenotazioneRecord &r) { return lists::stored(r.DataRit); },
     };
+    const lists::LineOf<PrenotazioneRecord> line = [](const PrenotazioneRecord &r, lists::ListLine &l) {
+        listLine(r, l);
+    };
     for (auto _ : state) {
         lists::Filters f;
         f.add(QString());
-        QStringList lines;
-        lists::filterLines<PrenotazioneRecord>(path, f, fields, [](const PrenotazioneRecord &r) { return listLine(r); }, lines);
-        lists::sortLines(lines);
-        benchmark::DoNotOptimize(lines.data());
+        lists::LineBuffer lines;
+        lists::buildFilteredLines<PrenotazioneRecord>(path, f, fields, line, true, lines);
+        benchmark::DoNotOptimize(lines);
     }
 }
 
@@ -109,6 +124,21 @@ void Bookings_Summary(benchmark::State &state)
         readAllRecords<PrenotazioneRecord>(path, all);
         const auto rows = riepilogo(all, periodo, QStringLiteral("2026"), QStringLiteral("marzo"));
         benchmark::DoNotOptimize(rows.data());
+    }
+}
+
+void Bookings_Summary_AllCells(benchmark::State &state)
+{
+    const QString path = bookingYear();
+    for (auto _ : state) {
+        std::vector<PrenotazioneRecord> all;
+        readAllRecords<PrenotazioneRecord>(path, all);
+        const auto rows = riepilogo(all, Periodo::Anno, QStringLiteral("2026"));
+        std::vector<QStringList> cells;
+        cells.reserve(rows.size());
+        for (const RigaRiepilogo &r : rows)
+            cells.push_back(valoriRiepilogo(all[r.indice]));
+        benchmark::DoNotOptimize(cells.data());
     }
 }
 
@@ -130,7 +160,9 @@ void Bookings_Export(benchmark::State &state)
 
 } // namespace
 
+BENCHMARK(Bookings_Floor)->Unit(benchmark::kMillisecond);
 BENCHMARK(Bookings_Floor_ReadYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(Bookings_Search_AllSorted)->Unit(benchmark::kMillisecond);
 BENCHMARK(Bookings_Summary)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Bookings_Summary_AllCells)->Unit(benchmark::kMillisecond);
 BENCHMARK(Bookings_Export)->Unit(benchmark::kMillisecond);

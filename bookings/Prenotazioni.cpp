@@ -1,6 +1,7 @@
 #include "bookings/Prenotazioni.h"
 
 #include "common/Text.h"
+#include "platform/Cp1252.h"
 
 #include <QDate>
 
@@ -222,7 +223,15 @@ QString listLine(const PrenotazioneRecord &r)
 
 QString sortKey(const PrenotazioneRecord &r)
 {
-    return text::trim(Estrai(r.DataRit.get(), 4, 2)) + r.GiornoRit.get() + r.OreRit.get() + r.MinutiRit.get();
+    return lists::lineText([&r](lists::ListLine &l) { sortKey(r, l); });
+}
+
+void sortKey(const PrenotazioneRecord &r, lists::ListLine &l)
+{
+    // Characters 4 and 5 of the trimmed date (one byte is one character).
+    const std::string_view data = lists::ListLine::stored(r.DataRit);
+    l.restBytes(data.size() > 3 ? data.substr(3, 2) : std::string_view());
+    l.rest(r.GiornoRit).rest(r.OreRit).rest(r.MinutiRit);
 }
 
 std::vector<std::pair<QString, QString>> cardFields(const BookingTexts &t)
@@ -373,36 +382,88 @@ QString meseRiepilogo(int index)
     return text::lowerAZ(monthName(index + 1));
 }
 
+namespace {
+
+// A stored field that, with A-Z folded to a-z when `fold`, is exactly the
+// text `wanted` (as the decoded field compared with the text).
+class CampoUguale
+{
+public:
+    CampoUguale(const QString &wanted, bool fold) : m_fold(fold)
+    {
+        for (QChar c : wanted)
+            m_possible = m_possible && cp1252::representable(c);
+        m_bytes = cp1252::encode(wanted);
+    }
+    template <int N>
+    bool operator()(const FixedText<N> &f) const
+    {
+        const std::string_view v = lists::ListLine::stored(f);
+        if (!m_possible || qsizetype(v.size()) != m_bytes.size())
+            return false;
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            char c = v[i];
+            if (m_fold && c >= 'A' && c <= 'Z')
+                c = char(c + 32);
+            if (c != m_bytes[qsizetype(i)])
+                return false;
+        }
+        return true;
+    }
+
+private:
+    QByteArray m_bytes;
+    bool m_fold;
+    bool m_possible = true;
+};
+
+} // namespace
+
 std::vector<RigaRiepilogo> riepilogo(const std::vector<PrenotazioneRecord> &records, Periodo periodo,
                                      const QString &anno, const QString &mese, const QString &giorno)
 {
-    std::vector<RigaRiepilogo> rows;
-    for (const PrenotazioneRecord &r : records) {
+    const CampoUguale annoPiegato(anno, true), annoEsatto(anno, false), mesePiegato(mese, true),
+        giornoPiegato(giorno, true);
+    // The keys of the listed bookings as lines, each numbered by its count in
+    // file order, sorted as every list is.
+    lists::LineBuffer chiavi;
+    std::vector<std::size_t> indici;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const PrenotazioneRecord &r = records[i];
         bool listed = false;
         switch (periodo) {
         case Periodo::Anno:
-            listed = text::lowerAZ(r.AnnoRit.get()) == anno;
+            listed = annoPiegato(r.AnnoRit);
             break;
         case Periodo::Mese:
-            listed = text::lowerAZ(r.MeseRit.get()) == mese && r.AnnoRit.get() == anno;
+            listed = mesePiegato(r.MeseRit) && annoEsatto(r.AnnoRit);
             break;
         case Periodo::Giorno:
-            listed = text::lowerAZ(r.GiornoRit.get()) == giorno && text::lowerAZ(r.MeseRit.get()) == mese
-                     && r.AnnoRit.get() == anno;
+            listed = giornoPiegato(r.GiornoRit) && mesePiegato(r.MeseRit) && annoEsatto(r.AnnoRit);
             break;
         }
         if (!listed)
             continue;
-        RigaRiepilogo row;
-        row.numero = int(rows.size()) + 1;
-        row.valori = valoriEsportazione(r);
-        row.valori << sortKey(r);
-        rows.push_back(std::move(row));
+        indici.push_back(i);
+        const std::size_t start = chiavi.buffer().size();
+        lists::ListLine l(chiavi.buffer());
+        sortKey(r, l);
+        chiavi.endLine(start, qint64(indici.size()));
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const RigaRiepilogo &a, const RigaRiepilogo &b) {
-        return text::compareAZ(a.valori.last(), b.valori.last()) < 0;
-    });
+    chiavi.sort();
+    std::vector<RigaRiepilogo> rows(indici.size());
+    for (int k = 0; k < chiavi.size(); ++k) {
+        const int numero = int(chiavi.record(k));
+        rows[std::size_t(k)] = {numero, indici[std::size_t(numero - 1)]};
+    }
     return rows;
+}
+
+QStringList valoriRiepilogo(const PrenotazioneRecord &r)
+{
+    QStringList valori = valoriEsportazione(r);
+    valori << sortKey(r);
+    return valori;
 }
 
 std::vector<std::pair<QString, QString>> valoriContratto(const PrenotazioneRecord &r)

@@ -62,6 +62,7 @@ void listLine(const PrenotazioneRecord &rec, lists::ListLine &l);
 // The summaries' sort key: month digits of DataRit, departure day, hour and
 // minutes ("Codice Univoco").
 QString sortKey(const PrenotazioneRecord &rec);
+void sortKey(const PrenotazioneRecord &rec, lists::ListLine &l);
 
 // The booking card: fifteen caption and value pairs.
 std::vector<std::pair<QString, QString>> cardFields(const BookingTexts &t);
@@ -104,20 +105,22 @@ inline QString fileEsportazione() { return QStringLiteral("Prenotazioni_Veicoli.
 inline QString foglioEsportazione() { return QStringLiteral("Prenotazioni Veicoli"); }
 
 // The summaries: the bookings that leave in the year, the month or the day,
-// in order of their sort key (compared without regard to case; equal keys
+// in order of their sort key (a-z folded, as every sorted list; equal keys
 // keep file order). Each row carries the booking's count among the listed
-// ones in file order and its 19 values (the 18 exported and the key).
+// ones in file order and its place in `records`.
 enum class Periodo { Anno, Mese, Giorno };
 struct RigaRiepilogo
 {
     int numero = 0;
-    QStringList valori;
+    std::size_t indice = 0;
 };
 // anno: the year as the editor shows it; mese: "gennaio".."dicembre"; giorno:
 // "01".."31" (unused where the period does not need them).
 std::vector<RigaRiepilogo> riepilogo(const std::vector<PrenotazioneRecord> &records, Periodo periodo,
                                      const QString &anno, const QString &mese = QString(),
                                      const QString &giorno = QString());
+// A summary row's 19 values: the 18 exported and the sort key.
+QStringList valoriRiepilogo(const PrenotazioneRecord &r);
 // "gennaio".."dicembre" for index 0..11 of the summaries' month list.
 QString meseRiepilogo(int index);
 

@@ -142,7 +142,7 @@ bool RiepilogoPrenotazioni::elenca(excel::GridModel &grid, bool &empty)
     const std::vector<RigaRiepilogo> rows = riepilogo(records, m_periodo, annoEditor(), mese, giorno);
     grid.setRowCount(int(rows.size()));
     for (std::size_t r = 0; r < rows.size(); ++r)
-        grid.setRecordRow(int(r), rows[r].valori, QString::number(rows[r].numero));
+        grid.setRecordRow(int(r), valoriRiepilogo(records[rows[r].indice]), QString::number(rows[r].numero));
     return true;
 }
 

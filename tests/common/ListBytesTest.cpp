@@ -313,6 +313,74 @@ TEST_F(ListBytesTest, EveryListGivesTheOldLinesInTheOldOrder)
     }
 }
 
+// The booking summaries picked and ordered as bytes against the texts as
+// before: the period compared with a-z folded, the key compared with
+// text::compareAZ, equal keys in file order.
+TEST_F(ListBytesTest, BookingSummariesListAndOrderAsTheTextSummaries)
+{
+    using prenotazioni::Periodo;
+    Awkward a(6);
+    QRandomGenerator pick(6);
+    const auto oneOf = [&](auto &field, std::initializer_list<const char *> values) {
+        if (pick.bounded(4) == 0) {
+            a(field);
+            return;
+        }
+        field.set(QString::fromUtf8(*(values.begin() + pick.bounded(int(values.size())))));
+        if (pick.bounded(10) == 0)
+            field.length = 255;
+    };
+    std::vector<PrenotazioneRecord> records(3000);
+    for (PrenotazioneRecord &r : records) {
+        oneOf(r.AnnoRit, {"2026", "2025", "2O26"});
+        oneOf(r.MeseRit, {"Marzo", "marzo", "MARZO", "Marzò", "Aprile"});
+        oneOf(r.GiornoRit, {"05", "5", "31", "é"});
+        oneOf(r.DataRit, {"05/03/2026", "5/3/2026", "05/a3/2026", "05/€3/2026", "05/_3/2026", "05/`3/2026", ""});
+        oneOf(r.OreRit, {"09", "9", "23", "Z"});
+        oneOf(r.MinutiRit, {"30", "00", "z", "^"});
+    }
+    const auto oldKey = [](const PrenotazioneRecord &r) {
+        return text::trim(Estrai(r.DataRit.get(), 4, 2)) + r.GiornoRit.get() + r.OreRit.get() + r.MinutiRit.get();
+    };
+    struct Case
+    {
+        Periodo periodo;
+        const char *anno, *mese, *giorno;
+    } cases[] = {
+        {Periodo::Anno, "2026", "", ""},        {Periodo::Anno, "2o26", "", ""}, {Periodo::Mese, "2026", "marzo", ""},
+        {Periodo::Mese, "2026", "marzò", ""},   {Periodo::Giorno, "2026", "marzo", "05"},
+        {Periodo::Giorno, "2026", "marzo", "é"}, {Periodo::Anno, "2026ł", "", ""},
+    };
+    for (const Case &c : cases) {
+        const QString anno = QString::fromUtf8(c.anno), mese = QString::fromUtf8(c.mese),
+                      giorno = QString::fromUtf8(c.giorno);
+        SCOPED_TRACE((anno + " " + mese + " " + giorno).toStdString());
+        std::vector<std::pair<QString, std::size_t>> expected; // key, index
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            const PrenotazioneRecord &r = records[i];
+            const bool year = c.periodo == Periodo::Anno ? text::lowerAZ(r.AnnoRit.get()) == anno : r.AnnoRit.get() == anno;
+            const bool month = c.periodo == Periodo::Anno || text::lowerAZ(r.MeseRit.get()) == mese;
+            const bool day = c.periodo != Periodo::Giorno || text::lowerAZ(r.GiornoRit.get()) == giorno;
+            if (year && month && day)
+                expected.emplace_back(oldKey(r), i);
+        }
+        std::vector<std::size_t> order(expected.size());
+        for (std::size_t k = 0; k < order.size(); ++k)
+            order[k] = k;
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
+            return text::compareAZ(expected[x].first, expected[y].first) < 0;
+        });
+        const auto rows = prenotazioni::riepilogo(records, c.periodo, anno, mese, giorno);
+        ASSERT_EQ(rows.size(), expected.size());
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            const auto &[key, index] = expected[order[k]];
+            ASSERT_EQ(rows[k].indice, index) << k;
+            ASSERT_EQ(rows[k].numero, int(order[k]) + 1) << k; // the count in file order
+            ASSERT_EQ(prenotazioni::valoriRiepilogo(records[index]).last(), key) << k;
+        }
+    }
+}
+
 TEST_F(ListBytesTest, FilterSearchListsWhatTheTextSearchListed)
 {
     const auto clienti = awkward<ClienteRecord>(10000, 5, [](ClienteRecord &r, Awkward &a) {
