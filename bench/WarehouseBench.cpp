@@ -3,6 +3,8 @@
 //  - Floor:     the file read once in blocks with no work on the records;
 //  - Search:    the article search with one filter in force (make), lines of
 //               the articles found, sorted;
+// Each list is built as its window builds it: lines written as bytes, sorted
+// by folded keys, in parallel parts for a big archive.
 //  - LowStock:  the low-stock list: stock and reorder level compared as
 //               numbers, lines of the articles listed, sorted;
 //  - Inventory: the inventory list: every line and the total value, sorted.
@@ -78,21 +80,27 @@ void Warehouse_Floor(benchmark::State &state)
     state.SetComplexityN(state.range(0));
 }
 
+const lists::LineOf<ArticoloRecord> &lineaRicerca()
+{
+    static const lists::LineOf<ArticoloRecord> linea = [](const ArticoloRecord &r, lists::ListLine &l) {
+        magazzino::lineaRicerca(r, l);
+    };
+    return linea;
+}
+
 void Warehouse_Search(benchmark::State &state)
 {
     const QString path = archive(int(state.range(0)));
     const std::vector<lists::FieldOf<ArticoloRecord>> fields = {
         [](const ArticoloRecord &r) { return lists::stored(r.Marca); }};
-    qsizetype found = 0;
+    int found = 0;
     for (auto _ : state) {
         lists::Filters f;
         f.add(QStringLiteral("brembo"), false);
-        QStringList lines;
-        std::vector<qint64> records;
-        lists::filterLines<ArticoloRecord>(path, f, fields, magazzino::lineaRicerca, lines, &records);
-        lists::sortLines(lines);
+        lists::LineBuffer lines;
+        lists::buildFilteredLines<ArticoloRecord>(path, f, fields, lineaRicerca(), true, lines);
         found = lines.size();
-        benchmark::DoNotOptimize(lines.data());
+        benchmark::DoNotOptimize(lines);
     }
     state.counters["found"] = double(found);
     state.SetComplexityN(state.range(0));
@@ -101,30 +109,29 @@ void Warehouse_Search(benchmark::State &state)
 void Warehouse_LowStock(benchmark::State &state)
 {
     const QString path = archive(int(state.range(0)));
-    const std::function<bool(const ArticoloRecord &)> accept = [](const ArticoloRecord &r) {
-        return magazzino::sottoscorta(r).value_or(false);
-    };
-    qsizetype found = 0;
+    const auto low = [](const ArticoloRecord &r) { return magazzino::sottoscorta(r).value_or(false); };
+    int found = 0;
     for (auto _ : state) {
-        QStringList lines;
-        std::vector<qint64> records;
-        lists::collectLines<ArticoloRecord>(path, accept, magazzino::lineaRicerca, lines, &records);
-        lists::sortLines(lines);
+        lists::LineBuffer lines;
+        lists::buildLines<ArticoloRecord>(path, low, lineaRicerca(), true, lines);
         found = lines.size();
-        benchmark::DoNotOptimize(lines.data());
+        benchmark::DoNotOptimize(lines);
     }
     state.counters["found"] = double(found);
     state.SetComplexityN(state.range(0));
 }
 
+// Every line sorted and the total, as the inventory window makes them (in the
+// parallel parts of a big archive).
 void Warehouse_Inventory(benchmark::State &state)
 {
     const QString path = archive(int(state.range(0)));
     for (auto _ : state) {
-        magazzino::Inventario inv = magazzino::leggiInventario(path);
-        lists::sortLines(inv.righe);
+        lists::LineBuffer lines;
+        const magazzino::Inventario inv = magazzino::leggiInventario(path, lines);
         const QString total = magazzino::totaleInventario(inv);
         benchmark::DoNotOptimize(total.data());
+        benchmark::DoNotOptimize(lines);
     }
     state.SetComplexityN(state.range(0));
 }

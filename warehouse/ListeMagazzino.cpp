@@ -5,36 +5,48 @@
 #include "common/RecordFile.h"
 #include "common/Text.h"
 
+#include <algorithm>
+#include <atomic>
+#include <vector>
+
 namespace magazzino {
 
 QString lineaRicerca(const ArticoloRecord &r)
 {
-    return lists::ListLine()
-        .col(r.Codice, 30)
-        .label(QStringLiteral("  "))
+    return lists::lineText([&r](lists::ListLine &l) { lineaRicerca(r, l); });
+}
+
+void lineaRicerca(const ArticoloRecord &r, lists::ListLine &l)
+{
+    l.col(r.Codice, 30)
+        .label("  ")
         .joined(r.Marca, r.Modello, 40)
-        .label(QStringLiteral("  Costo: "))
+        .label("  Costo: ")
         .col(r.Costo, 12)
-        .label(QStringLiteral("  Giacenza: "))
+        .label("  Giacenza: ")
         .col(r.Giacenza, 12)
-        .label(QStringLiteral("  Note: "))
-        .rest(r.Note)
-        .text();
+        .label("  Note: ")
+        .rest(r.Note);
 }
 
 QString lineaInventario(const ArticoloRecord &r)
 {
-    return lists::ListLine()
-        .col(r.Codice, 30)
-        .label(QStringLiteral("  "))
+    return lists::lineText([&r](lists::ListLine &l) { lineaInventario(r, l); });
+}
+
+void lineaInventario(const ArticoloRecord &r, lists::ListLine &l)
+{
+    static const QString costo = QStringLiteral("  Costo: € ");
+    static const QString valore = QStringLiteral("  Valore: € ");
+    l.col(r.Codice, 30)
+        .label("  ")
         .col(r.Descrizione, 50)
-        .label(QStringLiteral("  Costo: € "))
+        .label(costo)
         .col(r.Costo, 12)
-        .label(QStringLiteral("  Giacenza: "))
+        .label("  Giacenza: ")
         .col(r.Giacenza, 12)
-        .label(QStringLiteral("  Valore: € "))
-        .rest(r.Valore)
-        .text();
+        .label(valore)
+        .rest(r.Valore);
 }
 
 namespace {
@@ -88,23 +100,62 @@ std::optional<bool> sottoscorta(const ArticoloRecord &r)
     return giacenza <= livello;
 }
 
-void aggiungiInventario(Inventario &inv, const ArticoloRecord &r)
+Valore valoreInventario(const ArticoloRecord &r, double &valore)
 {
-    if (r.Valore.get().isEmpty())
-        return;
-    double v = 0;
-    if (!valoreCampo(r.Valore, v)) {
-        ++inv.saltati;
-        return;
-    }
-    inv.righe << lineaInventario(r);
-    inv.somma += v;
+    if (lists::stored(r.Valore).isEmpty())
+        return Valore::Vuoto;
+    return valoreCampo(r.Valore, valore) ? Valore::Letto : Valore::Illeggibile;
 }
 
-Inventario leggiInventario(const QString &path)
+void aggiungiInventario(Inventario &inv, const ArticoloRecord &r)
 {
+    double v = 0;
+    switch (valoreInventario(r, v)) {
+    case Valore::Vuoto:
+        return;
+    case Valore::Illeggibile:
+        ++inv.saltati;
+        return;
+    case Valore::Letto:
+        inv.righe << lineaInventario(r);
+        inv.somma += v;
+        return;
+    }
+}
+
+Inventario leggiInventario(const QString &path, lists::LineBuffer &righe, bool ordinate)
+{
+    // The parts of the scan run at once: each article's value goes to its own
+    // slot, and the total is summed afterwards in file order, so it is the
+    // very sum of one article after the other.
+    std::vector<double> valori;
+    std::vector<Valore> stati;
+    {
+        RecordFile f(path, int(sizeof(ArticoloRecord)));
+        const qint64 n = f.open() ? std::max<qint64>(f.count(), 0) : 0;
+        valori.assign(std::size_t(n) + 1, 0);
+        stati.assign(std::size_t(n) + 1, Valore::Vuoto);
+    }
+    std::atomic<bool> oltre{false};
+    const auto conValore = [&](const ArticoloRecord &r, qint64 k) {
+        if (k >= qint64(stati.size())) { // added behind the count: not in this list
+            oltre = true;
+            return false;
+        }
+        stati[std::size_t(k)] = valoreInventario(r, valori[std::size_t(k)]);
+        return stati[std::size_t(k)] == Valore::Letto;
+    };
+    const lists::LineOf<ArticoloRecord> linea = [](const ArticoloRecord &r, lists::ListLine &l) {
+        lineaInventario(r, l);
+    };
     Inventario inv;
-    inv.letto = scanRecords<ArticoloRecord>(path, [&inv](const ArticoloRecord &r, qint64) { aggiungiInventario(inv, r); });
+    inv.letto = lists::buildLines<ArticoloRecord>(path, conValore, linea, ordinate, righe) && !oltre;
+    for (std::size_t k = 1; k < stati.size(); ++k) {
+        if (stati[k] == Valore::Letto)
+            inv.somma += valori[k];
+        else if (stati[k] == Valore::Illeggibile)
+            ++inv.saltati;
+    }
     return inv;
 }
 

@@ -41,7 +41,7 @@ TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget *owner)
                         &s_ultimaRicerca)
 {
     archivePath = magazzino::archivePath;
-    lineOf = magazzino::lineaRicerca;
+    lineOf = [](const ArticoloRecord &r, lists::ListLine &l) { magazzino::lineaRicerca(r, l); };
     auto filtro = [this](const char *name, const char *caption, auto field) {
         return addFilter(QString::fromLatin1(name), QString::fromUtf8(caption),
                          [field](const ArticoloRecord &r) { return lists::stored(r.*field); });
@@ -75,7 +75,7 @@ TfrmSottoscorta::TfrmSottoscorta(QWidget *owner)
                         impostazioni(QStringLiteral("Merce in esaurimento"), false), &s_ultimaRicerca)
 {
     archivePath = magazzino::archivePath;
-    lineOf = magazzino::lineaRicerca;
+    lineOf = [](const ArticoloRecord &r, lists::ListLine &l) { magazzino::lineaRicerca(r, l); };
     // An article whose stock or reorder level does not convert is passed over.
     accept = [](const ArticoloRecord &r) { return magazzino::sottoscorta(r).value_or(false); };
     txtTrova->setFont(dlgkit::font(QStringLiteral("Verdana"), 16, true));
@@ -87,7 +87,7 @@ TfrmValoreTotale::TfrmValoreTotale(QWidget *owner)
                         impostazioni(QString(), false), &s_ultimaRicerca)
 {
     archivePath = magazzino::archivePath;
-    lineOf = magazzino::lineaInventario;
+    lineOf = [](const ArticoloRecord &r, lists::ListLine &l) { magazzino::lineaInventario(r, l); };
     txtTrova->setFont(dlgkit::font(QStringLiteral("Verdana"), 16, true));
     titValoreTotale = kit::label(QStringLiteral("VALORE TOTALE:"), panContainer, QStringLiteral("titValoreTotale"));
     lblTotale = kit::label(QStringLiteral("0,00"), panContainer, QStringLiteral("lblTotale"));
@@ -106,13 +106,7 @@ TfrmValoreTotale::TfrmValoreTotale(QWidget *owner)
 
 bool TfrmValoreTotale::gatherLines(const lists::Filters &, lists::LineBuffer &lines)
 {
-    magazzino::Inventario inv;
-    inv.letto = scanRecords<ArticoloRecord>(magazzino::archivePath(), [&](const ArticoloRecord &r, qint64 k) {
-        const qsizetype prima = inv.righe.size();
-        magazzino::aggiungiInventario(inv, r);
-        if (inv.righe.size() > prima)
-            lines.append(inv.righe.last(), k);
-    });
+    const magazzino::Inventario inv = magazzino::leggiInventario(magazzino::archivePath(), lines, settings().sorted);
     lblTotale->setText(magazzino::totaleInventario(inv));
     return inv.letto;
 }

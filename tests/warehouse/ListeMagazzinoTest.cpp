@@ -1,7 +1,13 @@
 #include "common/RecordFile.h"
+#include "common/Text.h"
 #include "support/TestSupport.h"
 #include "warehouse/ListeMagazzino.h"
 #include "warehouse/SchedaArticolo.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <numeric>
 
 using namespace magazzino;
 
@@ -125,4 +131,80 @@ TEST_F(SchedaArticoloTest, SheetHoldsTheTextsAsShown)
     EXPECT_EQ(rep.text("txtCampo23")->text(), "fine 2027");
     EXPECT_EQ(rep.text("titCampo24")->text(), "Note:");
     EXPECT_EQ(rep.text("txtCalce")->text(), "Stampa eseguita in data 12/12/2026 alle ore 10:30:00");
+}
+
+// The inventory window's scan (lines as bytes, in parallel parts for a big
+// archive) against the articles added one by one: the same lines in the same
+// sorted order, each with its record, and the very same total, summed in file
+// order whatever the parts.
+class InventarioArchivioTest : public testsupport::RotalisTest
+{
+};
+
+TEST_F(InventarioArchivioTest, ScanGivesTheLinesAndTheTotalOfTheArticlesOneByOne)
+{
+    static const char *const valori[] = {"", "10,10", "0,05", "1.000,00", "-2,50", "1,23456", "abc", " 7 ",
+                                         "0,1", "9876543,21", "0,000001", "-0,3", "3", "12345678901234,5"};
+    static const char *const codici[] = {"CAT-01", "cat-01", "Élan", "€ 5", "[x]", "_a", "`q", "zz", "ZZ", "A"};
+    const QString path = file("Magazzino.pro");
+    std::vector<double> letti; // the values in file order (0: none)
+    for (int n : {7, 10000}) { // one part, then parallel parts
+        SCOPED_TRACE(n);
+        std::vector<ArticoloRecord> archivio;
+        for (int i = 0; i < n; ++i) {
+            ArticoloRecord r = articolo(QString::fromUtf8(codici[(i * 7) % 10]), QString::number(i % 13), "0",
+                                        QString::fromUtf8(valori[(i * 5 + i / 14) % 14]));
+            r.Descrizione.set(QStringLiteral("Articolo %1").arg(i % 37));
+            if (i % 11 == 0)
+                r.Valore.length = 255; // beyond the field: read as its capacity
+            archivio.push_back(r);
+        }
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(reinterpret_cast<const char *>(archivio.data()), qint64(archivio.size() * sizeof(ArticoloRecord)));
+        }
+        Inventario atteso;
+        std::vector<std::pair<QString, qint64>> righe;
+        letti.assign(archivio.size(), 0);
+        for (std::size_t k = 0; k < archivio.size(); ++k) {
+            double v = 0;
+            letti[k] = valoreInventario(archivio[k], v) == Valore::Letto ? v : 0;
+            const qsizetype prima = atteso.righe.size();
+            aggiungiInventario(atteso, archivio[k]);
+            if (atteso.righe.size() > prima)
+                righe.emplace_back(atteso.righe.last(), qint64(k) + 1);
+        }
+        std::stable_sort(righe.begin(), righe.end(),
+                         [](const auto &a, const auto &b) { return text::compareAZ(a.first, b.first) < 0; });
+
+        lists::LineBuffer lines;
+        const Inventario inv = leggiInventario(path, lines);
+        ASSERT_TRUE(inv.letto);
+        ASSERT_EQ(lines.size(), int(righe.size()));
+        for (int i = 0; i < lines.size(); ++i) {
+            ASSERT_EQ(lines.text(i), righe[std::size_t(i)].first) << i;
+            ASSERT_EQ(lines.record(i), righe[std::size_t(i)].second) << i;
+        }
+        EXPECT_EQ(inv.somma, atteso.somma); // bit for bit
+        EXPECT_EQ(inv.saltati, atteso.saltati);
+        EXPECT_EQ(totaleInventario(inv), totaleInventario(atteso));
+        EXPECT_TRUE(inv.righe.isEmpty());
+
+        lists::LineBuffer inOrdine;
+        leggiInventario(path, inOrdine, false);
+        ASSERT_EQ(inOrdine.size(), int(righe.size()));
+        for (int i = 1; i < inOrdine.size(); ++i)
+            ASSERT_LT(inOrdine.record(i - 1), inOrdine.record(i));
+    }
+    // The fixture shows a total summed in another order: the big archive's
+    // values, summed part after part from the last, give another double.
+    double inParti = 0;
+    for (int p = 3; p >= 0; --p) {
+        double parte = 0;
+        for (std::size_t k = 10000 * p / 4; k < std::size_t(10000 * (p + 1) / 4); ++k)
+            parte += letti[k];
+        inParti += parte;
+    }
+    EXPECT_NE(inParti, std::accumulate(letti.begin(), letti.end(), 0.0));
 }
