@@ -56,10 +56,18 @@ QString decode(const char *data, qsizetype length)
 
 QByteArray encode(const QString &text)
 {
+    // One byte per character: a character beyond the Basic Multilingual
+    // Plane (a surrogate pair, such as an emoji) is one '?', as is a lone
+    // surrogate.
     QByteArray out;
     out.reserve(text.size());
-    for (QChar ch : text)
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar ch = text.at(i);
+        if (ch.isHighSurrogate() && i + 1 < n && text.at(i + 1).isLowSurrogate())
+            ++i;
         out.append(static_cast<char>(fromUnicode(ch)));
+    }
     return out;
 }
 

@@ -2,7 +2,8 @@
 // Windows-1252 text on disk, through our own 256-entry table.
 // 0x80-0x9F map as Windows does; the five undefined bytes map to the C1
 // control characters of the same value and back. A character that the code
-// page cannot hold is written as '?'.
+// page cannot hold is written as one '?' (a character beyond the Basic
+// Multilingual Plane too, though it takes two QChars).
 #include <QByteArray>
 #include <QString>
 

@@ -33,6 +33,35 @@ TEST(FixedTextTest, StoreTrimsCutsAndEncodes)
     EXPECT_EQ(f.get(), "?");
 }
 
+TEST(FixedTextTest, CharacterBeyondTheBasicPlaneIsOneQuestionMark)
+{
+    // A four-byte field: the cut counts stored bytes, one per character.
+    const struct
+    {
+        const char16_t *typed;
+        QByteArray stored;
+    } cases[] = {
+        {u"\U0001F600", "?"},                 // an emoji alone
+        {u"a\U0001F600b", "a?b"},             // between letters
+        {u"ab\U0001F600c", "ab?c"},           // the last letter still fits
+        {u"abc\U0001F600", "abc?"},           // the emoji on the last byte
+        {u"abcd\U0001F600", "abcd"},          // the emoji beyond it
+        {u"\U0001F600\U0001F697xy", "??xy"},  // two in a row
+        {u"a\xD83D" u"b", "a?b"},             // a lone high surrogate
+        {u"a\xDE00" u"b", "a?b"},             // a lone low surrogate
+        {u"\xDE00\xD83D", "??"},              // a pair in the wrong order
+        {u"abc\xD83D", "abc?"},               // a high surrogate at the end
+    };
+    for (const auto &c : cases) {
+        const QString typed = QString::fromUtf16(c.typed);
+        SCOPED_TRACE(typed.toStdString());
+        FixedText<4> f;
+        f.set(typed);
+        EXPECT_EQ(f.raw(), c.stored);
+        EXPECT_EQ(f.get(), QString::fromLatin1(c.stored));
+    }
+}
+
 TEST(FixedTextTest, LengthBeyondCapacityReadsAsCapacity)
 {
     FixedText<3> f;
