@@ -1,7 +1,10 @@
 #include "platform/report/Renderer.h"
 
 #include "platform/CheckedWrite.h"
+#include "platform/Clock.h"
+#include "platform/report/PdfInfo.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -382,13 +385,23 @@ bool exportPdf(const Report &report, const QString &path)
 {
     if (report.pageCount() == 0 || path.isEmpty())
         return false;
-    return platform::writeWholeFile(path, [&](QIODevice &out) {
-        QPdfWriter writer(&out);
+    // Author and creator: the program's name. Qt's writer sets no subject
+    // nor author: they are added to the finished file.
+    const QString maker = QStringLiteral("Rotalis R.V.D. 5.0");
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
         writer.setTitle(report.name());
-        writer.setCreator(QStringLiteral("Rotalis R.V.D. 5.0"));
+        writer.setCreator(maker);
         writer.setResolution(600);
-        return paint(report, &writer);
-    });
+        if (!paint(report, &writer))
+            return false;
+    }
+    const std::optional<QByteArray> pdf =
+        withPdfInfo(buffer.data(), PdfInfo{report.name(), report.subject(), maker, maker,
+                                           QStringLiteral("Qt " QT_VERSION_STR), platform::now()});
+    return platform::writeWholeFile(path, pdf ? *pdf : buffer.data());
 }
 
 QImage renderPage(const Report &report, int paperPage, double dpi)

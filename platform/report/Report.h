@@ -222,7 +222,8 @@ private:
     std::vector<std::unique_ptr<Object>> m_objects;
 };
 
-// A report: a name (the PDF document's title) and its page layouts.
+// A report: a name (the PDF document's title), a subject (the PDF's
+// subject; the name unless another is set) and its page layouts.
 // Copying a report copies its objects.
 class Report
 {
@@ -231,6 +232,8 @@ public:
 
     const QString &name() const { return m_name; }
     void setName(const QString &name) { m_name = name; }
+    QString subject() const { return m_subject.isEmpty() ? m_name : m_subject; }
+    void setSubject(const QString &subject) { m_subject = subject; }
 
     Page &addPage(Orientation orientation = Orientation::Portrait);
     int pageCount() const { return int(m_pages.size()); }
@@ -256,6 +259,7 @@ public:
 
 private:
     QString m_name;
+    QString m_subject;
     std::deque<Page> m_pages; // references to pages stay valid as pages are added
 };
 

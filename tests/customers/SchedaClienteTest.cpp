@@ -31,6 +31,15 @@ QString pdfText(const QString &path)
         return QString();
     return QString::fromUtf8(p.readAllStandardOutput());
 }
+// The document information of a PDF, as pdfinfo prints it.
+QString pdfInfo(const QString &path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path});
+    if (!p.waitForFinished(20000) || p.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
 } // namespace
 
 class SchedaClienteTest : public ClientiTest
@@ -150,6 +159,12 @@ TEST_F(SchedaClienteTest, PdfHoldsTheCustomerAndOpensOnYes)
         compatto.replace(QRegularExpression(" +"), " ");
         EXPECT_TRUE(compatto.contains(atteso)) << atteso.toStdString() << "\n" << testo.toStdString();
     }
+
+    // The document's title and subject, its author and creator.
+    const QString info = pdfInfo(pdf);
+    for (const char *riga : {"Title:\\s+Scheda informativa\n", "Subject:\\s+Scheda informativa\n",
+                             "Author:\\s+Rotalis R\\.V\\.D\\. 5\\.0\n", "Creator:\\s+Rotalis R\\.V\\.D\\. 5\\.0\n"})
+        EXPECT_TRUE(info.contains(QRegularExpression(QLatin1String(riga)))) << riga << "\n" << info.toStdString();
 
     // A second export replaces the file with the second customer; No opens nothing.
     f->txtCognome->setText("Secondo");

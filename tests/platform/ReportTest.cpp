@@ -17,6 +17,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QMap>
 #include <QRegularExpression>
 
 using namespace report;
@@ -45,6 +46,22 @@ int pdfPageCount(const QString &path)
         return -1;
     const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(proc.readAllStandardOutput()));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// The document information pdfinfo reads, by name ("Title", "Author", ...).
+QMap<QString, QString> pdfInfo(const QString &path)
+{
+    QProcess proc;
+    proc.start(QStringLiteral("pdfinfo"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path});
+    QMap<QString, QString> info;
+    if (!proc.waitForFinished(20000))
+        return info;
+    for (const QString &line : QString::fromUtf8(proc.readAllStandardOutput()).split(u'\n')) {
+        const auto m = QRegularExpression(QStringLiteral("^([^:]+):\\s+(.*)$")).match(line);
+        if (m.hasMatch())
+            info.insert(m.captured(1), m.captured(2));
+    }
+    return info;
 }
 
 // With ROTALIS_SHOTS set, keeps a copy of a written file there to look at.
@@ -244,6 +261,34 @@ TEST_F(ReportTest, PdfHoldsTheFilledValues)
     EXPECT_FALSE(second.contains(QStringLiteral("ROSSI MARIO")));
     EXPECT_TRUE(QDir(folder()).entryList(QDir::Files).contains(QStringLiteral("Cliente.pdf")));
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files).size(), 1); // no temporary left behind
+}
+
+TEST_F(ReportTest, PdfCarriesTitleSubjectAuthorAndCreator)
+{
+    Report rep = sheet();
+    rep.setText(QStringLiteral("txtTitolo"), QStringLiteral("SCHEDA"));
+    const QString path = file(QStringLiteral("Cliente.pdf"));
+    const struct
+    {
+        QString subject; // set on the report; empty: none set
+        QString shown;
+    } cases[] = {
+        {QString(), QStringLiteral("Scheda informativa")}, // the title unless another is given
+        {QStringLiteral("Città di Forlì, € 10"), QStringLiteral("Città di Forlì, € 10")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.shown.toStdString());
+        rep.setSubject(c.subject);
+        ASSERT_TRUE(exportPdf(rep, path));
+        const QMap<QString, QString> info = pdfInfo(path);
+        EXPECT_EQ(info.value("Title"), "Scheda informativa");
+        EXPECT_EQ(info.value("Subject"), c.shown);
+        EXPECT_EQ(info.value("Author"), "Rotalis R.V.D. 5.0");
+        EXPECT_EQ(info.value("Creator"), "Rotalis R.V.D. 5.0");
+        EXPECT_EQ(info.value("Pages"), "1");
+        EXPECT_EQ(info.value("Suspects"), "no");
+        EXPECT_TRUE(pdfText(path).contains(QStringLiteral("SCHEDA")));
+    }
 }
 
 TEST_F(ReportTest, PdfFailureReturnsFalseAndKeepsTheOldFile)
