@@ -255,7 +255,7 @@ QString eseguito(const QString &programma, const QStringList &argomenti)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-TEST_F(DocumentoPreventivoTest, ThePdfReadsBackOnOnePageTitledPreventivo)
+TEST_F(DocumentoPreventivoTest, ThePdfReadsBackOnOnePageTitledAndSubjectPreventivo)
 {
     Controlli q = preventivoCompleto();
     q["txtIvaCliente"] = "";
@@ -273,7 +273,9 @@ TEST_F(DocumentoPreventivoTest, ThePdfReadsBackOnOnePageTitledPreventivo)
         EXPECT_TRUE(letto.contains(QString::fromUtf8(atteso))) << atteso << "\n" << letto.toStdString();
     EXPECT_EQ(letto.count("P.IVA:"), 1) << "a customer without VAT number has no caption alone";
     EXPECT_EQ(letto.count(QChar('\f')), 1);
-    EXPECT_TRUE(eseguito("pdfinfo", {pdf}).contains(QRegularExpression("Title:\\s+Preventivo\\n")));
+    const QString info = eseguito("pdfinfo", {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression("Title:\\s+Preventivo\\n"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Subject:\\s+Preventivo\\n"))) << info.toStdString();
 }
 
 } // namespace
