@@ -2,7 +2,8 @@
 //  - Floor:    the year's file read once in blocks with no work on the
 //              records (and, beside it, read whole into memory);
 //  - Search:   the booking search with no filter in force (every booking
-//              listed), lines built and sorted as the window does;
+//              listed), lines built and sorted as the window does (0: in
+//              the parts of the year's size) and on one thread (1);
 //  - Summary:  the yearly and the monthly summary: the year read whole, the
 //              bookings of the period picked and put in departure order (the
 //              grid then makes the cells of the rows it shows); and the
@@ -110,7 +111,7 @@ void Bookings_Search_AllSorted(benchmark::State &state)
         lists::Filters f;
         f.add(QString());
         lists::LineBuffer lines;
-        lists::buildFilteredLines<PrenotazioneRecord>(path, f, fields, line, true, lines);
+        lists::buildFilteredLines<PrenotazioneRecord>(path, f, fields, line, true, lines, int(state.range(0)));
         benchmark::DoNotOptimize(lines);
     }
 }
@@ -162,7 +163,7 @@ void Bookings_Export(benchmark::State &state)
 
 BENCHMARK(Bookings_Floor)->Unit(benchmark::kMillisecond);
 BENCHMARK(Bookings_Floor_ReadYear)->Unit(benchmark::kMillisecond);
-BENCHMARK(Bookings_Search_AllSorted)->Unit(benchmark::kMillisecond);
+BENCHMARK(Bookings_Search_AllSorted)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Bookings_Summary)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Bookings_Summary_AllCells)->Unit(benchmark::kMillisecond);
 BENCHMARK(Bookings_Export)->Unit(benchmark::kMillisecond);

@@ -120,22 +120,37 @@ void LineBuffer::remove(int row)
         m_entries.erase(m_entries.begin() + row);
 }
 
-void LineBuffer::endLine(std::size_t start, qint64 record)
+namespace {
+const std::array<unsigned char, 256> &kRanks = foldRanks();
+} // namespace
+
+void LineBuffer::setKey(Entry &e, std::size_t depth) const
 {
-    const std::size_t length = m_bytes.size() - start;
-    const auto &rank = foldRanks();
-    const auto *p = reinterpret_cast<const unsigned char *>(m_bytes.data()) + start;
-    Entry e{};
+    // Bytes depth .. depth + 15 of the line through the rank table, rank 0
+    // past its end.
+    const auto *p = reinterpret_cast<const unsigned char *>(base(e)) + e.offset;
+    unsigned char ranked[kKeyBytes] = {};
+    const std::size_t length = e.length;
+    const std::size_t end = std::min(length, depth + kKeyBytes);
+    for (std::size_t i = depth; i < end; ++i)
+        ranked[i - depth] = kRanks[p[i]];
     for (std::size_t w = 0; w < 2; ++w) {
         std::uint64_t key = 0;
         for (std::size_t i = w * 8; i < w * 8 + 8; ++i)
-            key = (key << 8) | (i < length ? rank[p[i]] : 0u);
+            key = (key << 8) | ranked[i];
         e.key[w] = key;
     }
+}
+
+void LineBuffer::endLine(std::size_t start, qint64 record)
+{
+    const std::size_t length = m_bytes.size() - start;
+    Entry e{};
     e.offset = std::uint32_t(start);
     e.length = std::uint32_t(length);
     e.chunk = 0;
     e.record = record;
+    setKey(e, 0);
     m_entries.push_back(e);
     m_sorted = false;
     m_longest = std::max(m_longest, int(length));
@@ -155,51 +170,98 @@ void LineBuffer::reserveFor(double times)
     m_entries.reserve(grown(m_entries.size()));
 }
 
-bool LineBuffer::less(const Entry &a, const Entry &b) const
+void LineBuffer::sort(int parts)
 {
-    if (a.key[0] != b.key[0])
-        return a.key[0] < b.key[0];
-    if (a.key[1] != b.key[1])
-        return a.key[1] < b.key[1];
-    return lessTail(a, b);
-}
-
-bool LineBuffer::lessTail(const Entry &a, const Entry &b) const
-{
-    // The first 16 bytes rank alike (a shorter line is padded with rank 0,
-    // below every byte): go on from there, then the shorter line first, then
-    // file order.
-    const std::uint32_t la = a.length, lb = b.length;
-    const std::uint32_t n = std::min(la, lb);
-    if (n > kKeyBytes) {
-        const auto &rank = foldRanks();
-        const auto *pa = reinterpret_cast<const unsigned char *>(base(a)) + a.offset;
-        const auto *pb = reinterpret_cast<const unsigned char *>(base(b)) + b.offset;
-        for (std::uint32_t i = kKeyBytes; i < n; ++i)
-            if (pa[i] != pb[i] && rank[pa[i]] != rank[pb[i]])
-                return rank[pa[i]] < rank[pb[i]];
+    if (m_keysSpent) // sorted before: the keys of some lines are of later bytes
+        for (Entry &e : m_entries)
+            setKey(e, 0);
+    m_keysSpent = true;
+    m_sorted = true;
+    const std::size_t n = m_entries.size();
+    if (parts <= 1 || n < 4096) {
+        sortFrom(m_entries.begin(), m_entries.end(), 0);
+        return;
     }
-    if (la != lb)
-        return la < lb;
-    return a.record < b.record;
+    // In parts at once: the lines are dealt out by ranges of their keys
+    // (bounds taken from a sample, so the parts are about alike; equal keys
+    // always go to one part), and each part is sorted on its own.
+    const auto before = [](const Entry &a, const Entry &b) {
+        return a.key[0] != b.key[0] ? a.key[0] < b.key[0] : a.key[1] < b.key[1];
+    };
+    std::vector<Entry> sample;
+    const std::size_t step = std::max<std::size_t>(1, n / (std::size_t(parts) * 64));
+    for (std::size_t i = 0; i < n; i += step)
+        sample.push_back(m_entries[i]);
+    std::sort(sample.begin(), sample.end(), before);
+    std::vector<Entry> bounds;
+    for (int p = 1; p < parts; ++p)
+        bounds.push_back(sample[sample.size() * std::size_t(p) / std::size_t(parts)]);
+    std::vector<unsigned char> partOf(n);
+    std::vector<std::size_t> starts(std::size_t(parts) + 1, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto p = std::size_t(std::upper_bound(bounds.begin(), bounds.end(), m_entries[i], before) - bounds.begin());
+        partOf[i] = static_cast<unsigned char>(p);
+        ++starts[p + 1];
+    }
+    for (std::size_t p = 1; p < starts.size(); ++p)
+        starts[p] += starts[p - 1];
+    std::vector<Entry> dealt(n);
+    std::vector<std::size_t> at(starts.begin(), starts.end() - 1);
+    for (std::size_t i = 0; i < n; ++i)
+        dealt[at[partOf[i]]++] = m_entries[i];
+    m_entries = std::move(dealt);
+    runParts(parts, [this, &starts](int p) {
+        sortFrom(m_entries.begin() + qsizetype(starts[std::size_t(p)]),
+                 m_entries.begin() + qsizetype(starts[std::size_t(p) + 1]), 0);
+    });
 }
 
-void LineBuffer::sort()
+void LineBuffer::sortFrom(std::vector<Entry>::iterator first, std::vector<Entry>::iterator last, std::size_t depth)
 {
-    std::sort(m_entries.begin(), m_entries.end(), [this](const Entry &a, const Entry &b) {
+    // The lines in [first, last) rank alike before `depth`, and their keys
+    // hold bytes depth .. depth + 15. Sorted by key (then file order), each
+    // run of equal keys whose lines go on past the key is sorted again by the
+    // next bytes where they differ; a run whose lines end within the key
+    // holds equal lines, already in file order.
+    std::sort(first, last, [](const Entry &a, const Entry &b) {
         if (a.key[0] != b.key[0])
             return a.key[0] < b.key[0];
         if (a.key[1] != b.key[1])
             return a.key[1] < b.key[1];
-        return lessTail(a, b);
+        return a.record < b.record;
     });
-    m_sorted = true;
+    for (auto run = first; run != last;) {
+        auto end = run + 1;
+        while (end != last && end->key[0] == run->key[0] && end->key[1] == run->key[1])
+            ++end;
+        if (end - run > 1 && (run->key[1] & 0xFF) != 0) {
+            // Past the stretches of 16 bytes that every line of the run has
+            // alike (blanks, labels), without ranking them.
+            std::size_t next = depth + kKeyBytes;
+            const char *p0 = base(*run) + run->offset;
+            for (bool alike = true; alike; next += kKeyBytes) {
+                for (auto it = run + 1; alike && it != end; ++it)
+                    alike = it->length >= next + kKeyBytes && run->length >= next + kKeyBytes
+                            && std::memcmp(base(*it) + it->offset + next, p0 + next, kKeyBytes) == 0;
+                if (!alike)
+                    break;
+            }
+            for (auto it = run; it != end; ++it)
+                setKey(*it, next);
+            sortFrom(run, end, next);
+        }
+        run = end;
+    }
 }
 
 LineBuffer LineBuffer::join(std::vector<LineBuffer> &parts, bool sorted)
 {
-    if (parts.size() == 1)
-        return std::move(parts.front());
+    if (parts.size() == 1) {
+        LineBuffer one = std::move(parts.front());
+        if (sorted)
+            one.sort();
+        return one;
+    }
     LineBuffer all;
     std::size_t lines = 0;
     for (const LineBuffer &p : parts)
@@ -216,26 +278,15 @@ LineBuffer LineBuffer::join(std::vector<LineBuffer> &parts, bool sorted)
         for (Entry &e : p.m_entries)
             e.chunk = std::uint32_t(i);
         all.m_longest = std::max(all.m_longest, p.m_longest);
+        all.m_keysSpent = all.m_keysSpent || p.m_keysSpent;
         runs.push_back(std::move(p.m_entries));
         p = LineBuffer();
     }
     all.m_entries.reserve(lines);
-    if (!sorted) {
-        for (const auto &run : runs)
-            all.m_entries.insert(all.m_entries.end(), run.begin(), run.end());
-        return all;
-    }
-    // One pass over the sorted runs, taking the least head each time (of
-    // equal heads the earlier run's, whose records come first).
-    std::vector<std::size_t> at(runs.size(), 0);
-    for (std::size_t taken = 0; taken < lines; ++taken) {
-        std::size_t best = runs.size();
-        for (std::size_t r = 0; r < runs.size(); ++r)
-            if (at[r] < runs[r].size() && (best == runs.size() || all.less(runs[r][at[r]], runs[best][at[best]])))
-                best = r;
-        all.m_entries.push_back(runs[best][at[best]++]);
-    }
-    all.m_sorted = true;
+    for (const auto &run : runs)
+        all.m_entries.insert(all.m_entries.end(), run.begin(), run.end());
+    if (sorted)
+        all.sort(int(parts.size()));
     return all;
 }
 

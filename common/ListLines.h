@@ -202,32 +202,34 @@ public:
     // Ascending order of the lines compared with a-z folded to A-Z, then
     // character by character by code (as text::compareAZ); equal lines in the
     // order of their records.
-    void sort();
+    // `parts` > 1: sorted in that many parts at once.
+    void sort(int parts = 1);
     bool isSorted() const { return m_sorted; }
     // The parts, each built from a later stretch of the file, as one buffer
-    // (their bytes stay where they were written): merged in order when they
-    // are sorted, else one after the other.
+    // (their bytes stay where they were written), one after the other; then
+    // sorted, in as many parts at once, when `sorted`.
     static LineBuffer join(std::vector<LineBuffer> &parts, bool sorted);
 
 private:
     static constexpr std::size_t kKeyBytes = 16;
     struct Entry
     {
-        std::uint64_t key[2]; // the first 16 bytes through the rank table
+        std::uint64_t key[2]; // 16 bytes through the rank table: the first ones until sorted
         std::uint32_t offset;
         std::uint32_t length : 24;
         std::uint32_t chunk : 8; // 0: m_bytes, else m_chunks[chunk - 1]
         qint64 record;
     };
     const char *base(const Entry &e) const { return e.chunk == 0 ? m_bytes.data() : m_chunks[e.chunk - 1u].data(); }
-    bool less(const Entry &a, const Entry &b) const;
-    bool lessTail(const Entry &a, const Entry &b) const;
+    void setKey(Entry &e, std::size_t depth) const;
+    void sortFrom(std::vector<Entry>::iterator first, std::vector<Entry>::iterator last, std::size_t depth);
 
     std::string m_bytes;
     std::vector<std::string> m_chunks; // the bytes of the other parts, after a join
     std::vector<Entry> m_entries;
     int m_longest = 0;
     bool m_sorted = false;
+    bool m_keysSpent = false;
 };
 
 // The rank of each byte in the sorted order: the order of the character it
@@ -412,8 +414,6 @@ bool buildLines(const QString &path, const Passes &passes, const LineOf<Rec> &li
                 lines.endLine(start, from + i);
             }
         }
-        if (sorted)
-            lines.sort();
     });
     out = LineBuffer::join(built, sorted);
     return std::all_of(ok.begin(), ok.end(), [](char c) { return c != 0; });
