@@ -450,7 +450,7 @@ std::vector<RigaRiepilogo> riepilogo(const std::vector<PrenotazioneRecord> &reco
         sortKey(r, l);
         chiavi.endLine(start, qint64(indici.size()));
     }
-    chiavi.sort();
+    chiavi.sort(lists::partsFor(qint64(records.size())));
     std::vector<RigaRiepilogo> rows(indici.size());
     for (int k = 0; k < chiavi.size(); ++k) {
         const int numero = int(chiavi.record(k));

@@ -188,10 +188,16 @@ void LineBuffer::sort(int parts)
     const auto before = [](const Entry &a, const Entry &b) {
         return a.key[0] != b.key[0] ? a.key[0] < b.key[0] : a.key[1] < b.key[1];
     };
+    // The sample is spread over the list by a fixed scramble of its places,
+    // not by a regular step that a list with a period of its own could match.
     std::vector<Entry> sample;
-    const std::size_t step = std::max<std::size_t>(1, n / (std::size_t(parts) * 64));
-    for (std::size_t i = 0; i < n; i += step)
-        sample.push_back(m_entries[i]);
+    std::uint64_t mix = 0x9E3779B97F4A7C15ull;
+    for (std::size_t j = 0; j < std::size_t(parts) * 64; ++j) {
+        mix ^= mix >> 31;
+        mix *= 0xBF58476D1CE4E5B9ull;
+        mix ^= mix >> 29;
+        sample.push_back(m_entries[std::size_t(mix % n)]);
+    }
     std::sort(sample.begin(), sample.end(), before);
     std::vector<Entry> bounds;
     for (int p = 1; p < parts; ++p)

@@ -60,8 +60,33 @@ QString lineaScadenza(const AutomezzoRecord &r, Scadenza s)
     return lists::lineText([&](lists::ListLine &l) { lineaScadenza(r, s, l); });
 }
 
+namespace {
+
+// The date of a deadline stored as "dd/mm/yyyy" exactly, read from its bytes;
+// false for any other form (the lenient reading then decides).
+bool dataCanonica(std::string_view b, QDate &date)
+{
+    if (b.size() != 10 || b[2] != '/' || b[5] != '/')
+        return false;
+    int v[3] = {0, 0, 0};
+    const int from[3] = {0, 3, 6}, digits[3] = {2, 2, 4};
+    for (int k = 0; k < 3; ++k)
+        for (int i = from[k]; i < from[k] + digits[k]; ++i) {
+            if (b[std::size_t(i)] < '0' || b[std::size_t(i)] > '9')
+                return false;
+            v[k] = v[k] * 10 + (b[std::size_t(i)] - '0');
+        }
+    date = QDate(v[2], v[1], v[0]);
+    return true;
+}
+
+} // namespace
+
 bool inScadenza(const AutomezzoRecord &r, Scadenza s, const QDate &today)
 {
+    QDate canonica;
+    if (dataCanonica(lists::ListLine::stored(scadenza(r, s)), canonica)) // the usual form, without a text
+        return canonica.isValid() && canonica.year() >= 1 && canonica.addDays(-7) <= today;
     const QString t = text::trim(campoScadenza(r, s));
     if (t.isEmpty())
         return false;

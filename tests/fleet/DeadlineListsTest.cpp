@@ -75,6 +75,33 @@ TEST_F(DeadlineListsTest, ListsWhatIsDueWithinSevenDaysAndSkipsABadDate)
     EXPECT_TRUE(messages.empty());
 }
 
+// The deadline test reads the usual "dd/mm/yyyy" straight from the bytes:
+// it decides as the lenient reading of the text does, for dates that are not
+// dates and for the other forms too.
+TEST(DeadlineTest, TheUsualFormDecidesAsTheLenientReading)
+{
+    const QDate today(2026, 3, 10);
+    struct Case
+    {
+        const char *stored;
+        bool due;
+    } cases[] = {
+        {"17/03/2026", true},  {"18/03/2026", false}, {"10/03/2026", true},  {" 03/03/2026 ", true},
+        {"31/02/2026", false}, {"00/03/2026", false}, {"10/13/2026", false}, {"10/03/0000", false},
+        {"1/3/26", true},      {"10/03/26", true},    {"10/3", true},        {"1O/03/2026", false},
+        {"10-03-2026", false}, {"1/03/2026x", false}, {"", false},           {"99/99/9999", false},
+    };
+    for (const Case &c : cases) {
+        AutomezzoRecord r{};
+        r.ScadRevisione.set(QString::fromLatin1(c.stored));
+        QDate d;
+        const bool lenient = conv::strToDate(text::trim(QString::fromLatin1(c.stored)), d, today.year())
+                             && d.addDays(-7) <= today;
+        EXPECT_EQ(lenient, c.due) << c.stored;
+        EXPECT_EQ(autoparco::inScadenza(r, Scadenza::Revisione, today), c.due) << c.stored;
+    }
+}
+
 TEST_F(DeadlineListsTest, EachListReadsOnlyItsOwnFieldAndSortsByTypeThenMake)
 {
     AutomezzoRecord a = veicolo("Furgone", "Iveco", "Daily", "A1");
