@@ -7,10 +7,14 @@
 //  - Summary:  the yearly and the monthly summary: the year read whole, the
 //              bookings of the period picked and put in departure order (the
 //              grid then makes the cells of the rows it shows); and the
-//              yearly summary with all 19 cells of every row made as texts;
+//              yearly summary with all 19 cells of every row made as texts,
+//              and with its grid filled as the window fills it: the row
+//              number and the 19 cells of every row written from the
+//              records' bytes;
 //  - Export:   the 18 values of every booking written as the spreadsheet file.
 #include "bookings/Prenotazioni.h"
 #include "common/ExcelExport.h"
+#include "common/ExportGrid.h"
 #include "common/ListLines.h"
 #include "common/RecordFile.h"
 
@@ -143,6 +147,20 @@ void Bookings_Summary_AllCells(benchmark::State &state)
     }
 }
 
+void Bookings_Summary_Grid(benchmark::State &state)
+{
+    const QString path = bookingYear();
+    for (auto _ : state) {
+        std::vector<PrenotazioneRecord> all;
+        readAllRecords<PrenotazioneRecord>(path, all);
+        const auto rows = riepilogo(all, Periodo::Anno, QStringLiteral("2026"));
+        excel::GridRows grid(20);
+        grid.resize(qsizetype(rows.size()));
+        righeRiepilogo(all, rows, grid);
+        benchmark::DoNotOptimize(grid);
+    }
+}
+
 void Bookings_Export(benchmark::State &state)
 {
     const QString path = bookingYear();
@@ -166,4 +184,5 @@ BENCHMARK(Bookings_Floor_ReadYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(Bookings_Search_AllSorted)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Bookings_Summary)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Bookings_Summary_AllCells)->Unit(benchmark::kMillisecond);
+BENCHMARK(Bookings_Summary_Grid)->Unit(benchmark::kMillisecond);
 BENCHMARK(Bookings_Export)->Unit(benchmark::kMillisecond);

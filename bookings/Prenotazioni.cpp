@@ -6,6 +6,7 @@
 #include <QDate>
 
 #include <algorithm>
+#include <iterator>
 
 namespace prenotazioni {
 namespace {
@@ -464,6 +465,36 @@ QStringList valoriRiepilogo(const PrenotazioneRecord &r)
     QStringList valori = valoriEsportazione(r);
     valori << sortKey(r);
     return valori;
+}
+
+void righeRiepilogo(const std::vector<PrenotazioneRecord> &records, const std::vector<RigaRiepilogo> &rows,
+                    excel::GridRows &grid)
+{
+    const auto b = [](const auto &field) {
+        const std::string_view v = lists::ListLine::stored(field);
+        return QByteArrayView(v.data(), qsizetype(v.size()));
+    };
+    std::string key;
+    char number[16];
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const PrenotazioneRecord &r = records[rows[k].indice];
+        key.clear();
+        lists::ListLine l(key);
+        sortKey(r, l);
+        char *digits = std::end(number);
+        for (unsigned n = unsigned(std::max(rows[k].numero, 0));;) {
+            *--digits = char('0' + n % 10);
+            if ((n /= 10) == 0)
+                break;
+        }
+        const QByteArrayView cells[] = {
+            QByteArrayView(digits, std::end(number) - digits), b(r.DataRit), b(r.OraRit), b(r.SedeRit), b(r.Veicolo),
+            b(r.Marca), b(r.Modello), b(r.Colore), b(r.Alimentazione), b(r.Targa), b(r.Posti),
+            b(r.Cliente), b(r.CodFisc), b(r.Recapito), b(r.TelCel), b(r.Email), b(r.DataRic), b(r.OraRic),
+            b(r.SedeRic), QByteArrayView(key.data(), qsizetype(key.size())),
+        };
+        grid.setRowBytes(qsizetype(k), cells);
+    }
 }
 
 std::vector<std::pair<QString, QString>> valoriContratto(const PrenotazioneRecord &r)

@@ -93,6 +93,7 @@ WhatsappCheck checkWhatsapp(const BookingTexts &t);
 } // namespace prenotazioni
 
 #include "common/ExcelExport.h"
+#include "common/ExportGrid.h"
 
 namespace prenotazioni {
 
@@ -121,6 +122,11 @@ std::vector<RigaRiepilogo> riepilogo(const std::vector<PrenotazioneRecord> &reco
                                      const QString &giorno = QString());
 // A summary row's 19 values: the 18 exported and the sort key.
 QStringList valoriRiepilogo(const PrenotazioneRecord &r);
+// The summary's rows in the grid (sized to rows.size()), written from the
+// records' bytes: column 0 the row's number, then the 19 values, each cell
+// the same text as valoriRiepilogo gives.
+void righeRiepilogo(const std::vector<PrenotazioneRecord> &records, const std::vector<RigaRiepilogo> &rows,
+                    excel::GridRows &grid);
 // "gennaio".."dicembre" for index 0..11 of the summaries' month list.
 QString meseRiepilogo(int index);
 

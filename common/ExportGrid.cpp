@@ -2,6 +2,7 @@
 
 #include "platform/Cp1252.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace excel {
@@ -32,20 +33,15 @@ void GridRows::resize(qsizetype n)
     m_apart.clear();
 }
 
-void GridRows::setRow(qsizetype r, const QStringList &values)
+void GridRows::dropTyped(qsizetype r)
 {
-    if (r < 0 || r >= rowCount())
-        return;
     if (!m_apart.isEmpty())
         for (int c = 0; c < m_width; ++c)
             m_apart.remove(key(r, c));
+}
 
-    // Every representable character is one byte; a row's cells hold at most
-    // 65535 bytes, a longer value is kept apart.
-    const int cells = int(std::min<qsizetype>(values.size(), m_width));
-    qsizetype upper = 2 * qsizetype(m_width);
-    for (int c = 0; c < cells; ++c)
-        upper += std::min<qsizetype>(values[c].size(), 0xFFFF);
+char *GridRows::rowRoom(qsizetype r, qsizetype upper)
+{
     if (m_blocks.empty() || m_blocks.back().capacity() - m_blocks.back().size() < upper) {
         m_blocks.emplace_back();
         m_blocks.back().reserve(std::max(kBlock, upper));
@@ -53,7 +49,23 @@ void GridRows::setRow(qsizetype r, const QStringList &values)
     QByteArray &block = m_blocks.back();
     const qsizetype start = block.size();
     block.resize(start + upper); // within the block's capacity: nothing moves
-    char *row = block.data() + start;
+    m_rows[std::size_t(r)] = Place{quint32(m_blocks.size() - 1), quint32(start)};
+    return block.data() + start;
+}
+
+void GridRows::setRow(qsizetype r, const QStringList &values)
+{
+    if (r < 0 || r >= rowCount())
+        return;
+    dropTyped(r);
+
+    // Every representable character is one byte; a row's cells hold at most
+    // 65535 bytes, a longer value is kept apart.
+    const int cells = int(std::min<qsizetype>(values.size(), m_width));
+    qsizetype upper = 2 * qsizetype(m_width);
+    for (int c = 0; c < cells; ++c)
+        upper += std::min<qsizetype>(values[c].size(), 0xFFFF);
+    char *row = rowRoom(r, upper);
     char *out = row + 2 * m_width;
     quint16 end = 0;
     for (int c = 0; c < m_width; ++c) {
@@ -67,8 +79,35 @@ void GridRows::setRow(qsizetype r, const QStringList &values)
         }
         std::memcpy(row + 2 * c, &end, sizeof end);
     }
+    QByteArray &block = m_blocks.back();
     block.resize(out - block.constData());
-    m_rows[std::size_t(r)] = Place{quint32(m_blocks.size() - 1), quint32(start)};
+}
+
+void GridRows::setRowBytes(qsizetype r, std::span<const QByteArrayView> values)
+{
+    if (r < 0 || r >= rowCount())
+        return;
+    dropTyped(r);
+    const int cells = int(std::min<std::size_t>(values.size(), std::size_t(m_width)));
+    qsizetype upper = 2 * qsizetype(m_width);
+    for (int c = 0; c < cells; ++c)
+        upper += std::min<qsizetype>(values[std::size_t(c)].size(), 0xFFFF);
+    char *row = rowRoom(r, upper);
+    char *out = row + 2 * m_width;
+    quint16 end = 0;
+    for (int c = 0; c < m_width; ++c) {
+        const QByteArrayView v = c < cells ? values[std::size_t(c)] : QByteArrayView();
+        if (v.size() > 0xFFFF - end) {
+            m_apart.insert(key(r, c), cp1252::decode(v.data(), v.size()));
+        } else if (!v.isEmpty()) {
+            std::memcpy(out, v.data(), std::size_t(v.size()));
+            out += v.size();
+            end = quint16(end + v.size());
+        }
+        std::memcpy(row + 2 * c, &end, sizeof end);
+    }
+    QByteArray &block = m_blocks.back();
+    block.resize(out - block.constData());
 }
 
 void GridRows::setCell(qsizetype r, int c, const QString &value)

@@ -7,6 +7,7 @@
 //   excel::GridRows rows(26);        // cells per row
 //   rows.resize(n);                  // n empty rows
 //   rows.setRow(0, {"1", "Rossi", ...});
+//   rows.setRowBytes(1, cells);      // the same from the records' bytes
 //   rows.setCell(0, 5, "Roma RM");   // typed in the grid
 //   rows.cell(0, 1);                 // "Rossi"
 //
@@ -19,6 +20,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <QByteArrayView>
+
+#include <span>
 #include <vector>
 
 namespace excel {
@@ -35,6 +39,10 @@ public:
     // Row r := values (a missing value is empty; values beyond the width are
     // left out). What was typed in the row before is dropped.
     void setRow(qsizetype r, const QStringList &values);
+    // The same with the cells as Windows-1252 bytes, one byte a character,
+    // stored as they are (a list builds them from the records' stored bytes,
+    // no text made on the way).
+    void setRowBytes(qsizetype r, std::span<const QByteArrayView> cells);
     // One cell typed in the grid.
     void setCell(qsizetype r, int c, const QString &value);
     QString cell(qsizetype r, int c) const;
@@ -53,6 +61,10 @@ private:
     static constexpr qsizetype kBlock = 1 << 20;
     bool inRange(qsizetype r, int c) const { return r >= 0 && r < rowCount() && c >= 0 && c < m_width; }
     quint64 key(qsizetype r, int c) const { return quint64(r) * quint64(m_width) + quint64(c); }
+    // Row r's room of at most `upper` bytes, at the end of the last block
+    // (a new one when it is full); the caller ends the block at its last byte.
+    char *rowRoom(qsizetype r, qsizetype upper);
+    void dropTyped(qsizetype r);
     // The stored bytes of a cell in range.
     QByteArrayView stored(qsizetype r, int c) const;
 

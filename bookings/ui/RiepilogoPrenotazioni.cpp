@@ -140,9 +140,7 @@ bool RiepilogoPrenotazioni::elenca(excel::GridModel &grid, bool &empty)
     const QString mese = cboSelezione ? meseRiepilogo(cboSelezione->currentIndex()) : QString();
     const QString giorno = cboGiorno ? dayList().value(cboGiorno->currentIndex()) : QString();
     const std::vector<RigaRiepilogo> rows = riepilogo(records, m_periodo, annoEditor(), mese, giorno);
-    grid.setRowCount(int(rows.size()));
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        grid.setRecordRow(int(r), valoriRiepilogo(records[rows[r].indice]), QString::number(rows[r].numero));
+    grid.setRows(int(rows.size()), [&](excel::GridRows &cells) { righeRiepilogo(records, rows, cells); });
     return true;
 }
 

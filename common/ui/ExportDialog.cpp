@@ -86,19 +86,23 @@ void GridModel::setRowCount(int n)
 
 void GridModel::setRecordRow(int r, const QStringList &values)
 {
-    setRecordRow(r, values, QString::number(r + 1));
-}
-
-void GridModel::setRecordRow(int r, const QStringList &values, const QString &number)
-{
     if (r < 0 || r >= m_cells.rowCount())
         return;
     QStringList row;
     row.reserve(values.size() + 1);
-    row.append(number);
+    row.append(QString::number(r + 1));
     row.append(values);
     m_cells.setRow(r, row);
     emit dataChanged(index(r, 0), index(r, int(m_columns.size())));
+}
+
+void GridModel::setRows(int n, const std::function<void(GridRows &)> &write)
+{
+    beginResetModel();
+    m_cells.resize(n);
+    if (write)
+        write(m_cells);
+    endResetModel();
 }
 
 QString GridModel::cell(int row, int column) const

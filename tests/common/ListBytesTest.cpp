@@ -2,6 +2,7 @@
 // they were built before, as texts: the same lines in the same order, each
 // with its record, over archives of awkward records.
 #include "bookings/Prenotazioni.h"
+#include "common/ExportGrid.h"
 #include "common/FindInList.h"
 #include "common/ListLines.h"
 #include "customers/Clienti.h"
@@ -379,6 +380,40 @@ TEST_F(ListBytesTest, BookingSummariesListAndOrderAsTheTextSummaries)
             ASSERT_EQ(prenotazioni::valoriRiepilogo(records[index]).last(), key) << k;
         }
     }
+}
+
+// The summary's grid written from the records' bytes holds, cell for cell,
+// what the texts of the rows give: awkward values (accents, "€", bytes
+// 0x80-0x9F, blanks and control codes at the ends, lengths beyond the field).
+TEST_F(ListBytesTest, SummaryGridFromBytesEqualsTheGridFromTexts)
+{
+    using prenotazioni::Periodo;
+    Awkward a(7);
+    std::vector<PrenotazioneRecord> records(2000);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        PrenotazioneRecord &r = records[i];
+        a(r.DataRit), a(r.OraRit), a(r.SedeRit), a(r.Veicolo), a(r.Marca), a(r.Modello), a(r.Colore);
+        a(r.Alimentazione), a(r.Targa), a(r.Posti), a(r.Cliente), a(r.CodFisc), a(r.Recapito), a(r.TelCel);
+        a(r.Email), a(r.DataRic), a(r.OraRic), a(r.SedeRic), a(r.GiornoRit), a(r.OreRit), a(r.MinutiRit);
+        if (i % 5 != 0)
+            r.AnnoRit.set("2026");
+    }
+    const auto rows = prenotazioni::riepilogo(records, Periodo::Anno, "2026");
+    ASSERT_GT(rows.size(), 1000u);
+    const int width = 20;
+    excel::GridRows texts(width), bytes(width);
+    texts.resize(qsizetype(rows.size()));
+    bytes.resize(qsizetype(rows.size()));
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        texts.setRow(qsizetype(k), QStringList{QString::number(rows[k].numero)}
+                                       + prenotazioni::valoriRiepilogo(records[rows[k].indice]));
+    prenotazioni::righeRiepilogo(records, rows, bytes);
+    QByteArray s1, s2;
+    for (qsizetype r = 0; r < texts.rowCount(); ++r)
+        for (int c = 0; c < width; ++c) {
+            ASSERT_EQ(bytes.cell(r, c), texts.cell(r, c)) << r << " " << c;
+            ASSERT_EQ(bytes.cellBytes(r, c, s1), texts.cellBytes(r, c, s2)) << r << " " << c;
+        }
 }
 
 TEST_F(ListBytesTest, FilterSearchListsWhatTheTextSearchListed)
