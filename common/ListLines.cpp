@@ -129,17 +129,17 @@ void LineBuffer::setKey(Entry &e, std::size_t depth) const
     // Bytes depth .. depth + 15 of the line through the rank table, rank 0
     // past its end.
     const auto *p = reinterpret_cast<const unsigned char *>(base(e)) + e.offset;
-    unsigned char ranked[kKeyBytes] = {};
     const std::size_t length = e.length;
-    const std::size_t end = std::min(length, depth + kKeyBytes);
-    for (std::size_t i = depth; i < end; ++i)
-        ranked[i - depth] = kRanks[p[i]];
-    for (std::size_t w = 0; w < 2; ++w) {
-        std::uint64_t key = 0;
-        for (std::size_t i = w * 8; i < w * 8 + 8; ++i)
-            key = (key << 8) | ranked[i];
-        e.key[w] = key;
+    std::uint64_t key[2] = {0, 0};
+    if (length >= depth + kKeyBytes) {
+        for (std::size_t i = 0; i < kKeyBytes; ++i)
+            key[i / 8] = (key[i / 8] << 8) | kRanks[p[depth + i]];
+    } else {
+        for (std::size_t i = 0; i < kKeyBytes; ++i)
+            key[i / 8] = (key[i / 8] << 8) | (depth + i < length ? kRanks[p[depth + i]] : 0u);
     }
+    e.key[0] = key[0];
+    e.key[1] = key[1];
 }
 
 void LineBuffer::endLine(std::size_t start, qint64 record)
@@ -222,6 +222,63 @@ void LineBuffer::sort(int parts)
     });
 }
 
+namespace {
+
+// Ascending order of key, then record.
+template <typename E>
+bool keyBefore(const E &a, const E &b)
+{
+    if (a.key[0] != b.key[0])
+        return a.key[0] < b.key[0];
+    if (a.key[1] != b.key[1])
+        return a.key[1] < b.key[1];
+    return a.record < b.record;
+}
+
+// Sorts [first, last), whose lines are in the order of their records and
+// whose keys are alike before byte `byte`, by their keys one byte after the
+// other (most significant first). Each byte deals the lines out in order, so
+// lines with equal keys stay in the order of their records, as keyBefore
+// orders them. `spare` has room for as many lines.
+template <typename E>
+void radixByKey(E *first, E *last, E *spare, int byte)
+{
+    constexpr std::size_t kFew = 48; // fewer lines: compared
+    for (;;) {
+        const std::size_t n = std::size_t(last - first);
+        if (n < 2 || byte == 16)
+            return; // equal keys, already in record order
+        if (n <= kFew) {
+            std::sort(first, last, keyBefore<E>);
+            return;
+        }
+        const int word = byte / 8, shift = 56 - 8 * (byte % 8);
+        const auto digit = [word, shift](const E &e) { return unsigned(e.key[word] >> shift) & 0xFFu; };
+        std::size_t count[256] = {};
+        for (const E *e = first; e != last; ++e)
+            ++count[digit(*e)];
+        if (count[digit(*first)] == n) { // alike in this byte too
+            ++byte;
+            continue;
+        }
+        std::size_t at[256];
+        std::size_t sum = 0;
+        for (int d = 0; d < 256; ++d) {
+            at[d] = sum;
+            sum += count[d];
+        }
+        for (const E *e = first; e != last; ++e)
+            spare[at[digit(*e)]++] = *e;
+        std::copy(spare, spare + n, first);
+        for (int d = 0; d < 256; ++d)
+            if (count[d] > 1)
+                radixByKey(first + (at[d] - count[d]), first + at[d], spare, byte + 1);
+        return;
+    }
+}
+
+} // namespace
+
 void LineBuffer::sortFrom(std::vector<Entry>::iterator first, std::vector<Entry>::iterator last, std::size_t depth)
 {
     // The lines in [first, last) rank alike before `depth`, and their keys
@@ -229,13 +286,14 @@ void LineBuffer::sortFrom(std::vector<Entry>::iterator first, std::vector<Entry>
     // run of equal keys whose lines go on past the key is sorted again by the
     // next bytes where they differ; a run whose lines end within the key
     // holds equal lines, already in file order.
-    std::sort(first, last, [](const Entry &a, const Entry &b) {
-        if (a.key[0] != b.key[0])
-            return a.key[0] < b.key[0];
-        if (a.key[1] != b.key[1])
-            return a.key[1] < b.key[1];
-        return a.record < b.record;
-    });
+    const bool inRecordOrder =
+        std::is_sorted(first, last, [](const Entry &a, const Entry &b) { return a.record < b.record; });
+    if (inRecordOrder && last - first > 64) {
+        std::vector<Entry> spare(std::size_t(last - first));
+        radixByKey(&*first, &*first + (last - first), spare.data(), 0);
+    } else {
+        std::sort(first, last, keyBefore<Entry>);
+    }
     for (auto run = first; run != last;) {
         auto end = run + 1;
         while (end != last && end->key[0] == run->key[0] && end->key[1] == run->key[1])

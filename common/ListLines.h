@@ -62,9 +62,10 @@ public:
     template <int N, int M>
     ListLine &pair(const FixedText<N> &a, const FixedText<M> &b, int width) { return join(stored(a), stored(b), width, false); }
     // A fixed literal, as it is (UTF-8 in the source).
-    ListLine &label(const char *literal)
+    template <std::size_t N>
+    ListLine &label(const char (&literal)[N])
     {
-        const std::size_t n = std::strlen(literal);
+        const std::size_t n = N - 1;
         for (std::size_t i = 0; i < n; ++i)
             if (static_cast<unsigned char>(literal[i]) >= 0x80)
                 return labelUtf8(literal, n);
