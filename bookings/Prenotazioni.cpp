@@ -6,7 +6,10 @@
 #include <QDate>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <iterator>
+#include <numeric>
 
 namespace prenotazioni {
 namespace {
@@ -227,12 +230,24 @@ QString sortKey(const PrenotazioneRecord &r)
     return lists::lineText([&r](lists::ListLine &l) { sortKey(r, l); });
 }
 
+namespace {
+
+// The parts of the sort key, each trimmed: characters 4 and 5 of the trimmed
+// date (one byte is one character), the departure day, hour and minutes.
+std::array<std::string_view, 4> partiChiave(const PrenotazioneRecord &r)
+{
+    const std::string_view data = lists::ListLine::stored(r.DataRit);
+    return {lists::ListLine::trimmed(data.size() > 3 ? data.substr(3, 2) : std::string_view()),
+            lists::ListLine::stored(r.GiornoRit), lists::ListLine::stored(r.OreRit),
+            lists::ListLine::stored(r.MinutiRit)};
+}
+
+} // namespace
+
 void sortKey(const PrenotazioneRecord &r, lists::ListLine &l)
 {
-    // Characters 4 and 5 of the trimmed date (one byte is one character).
-    const std::string_view data = lists::ListLine::stored(r.DataRit);
-    l.restBytes(data.size() > 3 ? data.substr(3, 2) : std::string_view());
-    l.rest(r.GiornoRit).rest(r.OreRit).rest(r.MinutiRit);
+    for (std::string_view part : partiChiave(r))
+        l.restBytes(part);
 }
 
 std::vector<std::pair<QString, QString>> cardFields(const BookingTexts &t)
@@ -451,7 +466,7 @@ std::vector<RigaRiepilogo> riepilogo(const std::vector<PrenotazioneRecord> &reco
         sortKey(r, l);
         chiavi.endLine(start, qint64(indici.size()));
     }
-    chiavi.sort(lists::partsFor(qint64(records.size())));
+    chiavi.sort();
     std::vector<RigaRiepilogo> rows(indici.size());
     for (int k = 0; k < chiavi.size(); ++k) {
         const int numero = int(chiavi.record(k));
@@ -474,13 +489,29 @@ void righeRiepilogo(const std::vector<PrenotazioneRecord> &records, const std::v
         const std::string_view v = lists::ListLine::stored(field);
         return QByteArrayView(v.data(), qsizetype(v.size()));
     };
-    std::string key;
+    char key[4 * 255];
     char number[16];
-    for (std::size_t k = 0; k < rows.size(); ++k) {
+    // The rows are written in file order (row numero - 1 of the listed
+    // ones), so the records are read one after the other, not all over the
+    // year in the order of the summary.
+    const std::size_t n = rows.size();
+    constexpr std::size_t kFree = ~std::size_t(0);
+    std::vector<std::size_t> inFileOrder(n, kFree);
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t j = std::size_t(rows[k].numero) - 1;
+        if (j >= n || inFileOrder[j] != kFree) { // not numbered one by one: as given
+            std::iota(inFileOrder.begin(), inFileOrder.end(), std::size_t(0));
+            break;
+        }
+        inFileOrder[j] = k;
+    }
+    for (const std::size_t k : inFileOrder) {
         const PrenotazioneRecord &r = records[rows[k].indice];
-        key.clear();
-        lists::ListLine l(key);
-        sortKey(r, l);
+        qsizetype keyLength = 0;
+        for (std::string_view p : partiChiave(r)) {
+            std::memcpy(key + keyLength, p.data(), p.size());
+            keyLength += qsizetype(p.size());
+        }
         char *digits = std::end(number);
         for (unsigned n = unsigned(std::max(rows[k].numero, 0));;) {
             *--digits = char('0' + n % 10);
@@ -491,7 +522,7 @@ void righeRiepilogo(const std::vector<PrenotazioneRecord> &records, const std::v
             QByteArrayView(digits, std::end(number) - digits), b(r.DataRit), b(r.OraRit), b(r.SedeRit), b(r.Veicolo),
             b(r.Marca), b(r.Modello), b(r.Colore), b(r.Alimentazione), b(r.Targa), b(r.Posti),
             b(r.Cliente), b(r.CodFisc), b(r.Recapito), b(r.TelCel), b(r.Email), b(r.DataRic), b(r.OraRic),
-            b(r.SedeRic), QByteArrayView(key.data(), qsizetype(key.size())),
+            b(r.SedeRic), QByteArrayView(key, keyLength),
         };
         grid.setRowBytes(qsizetype(k), cells);
     }

@@ -1,6 +1,7 @@
 #include "common/ExportGrid.h"
 
 #include "platform/Cp1252.h"
+#include "platform/HugePages.h"
 
 #include <algorithm>
 #include <cstring>
@@ -45,6 +46,7 @@ char *GridRows::rowRoom(qsizetype r, qsizetype upper)
     if (m_blocks.empty() || m_blocks.back().capacity() - m_blocks.back().size() < upper) {
         m_blocks.emplace_back();
         m_blocks.back().reserve(std::max(kBlock, upper));
+        platform::preferHugePages(m_blocks.back().constData(), std::size_t(m_blocks.back().capacity()));
     }
     QByteArray &block = m_blocks.back();
     const qsizetype start = block.size();

@@ -58,7 +58,7 @@ private:
         quint32 offset = 0;
     };
     static constexpr quint32 kNone = 0xFFFFFFFFu;
-    static constexpr qsizetype kBlock = 1 << 20;
+    static constexpr qsizetype kBlock = 4 << 20; // with whole huge pages inside
     bool inRange(qsizetype r, int c) const { return r >= 0 && r < rowCount() && c >= 0 && c < m_width; }
     quint64 key(qsizetype r, int c) const { return quint64(r) * quint64(m_width) + quint64(c); }
     // Row r's room of at most `upper` bytes, at the end of the last block

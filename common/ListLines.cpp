@@ -1,6 +1,7 @@
 #include "common/ListLines.h"
 
 #include "platform/Cp1252.h"
+#include "platform/HugePages.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -8,10 +9,6 @@
 #include <memory>
 #include <string_view>
 #include <thread>
-
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
 
 namespace lists {
 
@@ -128,23 +125,6 @@ void LineBuffer::remove(int row)
 
 namespace {
 const std::array<unsigned char, 256> &kRanks = foldRanks();
-
-// Asks the system to map the untouched room of a big buffer in huge pages
-// where it can: a list of 100 000 lines then costs a few faults of 2 MB each
-// instead of thousands of 4 KB (about a quarter of its build on Linux).
-void preferHugePages(const void *p, std::size_t n)
-{
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    constexpr std::uintptr_t kHuge = std::uintptr_t(2) << 20;
-    const auto at = reinterpret_cast<std::uintptr_t>(p);
-    const std::uintptr_t from = (at + kHuge - 1) & ~(kHuge - 1), to = (at + n) & ~(kHuge - 1);
-    if (to > from)
-        madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
-#else
-    (void)p;
-    (void)n;
-#endif
-}
 } // namespace
 
 void LineBuffer::setKey(Entry &e, std::size_t depth) const
@@ -191,8 +171,8 @@ void LineBuffer::reserveFor(double times)
     const auto grown = [times](std::size_t n) { return std::size_t(double(n) * times * 1.05) + 64; };
     m_bytes.reserve(grown(m_bytes.size()));
     m_entries.reserve(grown(m_entries.size()));
-    preferHugePages(m_bytes.data(), m_bytes.capacity());
-    preferHugePages(m_entries.data(), m_entries.capacity() * sizeof(Entry));
+    platform::preferHugePages(m_bytes.data(), m_bytes.capacity());
+    platform::preferHugePages(m_entries.data(), m_entries.capacity() * sizeof(Entry));
 }
 
 void LineBuffer::sort(int parts)
@@ -316,7 +296,7 @@ void LineBuffer::sortFrom(std::vector<Entry>::iterator first, std::vector<Entry>
     if (inRecordOrder && last - first > 64) {
         const std::size_t n = std::size_t(last - first);
         const std::unique_ptr<Entry[]> spare(new Entry[n]); // untouched until dealt into
-        preferHugePages(spare.get(), n * sizeof(Entry));
+        platform::preferHugePages(spare.get(), n * sizeof(Entry));
         radixByKey(&*first, &*first + (last - first), spare.get(), 0);
     } else {
         std::sort(first, last, keyBefore<Entry>);
