@@ -18,6 +18,23 @@ bool representable(const QString &s)
     return true;
 }
 
+// Copies n bytes; the short cells of a row (most of them) without a call.
+inline void copyCell(char *to, const char *from, std::size_t n)
+{
+    if (n > 16) {
+        std::memcpy(to, from, n);
+    } else if (n >= 8) { // two words that may overlap
+        std::memcpy(to, from, 8);
+        std::memcpy(to + n - 8, from + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + n - 4, from + n - 4, 4);
+    } else {
+        for (std::size_t i = 0; i < n; ++i)
+            to[i] = from[i];
+    }
+}
+
 quint16 endAt(const char *row, int c)
 {
     quint16 v;
@@ -102,7 +119,7 @@ void GridRows::setRowBytes(qsizetype r, std::span<const QByteArrayView> values)
         if (v.size() > 0xFFFF - end) {
             m_apart.insert(key(r, c), cp1252::decode(v.data(), v.size()));
         } else if (!v.isEmpty()) {
-            std::memcpy(out, v.data(), std::size_t(v.size()));
+            copyCell(out, v.data(), std::size_t(v.size()));
             out += v.size();
             end = quint16(end + v.size());
         }
