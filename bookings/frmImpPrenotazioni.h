@@ -3,28 +3,13 @@
 // that year's bookings and double-clicks one; its dates, times, vehicle,
 // customer and branches go into the window named by the caller tag.
 #include "bookings/ui/ListaPrenotazioni.h"
+#include "common/ui/PannelloAnno.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
-class TfrmImpPrenotazioni : public ListaPrenotazioni
+class TfrmImpPrenotazioni : public ListaPrenotazioni, public lists::PannelloAnno
 {
     Q_OBJECT
 public:
     explicit TfrmImpPrenotazioni(QWidget *owner = nullptr);
-
-    // Year panel, in front when the dialog opens.
-    QWidget *panAnno = nullptr;
-    QLabel *lblTitolo = nullptr;
-    QLabel *lblInfoAnno = nullptr;
-    QLineEdit *txtAnno = nullptr;
-    QPushButton *btnApri = nullptr;
-    QPushButton *btnClose = nullptr;
-    QPushButton *btnNoCerca = nullptr;
-    QLabel *lblInfo01 = nullptr;
-    QLabel *lblInfo02 = nullptr;
-    QLabel *lblFile = nullptr; // hidden: the chosen year's booking file
 
     void btnApriClick();
 

@@ -38,55 +38,10 @@ TfrmImpContrattiRVD::TfrmImpContrattiRVD(QWidget *owner)
                         QStringLiteral(" Importa dati da archivio annuale contratti R.V.D."), impostazioni(),
                         &s_ultimaRicerca)
 {
-    panAnno = kit::named(new QWidget(this), QStringLiteral("panAnno"));
-    auto *v = new QVBoxLayout(panAnno);
-    lblTitolo = kit::label(QStringLiteral("Importa dati da archivio annuale contratti R.V.D."), panAnno,
-                           QStringLiteral("lblTitolo"));
-    QFont tf(QStringLiteral("Arial"));
-    tf.setPixelSize(18);
-    tf.setBold(true);
-    lblTitolo->setFont(tf);
-    lblInfoAnno = kit::label(QStringLiteral("Indicare l'anno solare e premere Apri."), panAnno,
-                             QStringLiteral("lblInfoAnno"));
-    txtAnno = kit::named(new QLineEdit(panAnno), QStringLiteral("txtAnno"));
-    kit::setTypingRule(txtAnno, kit::digitsOnly(4));
-    txtAnno->setFixedWidth(120);
-    QFont yf(QStringLiteral("Verdana"));
-    yf.setPixelSize(28);
-    yf.setBold(true);
-    txtAnno->setFont(yf);
-    btnApri = kit::named(new QPushButton(QStringLiteral("Apri"), panAnno), QStringLiteral("btnApri"));
-    btnClose = kit::named(new QPushButton(QStringLiteral("Chiudi"), panAnno), QStringLiteral("btnClose"));
-    btnNoCerca = kit::named(new QPushButton(QStringLiteral("Cerca"), panAnno), QStringLiteral("btnNoCerca"));
-    btnNoCerca->setEnabled(false);
-    lblInfo01 = kit::label(QStringLiteral("Utilizzare questo ambiente per compilare il documento attingendo i dati "
-                                          "da un contratto di rotalis senza conducente."),
-                           panAnno, QStringLiteral("lblInfo01"));
-    lblInfo01->setWordWrap(true);
-    lblInfo02 = kit::label(QStringLiteral("N.B. Ciascun documento può importare i dati da un solo contratto."),
-                           panAnno, QStringLiteral("lblInfo02"));
-    lblFile = kit::label(QString(), panAnno, QStringLiteral("lblFile"));
-    lblFile->hide();
-    v->addWidget(lblTitolo);
-    v->addSpacing(10);
-    v->addWidget(lblInfoAnno);
-    auto *row = new QHBoxLayout;
-    row->addWidget(txtAnno);
-    row->addWidget(btnApri);
-    row->addStretch();
-    v->addLayout(row);
-    v->addSpacing(10);
-    v->addWidget(lblInfo01);
-    v->addWidget(lblInfo02);
-    v->addStretch();
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnNoCerca);
-    buttons->addWidget(btnClose);
-    v->addLayout(buttons);
-    v->addWidget(lblFile);
-    if (auto *outer = qobject_cast<QBoxLayout *>(layout()))
-        outer->insertWidget(0, panAnno);
+    costruisci(this, QStringLiteral("Importa dati da archivio annuale contratti R.V.D."),
+               QStringLiteral("Utilizzare questo ambiente per compilare il documento attingendo i dati "
+                              "da un contratto di rotalis senza conducente."),
+               QStringLiteral("N.B. Ciascun documento può importare i dati da un solo contratto."), true);
 
     archivePath = [this] { return text::trim(lblFile->text()); };
     lineOf = contratti::lineaContratto;
@@ -117,9 +72,7 @@ TfrmImpContrattiRVD::TfrmImpContrattiRVD(QWidget *owner)
     setFirstFocus(txtNumContratto);
     kit::noAutoDefault(this);
 
-    kit::enterMovesTo(txtAnno, btnApri);
     connect(btnApri, &QPushButton::clicked, this, &TfrmImpContrattiRVD::btnApriClick);
-    connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
     handBacksFrom(multe::importazioni());
 }
 
@@ -128,23 +81,10 @@ void TfrmImpContrattiRVD::showEvent(QShowEvent *event)
     ArchiveListDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    panAvvio->hide();
-    panContainer->hide();
-    panAnno->show();
-    txtAnno->setText(yearly::currentYear());
-    txtAnno->setFocus();
+    mostra(this);
 }
 
 void TfrmImpContrattiRVD::btnApriClick()
 {
-    if (!yearly::validYear(txtAnno->text())) {
-        platform::avviso(yearly::yearWarning(), this);
-        txtAnno->setFocus();
-        return;
-    }
-    lblFile->setText(contratti::archivePath(text::trim(txtAnno->text())));
-    panAvvio->show();
-    panContainer->hide();
-    panAnno->hide();
-    txtNumContratto->setFocus();
+    apri(this, [](const QString &anno) { return contratti::archivePath(text::trim(anno)); }, txtNumContratto);
 }

@@ -7,29 +7,16 @@
 //   multe::importazioni().add("multe", [](const ContrattoRecord &c, qint64 k) { ... });
 #include "common/HandBacks.h"
 #include "common/ui/ListDialog.h"
+#include "common/ui/PannelloAnno.h"
 #include "contracts/ContrattoRecord.h"
 
-class QLabel;
 class QLineEdit;
-class QPushButton;
 
-class TfrmImpContrattiRVD : public lists::ArchiveListDialog<ContrattoRecord>
+class TfrmImpContrattiRVD : public lists::ArchiveListDialog<ContrattoRecord>, public lists::PannelloAnno
 {
     Q_OBJECT
 public:
     explicit TfrmImpContrattiRVD(QWidget *owner = nullptr);
-
-    // Year panel, in front when the dialog opens.
-    QWidget *panAnno = nullptr;
-    QLabel *lblTitolo = nullptr;
-    QLabel *lblInfoAnno = nullptr;
-    QLineEdit *txtAnno = nullptr;
-    QPushButton *btnApri = nullptr;
-    QPushButton *btnClose = nullptr;
-    QPushButton *btnNoCerca = nullptr;
-    QLabel *lblInfo01 = nullptr;
-    QLabel *lblInfo02 = nullptr;
-    QLabel *lblFile = nullptr; // hidden: the chosen year's contract file
 
     // Filters.
     QLineEdit *txtNumContratto = nullptr;
