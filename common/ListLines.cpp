@@ -4,9 +4,15 @@
 #include "platform/HugePages.h"
 
 #include <algorithm>
+#include <atomic>
+#include <bit>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <deque>
+#include <exception>
 #include <memory>
+#include <mutex>
 #include <string_view>
 #include <thread>
 
@@ -28,17 +34,20 @@ ListLine &ListLine::join(std::string_view a, std::string_view b, int width, bool
         return put(a.empty() ? b : a, width);
     // a, one blank, b: filled and cut to width.
     std::size_t room = std::size_t(width);
+    char *at = m_buf->extend(room);
     const std::size_t ta = std::min(room, a.size());
-    m_buf->append(a.substr(0, ta));
+    copy(at, a.data(), ta);
+    at += ta;
     room -= ta;
     if (room > 0) {
-        m_buf->push_back(' ');
+        *at++ = ' ';
         --room;
     }
     const std::size_t tb = std::min(room, b.size());
-    m_buf->append(b.substr(0, tb));
+    copy(at, b.data(), tb);
+    at += tb;
     room -= tb;
-    m_buf->append(room, ' ');
+    std::memset(at, ' ', room);
     return *this;
 }
 
@@ -76,6 +85,17 @@ QString ListLine::text() const
 {
     const std::string_view b = bytes();
     return cp1252::decode(b.data(), qsizetype(b.size()));
+}
+
+// ---------------------------------------------------------------- LineBytes
+
+void LineBytes::reallocate(std::size_t capacity)
+{
+    std::unique_ptr<char[]> data(new char[capacity]);
+    if (m_size > 0)
+        std::memcpy(data.get(), m_data.get(), m_size);
+    m_data = std::move(data);
+    m_capacity = capacity;
 }
 
 // ---------------------------------------------------------------- LineBuffer
@@ -262,8 +282,16 @@ void radixByKey(E *first, E *last, E *spare, int byte)
         std::size_t count[256] = {};
         for (const E *e = first; e != last; ++e)
             ++count[digit(*e)];
-        if (count[digit(*first)] == n) { // alike in this byte too
-            ++byte;
+        if (count[digit(*first)] == n) {
+            // Alike in this byte: on to the first byte where any two differ.
+            std::uint64_t differ[2] = {0, 0};
+            for (const E *e = first + 1; e != last; ++e) {
+                differ[0] |= e->key[0] ^ first->key[0];
+                differ[1] |= e->key[1] ^ first->key[1];
+            }
+            byte = differ[0] != 0 ? std::countl_zero(differ[0]) / 8
+                 : differ[1] != 0 ? 8 + std::countl_zero(differ[1]) / 8
+                                  : 16;
             continue;
         }
         std::size_t at[256];
@@ -284,6 +312,29 @@ void radixByKey(E *first, E *last, E *spare, int byte)
 
 } // namespace
 
+bool LineBuffer::lineBefore(const Entry &a, const Entry &b, std::size_t from) const
+{
+    // Byte by byte through the rank table (bytes alike rank alike, so whole
+    // words alike are passed over), then the shorter line, then file order.
+    const char *pa = base(a) + a.offset, *pb = base(b) + b.offset;
+    const std::size_t n = std::min<std::size_t>(a.length, b.length);
+    std::size_t i = from;
+    for (std::uint64_t wa, wb; i + 8 <= n; i += 8) {
+        std::memcpy(&wa, pa + i, 8);
+        std::memcpy(&wb, pb + i, 8);
+        if (wa != wb)
+            break;
+    }
+    for (; i < n; ++i) {
+        const unsigned char ra = kRanks[static_cast<unsigned char>(pa[i])], rb = kRanks[static_cast<unsigned char>(pb[i])];
+        if (ra != rb)
+            return ra < rb;
+    }
+    if (a.length != b.length)
+        return a.length < b.length;
+    return a.record < b.record;
+}
+
 void LineBuffer::sortFrom(std::vector<Entry>::iterator first, std::vector<Entry>::iterator last, std::size_t depth)
 {
     // The lines in [first, last) rank alike before `depth`, and their keys
@@ -291,6 +342,13 @@ void LineBuffer::sortFrom(std::vector<Entry>::iterator first, std::vector<Entry>
     // run of equal keys whose lines go on past the key is sorted again by the
     // next bytes where they differ; a run whose lines end within the key
     // holds equal lines, already in file order.
+    if (last - first <= kFewLines) {
+        // A few lines: compared whole, from the first byte not yet known alike.
+        for (auto it = first + 1; it < last; ++it)
+            for (auto at = it; at != first && lineBefore(*at, *(at - 1), depth); --at)
+                std::iter_swap(at, at - 1);
+        return;
+    }
     const bool inRecordOrder =
         std::is_sorted(first, last, [](const Entry &a, const Entry &b) { return a.record < b.record; });
     if (inRecordOrder && last - first > 64) {
@@ -305,7 +363,9 @@ void LineBuffer::sortFrom(std::vector<Entry>::iterator first, std::vector<Entry>
         auto end = run + 1;
         while (end != last && end->key[0] == run->key[0] && end->key[1] == run->key[1])
             ++end;
-        if (end - run > 1 && (run->key[1] & 0xFF) != 0) {
+        if (end - run > 1 && (run->key[1] & 0xFF) != 0 && end - run <= kFewLines) {
+            sortFrom(run, end, depth + kKeyBytes); // compared, with no new keys
+        } else if (end - run > 1 && (run->key[1] & 0xFF) != 0) {
             // Past the stretches of 16 bytes that every line of the run has
             // alike (blanks, labels), without ranking them.
             std::size_t next = depth + kKeyBytes;
@@ -361,15 +421,128 @@ LineBuffer LineBuffer::join(std::vector<LineBuffer> &parts, bool sorted)
     return all;
 }
 
+namespace {
+
+// The helpers that run the later parts of runParts: started on first use and
+// kept, since starting threads for every list costs more than a small list.
+// A call hands out its parts by number; the caller takes parts too, so a call
+// never waits for a part that no thread has begun, and a part may itself call
+// runParts.
+class Helpers
+{
+public:
+    static Helpers &instance()
+    {
+        static Helpers helpers;
+        return helpers;
+    }
+
+    void run(int parts, const std::function<void(int)> &part)
+    {
+        Call call{part, parts};
+        call.handedOut = parts - 1;
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            startLocked(std::min(parts - 1, m_limit));
+            for (int i = 1; i < parts; ++i)
+                m_queue.push_back(&call);
+        }
+        m_wake.notify_all();
+        call.work();
+        {
+            // The entries no helper took: the caller ran their parts.
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            const auto end = std::remove(m_queue.begin(), m_queue.end(), &call);
+            const int left = int(m_queue.end() - end);
+            m_queue.erase(end, m_queue.end());
+            const std::lock_guard<std::mutex> own(call.mutex);
+            call.handedOut -= left;
+        }
+        std::unique_lock<std::mutex> own(call.mutex);
+        call.finished.wait(own, [&call] { return call.handedOut == 0; });
+        if (call.error)
+            std::rethrow_exception(call.error);
+    }
+
+    ~Helpers()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        for (std::thread &t : m_threads)
+            t.join();
+    }
+
+private:
+    struct Call
+    {
+        const std::function<void(int)> &part;
+        const int parts;
+        std::atomic<int> next{0};
+        std::mutex mutex;
+        std::condition_variable finished;
+        int handedOut = 0; // queue entries not yet given back
+        std::exception_ptr error;
+
+        void work()
+        {
+            for (int p; (p = next.fetch_add(1)) < parts;) {
+                try {
+                    part(p);
+                } catch (...) {
+                    const std::lock_guard<std::mutex> lock(mutex);
+                    if (!error)
+                        error = std::current_exception();
+                }
+            }
+        }
+    };
+
+    Helpers() : m_limit(int(std::clamp(std::thread::hardware_concurrency(), 2u, 8u)) - 1) {}
+
+    void startLocked(int wanted)
+    {
+        while (int(m_threads.size()) < wanted)
+            m_threads.emplace_back([this] { loop(); });
+    }
+
+    void loop()
+    {
+        for (;;) {
+            Call *call = nullptr;
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_wake.wait(lock, [this] { return m_stop || !m_queue.empty(); });
+                if (m_queue.empty())
+                    return;
+                call = m_queue.front();
+                m_queue.pop_front();
+            }
+            call->work();
+            const std::lock_guard<std::mutex> own(call->mutex);
+            if (--call->handedOut == 0)
+                call->finished.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<Call *> m_queue;
+    std::vector<std::thread> m_threads;
+    const int m_limit;
+    bool m_stop = false;
+};
+
+} // namespace
+
 void runParts(int parts, const std::function<void(int)> &part)
 {
-    std::vector<std::thread> threads;
-    for (int p = 1; p < parts; ++p)
-        threads.emplace_back(part, p);
-    if (parts > 0)
+    if (parts == 1)
         part(0);
-    for (std::thread &t : threads)
-        t.join();
+    else if (parts > 1)
+        Helpers::instance().run(parts, part);
 }
 
 int partsFor(qint64 records)

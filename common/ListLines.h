@@ -23,12 +23,90 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace lists {
+
+// A growing run of bytes, written at its end: the bytes of a list's lines.
+// Room is always kept for kSlack bytes past the end, so a short part may be
+// written with a few whole-word stores without a test for each byte.
+class LineBytes
+{
+public:
+    static constexpr std::size_t kSlack = 32;
+
+    LineBytes() = default;
+    LineBytes(const LineBytes &o) { *this = o; }
+    LineBytes(LineBytes &&o) noexcept { *this = std::move(o); }
+    LineBytes &operator=(const LineBytes &o)
+    {
+        if (this != &o) {
+            m_size = 0;
+            append(o.data(), o.size());
+        }
+        return *this;
+    }
+    LineBytes &operator=(LineBytes &&o) noexcept
+    {
+        if (this != &o) {
+            m_data = std::move(o.m_data);
+            m_size = std::exchange(o.m_size, 0);
+            m_capacity = std::exchange(o.m_capacity, 0);
+        }
+        return *this;
+    }
+
+    const char *data() const { return m_data.get(); }
+    char *data() { return m_data.get(); }
+    std::size_t size() const { return m_size; }
+    std::size_t capacity() const { return m_capacity; }
+    void reserve(std::size_t n)
+    {
+        if (n > m_capacity)
+            reallocate(n);
+    }
+    // n more bytes at the end, to be written by the caller, with kSlack
+    // bytes of room after them.
+    char *extend(std::size_t n)
+    {
+        if (m_capacity - m_size < n + kSlack)
+            reallocate(std::max(m_size + n + kSlack, 2 * m_capacity));
+        char *at = m_data.get() + m_size;
+        m_size += n;
+        return at;
+    }
+    void append(const char *p, std::size_t n)
+    {
+        if (n > 0)
+            std::memcpy(extend(n), p, n);
+    }
+    void append(std::string_view v) { append(v.data(), v.size()); }
+    void append(std::size_t n, char c)
+    {
+        if (n > 0)
+            std::memset(extend(n), c, n);
+    }
+    void push_back(char c) { *extend(1) = c; }
+    void resize(std::size_t n)
+    {
+        if (n > m_size)
+            append(n - m_size, '\0');
+        else
+            m_size = n;
+    }
+
+private:
+    void reallocate(std::size_t capacity);
+
+    std::unique_ptr<char[]> m_data;
+    std::size_t m_size = 0;
+    std::size_t m_capacity = 0;
+};
 
 // One line of a list, written part after part as Windows-1252 bytes, one byte
 // per character, so every width counts characters as the user sees them:
@@ -45,7 +123,7 @@ class ListLine
 public:
     ListLine() : m_buf(&m_own) {}
     // Appends to `buffer` (the line is what is written from here on).
-    explicit ListLine(std::string &buffer) : m_buf(&buffer), m_start(buffer.size()) {}
+    explicit ListLine(LineBytes &buffer) : m_buf(&buffer), m_start(buffer.size()) {}
     ListLine(const ListLine &) = delete;
     ListLine &operator=(const ListLine &) = delete;
 
@@ -69,7 +147,7 @@ public:
         for (std::size_t i = 0; i < n; ++i)
             if (static_cast<unsigned char>(literal[i]) >= 0x80)
                 return labelUtf8(literal, n);
-        m_buf->append(literal, n);
+        copy(m_buf->extend(n), literal, n);
         return *this;
     }
     ListLine &label(const QString &literal);
@@ -81,7 +159,7 @@ public:
     ListLine &restBytes(std::string_view bytes) { return put(trimmed(bytes), -1); }
 
     // The line written so far.
-    std::string_view bytes() const { return std::string_view(*m_buf).substr(m_start); }
+    std::string_view bytes() const { return std::string_view(m_buf->data() + m_start, m_buf->size() - m_start); }
     QString text() const;
     operator QString() const { return text(); }
 
@@ -102,23 +180,57 @@ public:
     }
 
 private:
+    // Copies n bytes to `to`, which has LineBytes::kSlack bytes of room past
+    // them: up to 16 with two overlapping word moves, not a call.
+    static void copy(char *to, const char *from, std::size_t n)
+    {
+        if (n > 16) {
+            // GCC 12 warns here for short fields, where this branch is never taken.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+#endif
+            std::memcpy(to, from, n);
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+        } else if (n >= 8) {
+            std::uint64_t a, b;
+            std::memcpy(&a, from, 8);
+            std::memcpy(&b, from + n - 8, 8);
+            std::memcpy(to, &a, 8);
+            std::memcpy(to + n - 8, &b, 8);
+        } else if (n >= 4) {
+            std::uint32_t a, b;
+            std::memcpy(&a, from, 4);
+            std::memcpy(&b, from + n - 4, 4);
+            std::memcpy(to, &a, 4);
+            std::memcpy(to + n - 4, &b, 4);
+        } else {
+            for (std::size_t i = 0; i < n; ++i)
+                to[i] = from[i];
+        }
+    }
     ListLine &put(std::string_view v, int width)
     {
         if (width < 0) {
-            m_buf->append(v);
-        } else if (v.size() >= std::size_t(width)) {
-            m_buf->append(v.substr(0, std::size_t(width)));
-        } else {
-            m_buf->append(v);
-            m_buf->append(std::size_t(width) - v.size(), ' ');
+            copy(m_buf->extend(v.size()), v.data(), v.size());
+            return *this;
         }
+        const std::size_t w = std::size_t(width), n = std::min(v.size(), w);
+        char *at = m_buf->extend(w);
+        copy(at, v.data(), n);
+        if (w - n <= LineBytes::kSlack)
+            std::memset(at + n, ' ', LineBytes::kSlack); // the blanks past the column fall in the room
+        else
+            std::memset(at + n, ' ', w - n);
         return *this;
     }
     ListLine &labelUtf8(const char *literal, std::size_t n);
     ListLine &join(std::string_view a, std::string_view b, int width, bool trimJoin);
 
-    std::string m_own;
-    std::string *m_buf;
+    LineBytes m_own;
+    LineBytes *m_buf;
     std::size_t m_start = 0;
 };
 
@@ -193,7 +305,7 @@ public:
     void remove(int row);
 
     // Building: write the line into buffer(), then end it with its record.
-    std::string &buffer() { return m_bytes; }
+    LineBytes &buffer() { return m_bytes; }
     // Makes room for `times` what is built so far (a guess from the start of
     // a scan), so a big list is not copied as it grows.
     void reserveFor(double times);
@@ -224,9 +336,12 @@ private:
     const char *base(const Entry &e) const { return e.chunk == 0 ? m_bytes.data() : m_chunks[e.chunk - 1u].data(); }
     void setKey(Entry &e, std::size_t depth) const;
     void sortFrom(std::vector<Entry>::iterator first, std::vector<Entry>::iterator last, std::size_t depth);
+    // The lines alike before byte `from`: a before b in the order of sort().
+    bool lineBefore(const Entry &a, const Entry &b, std::size_t from) const;
+    static constexpr std::ptrdiff_t kFewLines = 8;
 
-    std::string m_bytes;
-    std::vector<std::string> m_chunks; // the bytes of the other parts, after a join
+    LineBytes m_bytes;
+    std::vector<LineBytes> m_chunks; // the bytes of the other parts, after a join
     std::vector<Entry> m_entries;
     int m_longest = 0;
     bool m_sorted = false;
@@ -238,7 +353,9 @@ private:
 // decodes above U+00FF, ranks after every byte of 0xA0-0xFF). Ranks run from 1.
 const std::array<unsigned char, 256> &foldRanks();
 
-// Runs part(0) .. part(parts - 1), the later ones on threads of their own.
+// Runs part(0) .. part(parts - 1) at once: the caller and helper threads
+// (started once and kept) take the parts one by one; returns when every part
+// has run. An exception of a part is thrown again here, after the others.
 void runParts(int parts, const std::function<void(int)> &part);
 // How many parts an archive of n records is scanned in: one below a few
 // thousand records, else one per core, at most four.
@@ -383,7 +500,14 @@ bool buildLines(const QString &path, const Passes &passes, const LineOf<Rec> &li
     std::vector<LineBuffer> built(static_cast<std::size_t>(parts));
     std::vector<char> ok(std::size_t(parts), 1);
     runParts(parts, [&](int p) {
-        LineBuffer &lines = built[std::size_t(p)];
+        // Built apart and moved in at the end: the parts' buffers side by
+        // side in `built` would share cache lines, written on every line.
+        LineBuffer lines;
+        struct MoveIn
+        {
+            LineBuffer &from, &to;
+            ~MoveIn() { to = std::move(from); }
+        } moveIn{lines, built[std::size_t(p)]};
         const qint64 first = 1 + n * p / parts, last = n * (p + 1) / parts;
         RecordFile own(path, int(sizeof(Rec)));
         RecordFile &f = p == 0 ? file : own;

@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <atomic>
+#include <stdexcept>
+#include <thread>
 #include <vector>
 
 using namespace lists;
@@ -248,4 +251,39 @@ TEST_F(ListScanTest, RandomBytesNeverReadBeyondAField)
         for (const QString &l : std::as_const(lines))
             forEachRecordWithLine<Voce>(file("Voci.pro"), l, lineOf, [](const Voce &, qint64) {});
     }
+}
+
+// The parts of a big list: each runs exactly once whatever their number
+// against the helper threads, calls made at once from several threads and
+// from inside a part finish, and a part's exception reaches the caller after
+// the other parts have run.
+TEST(RunPartsTest, EveryPartOnceNestedAndConcurrentCallsAndExceptions)
+{
+    for (const int parts : {1, 2, 4, 16}) {
+        std::vector<std::atomic<int>> runs(static_cast<std::size_t>(parts));
+        runParts(parts, [&](int p) { ++runs[std::size_t(p)]; });
+        for (int p = 0; p < parts; ++p)
+            EXPECT_EQ(runs[std::size_t(p)].load(), 1) << parts << " " << p;
+    }
+
+    std::atomic<int> inner{0};
+    std::vector<std::thread> callers;
+    for (int t = 0; t < 3; ++t)
+        callers.emplace_back([&] {
+            for (int i = 0; i < 50; ++i)
+                runParts(4, [&](int) { runParts(3, [&](int) { ++inner; }); });
+        });
+    for (std::thread &t : callers)
+        t.join();
+    EXPECT_EQ(inner.load(), 3 * 50 * 4 * 3);
+
+    std::atomic<int> ran{0};
+    EXPECT_THROW(runParts(4,
+                          [&](int p) {
+                              ++ran;
+                              if (p == 2)
+                                  throw std::runtime_error("parte");
+                          }),
+                 std::runtime_error);
+    EXPECT_EQ(ran.load(), 4);
 }
