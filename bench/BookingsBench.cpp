@@ -4,13 +4,10 @@
 //  - Search:   the booking search with no filter in force (every booking
 //              listed), lines built and sorted as the window does (0: in
 //              the parts of the year's size) and on one thread (1);
-//  - Summary:  the yearly and the monthly summary: the year read whole, the
-//              bookings of the period picked and put in departure order (the
-//              grid then makes the cells of the rows it shows); and the
-//              yearly summary with all 19 cells of every row made as texts,
-//              and with its grid filled as the window fills it: the row
-//              number and the 19 cells of every row written from the
-//              records' bytes;
+//  - Summary:  the yearly and the monthly summary as the window makes it:
+//              the year read once, the bookings of the period picked, their
+//              rows written into the grid from the records' bytes and put in
+//              departure order;
 //  - Export:   the 18 values of every booking written as the spreadsheet file.
 #include "bookings/Prenotazioni.h"
 #include "common/ExcelExport.h"
@@ -125,38 +122,8 @@ void Bookings_Summary(benchmark::State &state)
     const QString path = bookingYear();
     const Periodo periodo = state.range(0) == 0 ? Periodo::Anno : Periodo::Mese;
     for (auto _ : state) {
-        std::vector<PrenotazioneRecord> all;
-        readAllRecords<PrenotazioneRecord>(path, all);
-        const auto rows = riepilogo(all, periodo, QStringLiteral("2026"), QStringLiteral("marzo"));
-        benchmark::DoNotOptimize(rows.data());
-    }
-}
-
-void Bookings_Summary_AllCells(benchmark::State &state)
-{
-    const QString path = bookingYear();
-    for (auto _ : state) {
-        std::vector<PrenotazioneRecord> all;
-        readAllRecords<PrenotazioneRecord>(path, all);
-        const auto rows = riepilogo(all, Periodo::Anno, QStringLiteral("2026"));
-        std::vector<QStringList> cells;
-        cells.reserve(rows.size());
-        for (const RigaRiepilogo &r : rows)
-            cells.push_back(valoriRiepilogo(all[r.indice]));
-        benchmark::DoNotOptimize(cells.data());
-    }
-}
-
-void Bookings_Summary_Grid(benchmark::State &state)
-{
-    const QString path = bookingYear();
-    for (auto _ : state) {
-        std::vector<PrenotazioneRecord> all;
-        readAllRecords<PrenotazioneRecord>(path, all);
-        const auto rows = riepilogo(all, Periodo::Anno, QStringLiteral("2026"));
         excel::GridRows grid(20);
-        grid.resize(qsizetype(rows.size()));
-        righeRiepilogo(all, rows, grid);
+        riepilogo(path, periodo, QStringLiteral("2026"), QStringLiteral("marzo"), QString(), grid);
         benchmark::DoNotOptimize(grid);
     }
 }
@@ -183,6 +150,4 @@ BENCHMARK(Bookings_Floor)->Unit(benchmark::kMillisecond);
 BENCHMARK(Bookings_Floor_ReadYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(Bookings_Search_AllSorted)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Bookings_Summary)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(Bookings_Summary_AllCells)->Unit(benchmark::kMillisecond);
-BENCHMARK(Bookings_Summary_Grid)->Unit(benchmark::kMillisecond);
 BENCHMARK(Bookings_Export)->Unit(benchmark::kMillisecond);

@@ -9,7 +9,7 @@
 #include <array>
 #include <cstring>
 #include <iterator>
-#include <numeric>
+#include <memory>
 
 namespace prenotazioni {
 namespace {
@@ -435,46 +435,6 @@ private:
 
 } // namespace
 
-std::vector<RigaRiepilogo> riepilogo(const std::vector<PrenotazioneRecord> &records, Periodo periodo,
-                                     const QString &anno, const QString &mese, const QString &giorno)
-{
-    const CampoUguale annoPiegato(anno, true), annoEsatto(anno, false), mesePiegato(mese, true),
-        giornoPiegato(giorno, true);
-    // The keys of the listed bookings as lines, each numbered by its count in
-    // file order, sorted as every list is.
-    lists::LineBuffer chiavi;
-    std::vector<std::size_t> indici;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        const PrenotazioneRecord &r = records[i];
-        bool listed = false;
-        switch (periodo) {
-        case Periodo::Anno:
-            listed = annoPiegato(r.AnnoRit);
-            break;
-        case Periodo::Mese:
-            listed = mesePiegato(r.MeseRit) && annoEsatto(r.AnnoRit);
-            break;
-        case Periodo::Giorno:
-            listed = giornoPiegato(r.GiornoRit) && mesePiegato(r.MeseRit) && annoEsatto(r.AnnoRit);
-            break;
-        }
-        if (!listed)
-            continue;
-        indici.push_back(i);
-        const std::size_t start = chiavi.buffer().size();
-        lists::ListLine l(chiavi.buffer());
-        sortKey(r, l);
-        chiavi.endLine(start, qint64(indici.size()));
-    }
-    chiavi.sort();
-    std::vector<RigaRiepilogo> rows(indici.size());
-    for (int k = 0; k < chiavi.size(); ++k) {
-        const int numero = int(chiavi.record(k));
-        rows[std::size_t(k)] = {numero, indici[std::size_t(numero - 1)]};
-    }
-    return rows;
-}
-
 QStringList valoriRiepilogo(const PrenotazioneRecord &r)
 {
     QStringList valori = valoriEsportazione(r);
@@ -482,50 +442,149 @@ QStringList valoriRiepilogo(const PrenotazioneRecord &r)
     return valori;
 }
 
-void righeRiepilogo(const std::vector<PrenotazioneRecord> &records, const std::vector<RigaRiepilogo> &rows,
-                    excel::GridRows &grid)
+namespace {
+
+// Whether a booking leaves in the summary's period.
+class NelPeriodo
+{
+public:
+    NelPeriodo(Periodo periodo, const QString &anno, const QString &mese, const QString &giorno)
+        : m_periodo(periodo), m_annoPiegato(anno, true), m_annoEsatto(anno, false), m_mesePiegato(mese, true),
+          m_giornoPiegato(giorno, true)
+    {
+    }
+    bool operator()(const PrenotazioneRecord &r) const
+    {
+        switch (m_periodo) {
+        case Periodo::Anno:
+            return m_annoPiegato(r.AnnoRit);
+        case Periodo::Mese:
+            return m_mesePiegato(r.MeseRit) && m_annoEsatto(r.AnnoRit);
+        case Periodo::Giorno:
+            return m_giornoPiegato(r.GiornoRit) && m_mesePiegato(r.MeseRit) && m_annoEsatto(r.AnnoRit);
+        }
+        return false;
+    }
+
+private:
+    Periodo m_periodo;
+    CampoUguale m_annoPiegato, m_annoEsatto, m_mesePiegato, m_giornoPiegato;
+};
+
+// One stretch of the year's file, read and summarised by one part.
+struct alignas(64) ParteRiepilogo
+{
+    struct Libera
+    {
+        void operator()(PrenotazioneRecord *p) const { ::operator delete(p); }
+    };
+    std::unique_ptr<PrenotazioneRecord, Libera> records; // the stretch, as read
+    qint64 primo = 1, quanti = 0;                         // its first record and its length
+    std::vector<std::uint32_t> elencate;                  // the listed ones, in file order
+    bool letta = true;
+    lists::LineBuffer chiavi;
+    excel::GridRows righe{0};
+};
+
+// The row of a listed booking (its count among the listed ones in file
+// order, then its 19 values) and its key, numbered by that count.
+void rigaRiepilogo(const PrenotazioneRecord &r, qint64 numero, excel::GridRows &righe, lists::LineBuffer &chiavi)
 {
     const auto b = [](const auto &field) {
         const std::string_view v = lists::ListLine::stored(field);
         return QByteArrayView(v.data(), qsizetype(v.size()));
     };
-    char key[4 * 255];
-    char number[16];
-    // The rows are written in file order (row numero - 1 of the listed
-    // ones), so the records are read one after the other, not all over the
-    // year in the order of the summary.
-    const std::size_t n = rows.size();
-    constexpr std::size_t kFree = ~std::size_t(0);
-    std::vector<std::size_t> inFileOrder(n, kFree);
-    for (std::size_t k = 0; k < n; ++k) {
-        const std::size_t j = std::size_t(rows[k].numero) - 1;
-        if (j >= n || inFileOrder[j] != kFree) { // not numbered one by one: as given
-            std::iota(inFileOrder.begin(), inFileOrder.end(), std::size_t(0));
+    char number[24];
+    char *digits = std::end(number);
+    for (quint64 n = quint64(numero);;) {
+        *--digits = char('0' + n % 10);
+        if ((n /= 10) == 0)
             break;
-        }
-        inFileOrder[j] = k;
     }
-    for (const std::size_t k : inFileOrder) {
-        const PrenotazioneRecord &r = records[rows[k].indice];
-        qsizetype keyLength = 0;
-        for (std::string_view p : partiChiave(r)) {
-            std::memcpy(key + keyLength, p.data(), p.size());
-            keyLength += qsizetype(p.size());
+    const std::size_t start = chiavi.buffer().size();
+    lists::ListLine l(chiavi.buffer());
+    sortKey(r, l);
+    const std::string_view key = l.bytes();
+    const QByteArrayView cells[] = {
+        QByteArrayView(digits, std::end(number) - digits), b(r.DataRit), b(r.OraRit), b(r.SedeRit), b(r.Veicolo),
+        b(r.Marca), b(r.Modello), b(r.Colore), b(r.Alimentazione), b(r.Targa), b(r.Posti),
+        b(r.Cliente), b(r.CodFisc), b(r.Recapito), b(r.TelCel), b(r.Email), b(r.DataRic), b(r.OraRic),
+        b(r.SedeRic), QByteArrayView(key.data(), qsizetype(key.size())),
+    };
+    righe.appendRowBytes(cells);
+    chiavi.endLine(start, numero);
+}
+
+} // namespace
+
+bool riepilogo(const QString &path, Periodo periodo, const QString &anno, const QString &mese,
+               const QString &giorno, excel::GridRows &grid, qint64 *prenotazioni)
+{
+    const NelPeriodo elencata(periodo, anno, mese, giorno);
+    grid.resize(0);
+    if (prenotazioni)
+        *prenotazioni = 0;
+    RecordFile file(path, int(sizeof(PrenotazioneRecord))); // read by the first part
+    qint64 n = 0;
+    if (!file.open() || (n = file.count()) < 0)
+        return false;
+    // The file in stretches, in parallel for a big year: each stretch is
+    // read whole and its listed bookings picked; once the counts before each
+    // stretch are known, each writes its listed bookings' rows into a grid
+    // of its own, in file order, and their keys numbered by their counts.
+    // The grids are then put one after the other and the rows in the order
+    // of the keys, sorted as every list is (equal keys in file order).
+    const int parts = lists::partsFor(n);
+    std::vector<ParteRiepilogo> parte(static_cast<std::size_t>(parts));
+    lists::runParts(parts, [&](int p) {
+        ParteRiepilogo &s = parte[std::size_t(p)];
+        s.primo = 1 + n * p / parts;
+        s.quanti = n * (p + 1) / parts - s.primo + 1;
+        if (s.quanti <= 0)
+            return;
+        RecordFile own(path, int(sizeof(PrenotazioneRecord)));
+        RecordFile &f = p == 0 ? file : own;
+        s.records.reset(static_cast<PrenotazioneRecord *>(
+            ::operator new(std::size_t(s.quanti) * sizeof(PrenotazioneRecord))));
+        if (!f.open() || !f.readRange(s.primo, s.quanti, s.records.get())) {
+            s.letta = false;
+            return;
         }
-        char *digits = std::end(number);
-        for (unsigned n = unsigned(std::max(rows[k].numero, 0));;) {
-            *--digits = char('0' + n % 10);
-            if ((n /= 10) == 0)
-                break;
-        }
-        const QByteArrayView cells[] = {
-            QByteArrayView(digits, std::end(number) - digits), b(r.DataRit), b(r.OraRit), b(r.SedeRit), b(r.Veicolo),
-            b(r.Marca), b(r.Modello), b(r.Colore), b(r.Alimentazione), b(r.Targa), b(r.Posti),
-            b(r.Cliente), b(r.CodFisc), b(r.Recapito), b(r.TelCel), b(r.Email), b(r.DataRic), b(r.OraRic),
-            b(r.SedeRic), QByteArrayView(key, keyLength),
-        };
-        grid.setRowBytes(qsizetype(k), cells);
+        std::vector<std::uint32_t> elencate;
+        for (qint64 i = 0; i < s.quanti; ++i)
+            if (elencata(s.records.get()[i]))
+                elencate.push_back(std::uint32_t(i));
+        s.elencate = std::move(elencate);
+    });
+    for (const ParteRiepilogo &s : parte)
+        if (!s.letta)
+            return false;
+    if (prenotazioni)
+        *prenotazioni = n;
+    lists::runParts(parts, [&](int p) {
+        ParteRiepilogo &s = parte[std::size_t(p)];
+        qint64 numero = 0;
+        for (int q = 0; q < p; ++q)
+            numero += qint64(parte[std::size_t(q)].elencate.size());
+        lists::LineBuffer chiavi;
+        excel::GridRows righe(grid.width());
+        for (const std::uint32_t i : s.elencate)
+            rigaRiepilogo(s.records.get()[i], ++numero, righe, chiavi);
+        s.chiavi = std::move(chiavi);
+        s.righe = std::move(righe);
+        s.records.reset();
+    });
+    std::vector<lists::LineBuffer> chiavi;
+    for (ParteRiepilogo &s : parte) {
+        chiavi.push_back(std::move(s.chiavi));
+        grid.append(std::move(s.righe));
     }
+    const lists::LineBuffer ordine = lists::LineBuffer::join(chiavi, true);
+    std::vector<qsizetype> order(std::size_t(ordine.size()));
+    for (int k = 0; k < ordine.size(); ++k)
+        order[std::size_t(k)] = qsizetype(ordine.record(k) - 1);
+    grid.reorder(order);
+    return true;
 }
 
 std::vector<std::pair<QString, QString>> valoriContratto(const PrenotazioneRecord &r)

@@ -107,26 +107,20 @@ inline QString foglioEsportazione() { return QStringLiteral("Prenotazioni Veicol
 
 // The summaries: the bookings that leave in the year, the month or the day,
 // in order of their sort key (a-z folded, as every sorted list; equal keys
-// keep file order). Each row carries the booking's count among the listed
-// ones in file order and its place in `records`.
+// keep file order).
 enum class Periodo { Anno, Mese, Giorno };
-struct RigaRiepilogo
-{
-    int numero = 0;
-    std::size_t indice = 0;
-};
-// anno: the year as the editor shows it; mese: "gennaio".."dicembre"; giorno:
-// "01".."31" (unused where the period does not need them).
-std::vector<RigaRiepilogo> riepilogo(const std::vector<PrenotazioneRecord> &records, Periodo periodo,
-                                     const QString &anno, const QString &mese = QString(),
-                                     const QString &giorno = QString());
 // A summary row's 19 values: the 18 exported and the sort key.
 QStringList valoriRiepilogo(const PrenotazioneRecord &r);
-// The summary's rows in the grid (sized to rows.size()), written from the
-// records' bytes: column 0 the row's number, then the 19 values, each cell
-// the same text as valoriRiepilogo gives.
-void righeRiepilogo(const std::vector<PrenotazioneRecord> &records, const std::vector<RigaRiepilogo> &rows,
-                    excel::GridRows &grid);
+// The summary of the period read from the year's file (created empty when
+// missing) into `grid`, emptied first: a row per listed booking, column 0
+// its count among the listed ones in file order, then its 19 values (each
+// cell the text valoriRiepilogo gives), written from the records' bytes.
+// anno: the year as the editor shows it; mese: "gennaio".."dicembre";
+// giorno: "01".."31" (unused where the period does not need them).
+// `prenotazioni` receives the number of bookings read. False, the grid
+// empty, when the file cannot be opened or read.
+bool riepilogo(const QString &path, Periodo periodo, const QString &anno, const QString &mese,
+               const QString &giorno, excel::GridRows &grid, qint64 *prenotazioni = nullptr);
 // "gennaio".."dicembre" for index 0..11 of the summaries' month list.
 QString meseRiepilogo(int index);
 

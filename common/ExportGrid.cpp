@@ -129,6 +129,62 @@ void GridRows::setRowBytes(qsizetype r, std::span<const QByteArrayView> values)
     block.resize(out - block.constData());
 }
 
+qsizetype GridRows::appendRowBytes(std::span<const QByteArrayView> cells)
+{
+    m_rows.emplace_back();
+    const qsizetype r = rowCount() - 1;
+    setRowBytes(r, cells);
+    return r;
+}
+
+void GridRows::reorder(std::span<const qsizetype> order)
+{
+    const qsizetype n = rowCount();
+    if (qsizetype(order.size()) != n)
+        return;
+    std::vector<char> seen(static_cast<std::size_t>(n), 0);
+    for (const qsizetype from : order) {
+        if (from < 0 || from >= n || seen[std::size_t(from)])
+            return;
+        seen[std::size_t(from)] = 1;
+    }
+    std::vector<Place> rows(static_cast<std::size_t>(n));
+    for (qsizetype k = 0; k < n; ++k)
+        rows[std::size_t(k)] = m_rows[std::size_t(order[std::size_t(k)])];
+    m_rows = std::move(rows);
+    if (m_apart.isEmpty())
+        return;
+    std::vector<qsizetype> place(static_cast<std::size_t>(n));
+    for (qsizetype k = 0; k < n; ++k)
+        place[std::size_t(order[std::size_t(k)])] = k;
+    QHash<quint64, QString> apart;
+    for (auto it = m_apart.cbegin(); it != m_apart.cend(); ++it) {
+        const qsizetype r = qsizetype(it.key() / quint64(m_width));
+        const int c = int(it.key() % quint64(m_width));
+        apart.insert(key(place[std::size_t(r)], c), it.value());
+    }
+    m_apart = std::move(apart);
+}
+
+void GridRows::append(GridRows &&more)
+{
+    if (more.m_width != m_width || &more == this)
+        return;
+    const qsizetype rows = rowCount();
+    const auto blocks = quint32(m_blocks.size());
+    m_rows.reserve(m_rows.size() + more.m_rows.size());
+    for (Place p : more.m_rows) {
+        if (p.block != kNone)
+            p.block += blocks;
+        m_rows.push_back(p);
+    }
+    for (QByteArray &b : more.m_blocks)
+        m_blocks.push_back(std::move(b));
+    for (auto it = more.m_apart.cbegin(); it != more.m_apart.cend(); ++it)
+        m_apart.insert(it.key() + quint64(rows) * quint64(m_width), it.value());
+    more = GridRows(m_width);
+}
+
 void GridRows::setCell(qsizetype r, int c, const QString &value)
 {
     if (inRange(r, c))

@@ -8,6 +8,9 @@
 //   rows.resize(n);                  // n empty rows
 //   rows.setRow(0, {"1", "Rossi", ...});
 //   rows.setRowBytes(1, cells);      // the same from the records' bytes
+//   rows.appendRowBytes(cells);      // as a new last row
+//   rows.reorder(order);             // row k := row order[k]
+//   rows.append(std::move(other));   // other's rows after these
 //   rows.setCell(0, 5, "Roma RM");   // typed in the grid
 //   rows.cell(0, 1);                 // "Rossi"
 //
@@ -43,6 +46,14 @@ public:
     // stored as they are (a list builds them from the records' stored bytes,
     // no text made on the way).
     void setRowBytes(qsizetype r, std::span<const QByteArrayView> cells);
+    // The same as a new last row; gives its number.
+    qsizetype appendRowBytes(std::span<const QByteArrayView> cells);
+    // Puts the rows in a new order: row k becomes what row order[k] was
+    // (order holds every row once; any other order leaves the grid as it is).
+    void reorder(std::span<const qsizetype> order);
+    // The rows of `more` (as wide) after these, their bytes moved, not
+    // copied; `more` is left empty. A grid of another width changes nothing.
+    void append(GridRows &&more);
     // One cell typed in the grid.
     void setCell(qsizetype r, int c, const QString &value);
     QString cell(qsizetype r, int c) const;

@@ -130,17 +130,17 @@ bool RiepilogoPrenotazioni::elenca(excel::GridModel &grid, bool &empty)
     const QString path = fileAnno();
     if (path.isEmpty())
         return false;
-    std::vector<PrenotazioneRecord> records;
-    if (!readAllRecords(path, records))
+    const QString mese = cboSelezione ? meseRiepilogo(cboSelezione->currentIndex()) : QString();
+    const QString giorno = cboGiorno ? dayList().value(cboGiorno->currentIndex()) : QString();
+    excel::GridRows rows(grid.columnCount());
+    qint64 prenotazioni = 0;
+    if (!riepilogo(path, m_periodo, annoEditor(), mese, giorno, rows, &prenotazioni))
         return false;
-    if (records.empty()) {
+    if (prenotazioni == 0) { // an empty year: the grid stays as it is
         empty = true;
         return true;
     }
-    const QString mese = cboSelezione ? meseRiepilogo(cboSelezione->currentIndex()) : QString();
-    const QString giorno = cboGiorno ? dayList().value(cboGiorno->currentIndex()) : QString();
-    const std::vector<RigaRiepilogo> rows = riepilogo(records, m_periodo, annoEditor(), mese, giorno);
-    grid.setRows(int(rows.size()), [&](excel::GridRows &cells) { righeRiepilogo(records, rows, cells); });
+    grid.setRows(std::move(rows));
     return true;
 }
 

@@ -96,12 +96,12 @@ void GridModel::setRecordRow(int r, const QStringList &values)
     emit dataChanged(index(r, 0), index(r, int(m_columns.size())));
 }
 
-void GridModel::setRows(int n, const std::function<void(GridRows &)> &write)
+void GridModel::setRows(GridRows &&rows)
 {
+    if (rows.width() != m_cells.width())
+        return;
     beginResetModel();
-    m_cells.resize(n);
-    if (write)
-        write(m_cells);
+    m_cells = std::move(rows);
     endResetModel();
 }
 

@@ -71,10 +71,11 @@ public:
     void setRowCount(int n);
     // Row r: column 0 := r + 1, columns 1..n := values.
     void setRecordRow(int r, const QStringList &values);
-    // n rows, each written by `write` straight into the grid's cells (column
-    // 0 the row's number, then the values), with one reset of the view: the
-    // fill of a big grid from the records' bytes (GridRows::setRowBytes).
-    void setRows(int n, const std::function<void(GridRows &)> &write);
+    // The rows made apart (as wide as columnCount(): column 0 the row's
+    // number, then the values), put in with one reset of the view: the fill
+    // of a big grid written from the records' bytes (GridRows::setRowBytes).
+    // Rows of another width change nothing.
+    void setRows(GridRows &&rows);
     QString cell(int row, int column) const;
     // The exported values: columns 1..n of every row, empty rows included,
     // handed to the writer one at a time.

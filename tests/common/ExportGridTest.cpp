@@ -119,3 +119,33 @@ TEST(ExportGridTest, TypedCellsRowsAndRanges)
     EXPECT_EQ(grid.cell(0, 1), "");
     EXPECT_EQ(grid.cell(1, 0), "");
 }
+
+// Rows appended from bytes and then put in another order carry their cells,
+// those kept apart included (a typed cell, a value too long for a row); an
+// order that is not every row once changes nothing.
+TEST(ExportGridTest, AppendedRowsReorderWithTheirCells)
+{
+    excel::GridRows grid(3);
+    const QByteArray longValue(70000, 'z');
+    const std::vector<std::vector<QByteArrayView>> rows = {
+        {"1", "a", "b"}, {"2", longValue, "c"}, {"3", "d"}, {"4", "e", "\x80"}};
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        EXPECT_EQ(grid.appendRowBytes(rows[r]), qsizetype(r));
+    grid.setCell(3, 1, QStringLiteral("scritto"));
+
+    const std::vector<qsizetype> order = {3, 1, 0, 2};
+    grid.reorder(order);
+    const std::vector<QStringList> expected = {
+        {"4", "scritto", "€"}, {"2", QString(longValue), "c"}, {"1", "a", "b"}, {"3", "d", ""}};
+    const auto check = [&] {
+        ASSERT_EQ(grid.rowCount(), 4);
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 3; ++c)
+                EXPECT_EQ(grid.cell(r, c), expected[std::size_t(r)][c]) << r << " " << c;
+    };
+    check();
+    for (const std::vector<qsizetype> &bad : std::vector<std::vector<qsizetype>>{{0, 1, 2}, {0, 1, 1, 2}, {0, 1, 2, 4}}) {
+        grid.reorder(bad);
+        check();
+    }
+}

@@ -10,6 +10,7 @@
 #include "support/TestSupport.h"
 #include "tariffs/ListinoTariffe.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -213,6 +214,14 @@ private:
 class ListBytesTest : public testsupport::RotalisTest
 {
 protected:
+    template <typename Rec>
+    static void writeRecords(const QString &path, const std::vector<Rec> &records)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(reinterpret_cast<const char *>(records.data()), qint64(records.size() * sizeof(Rec)));
+    }
+
     // Writes the records, builds the list as bytes and checks it against the
     // text lines sorted as before (equal lines in file order).
     template <typename Rec>
@@ -220,11 +229,7 @@ protected:
                  bool sorted = true)
     {
         const QString path = file("Prova.dat");
-        {
-            QFile f(path);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(reinterpret_cast<const char *>(records.data()), qint64(records.size() * sizeof(Rec)));
-        }
+        writeRecords(path, records);
         std::vector<int> order(static_cast<std::size_t>(records.size()));
         for (std::size_t i = 0; i < order.size(); ++i)
             order[i] = int(i);
@@ -246,6 +251,25 @@ protected:
             longest = std::max(longest, int(expected[k].size()));
         }
         EXPECT_EQ(lines.longest(), longest);
+    }
+
+    // The summary's expected rows as texts: the bookings that pass, stably
+    // sorted on their keys compared with text::compareAZ; each the booking's
+    // count among the listed ones in file order and its place in `records`.
+    static std::vector<std::pair<int, std::size_t>> summaryAsTexts(
+        const std::vector<PrenotazioneRecord> &records, const std::function<bool(const PrenotazioneRecord &)> &passes)
+    {
+        std::vector<std::pair<int, std::size_t>> rows;
+        for (std::size_t i = 0; i < records.size(); ++i)
+            if (passes(records[i]))
+                rows.emplace_back(int(rows.size()) + 1, i);
+        const auto key = [&](std::size_t i) {
+            const PrenotazioneRecord &r = records[i];
+            return text::trim(Estrai(r.DataRit.get(), 4, 2)) + r.GiornoRit.get() + r.OreRit.get() + r.MinutiRit.get();
+        };
+        std::stable_sort(rows.begin(), rows.end(),
+                         [&](const auto &x, const auto &y) { return text::compareAZ(key(x.second), key(y.second)) < 0; });
+        return rows;
     }
 
     template <typename Rec>
@@ -331,7 +355,7 @@ TEST_F(ListBytesTest, BookingSummariesListAndOrderAsTheTextSummaries)
         if (pick.bounded(10) == 0)
             field.length = 255;
     };
-    std::vector<PrenotazioneRecord> records(3000);
+    std::vector<PrenotazioneRecord> records(9000); // read in parts
     for (PrenotazioneRecord &r : records) {
         oneOf(r.AnnoRit, {"2026", "2025", "2O26"});
         oneOf(r.MeseRit, {"Marzo", "marzo", "MARZO", "Marzò", "Aprile"});
@@ -340,9 +364,8 @@ TEST_F(ListBytesTest, BookingSummariesListAndOrderAsTheTextSummaries)
         oneOf(r.OreRit, {"09", "9", "23", "Z"});
         oneOf(r.MinutiRit, {"30", "00", "z", "^"});
     }
-    const auto oldKey = [](const PrenotazioneRecord &r) {
-        return text::trim(Estrai(r.DataRit.get(), 4, 2)) + r.GiornoRit.get() + r.OreRit.get() + r.MinutiRit.get();
-    };
+    const QString path = file("2026.car");
+    writeRecords(path, records);
     struct Case
     {
         Periodo periodo;
@@ -356,40 +379,35 @@ TEST_F(ListBytesTest, BookingSummariesListAndOrderAsTheTextSummaries)
         const QString anno = QString::fromUtf8(c.anno), mese = QString::fromUtf8(c.mese),
                       giorno = QString::fromUtf8(c.giorno);
         SCOPED_TRACE((anno + " " + mese + " " + giorno).toStdString());
-        std::vector<std::pair<QString, std::size_t>> expected; // key, index
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            const PrenotazioneRecord &r = records[i];
+        const auto expected = summaryAsTexts(records, [&](const PrenotazioneRecord &r) {
             const bool year = c.periodo == Periodo::Anno ? text::lowerAZ(r.AnnoRit.get()) == anno : r.AnnoRit.get() == anno;
             const bool month = c.periodo == Periodo::Anno || text::lowerAZ(r.MeseRit.get()) == mese;
             const bool day = c.periodo != Periodo::Giorno || text::lowerAZ(r.GiornoRit.get()) == giorno;
-            if (year && month && day)
-                expected.emplace_back(oldKey(r), i);
-        }
-        std::vector<std::size_t> order(expected.size());
-        for (std::size_t k = 0; k < order.size(); ++k)
-            order[k] = k;
-        std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
-            return text::compareAZ(expected[x].first, expected[y].first) < 0;
+            return year && month && day;
         });
-        const auto rows = prenotazioni::riepilogo(records, c.periodo, anno, mese, giorno);
-        ASSERT_EQ(rows.size(), expected.size());
-        for (std::size_t k = 0; k < rows.size(); ++k) {
-            const auto &[key, index] = expected[order[k]];
-            ASSERT_EQ(rows[k].indice, index) << k;
-            ASSERT_EQ(rows[k].numero, int(order[k]) + 1) << k; // the count in file order
-            ASSERT_EQ(prenotazioni::valoriRiepilogo(records[index]).last(), key) << k;
+        excel::GridRows grid(20);
+        qint64 read = -1;
+        ASSERT_TRUE(prenotazioni::riepilogo(path, c.periodo, anno, mese, giorno, grid, &read));
+        EXPECT_EQ(read, qint64(records.size()));
+        ASSERT_EQ(grid.rowCount(), qsizetype(expected.size()));
+        for (std::size_t k = 0; k < expected.size(); ++k) {
+            const auto &[numero, index] = expected[k];
+            ASSERT_EQ(grid.cell(qsizetype(k), 0), QString::number(numero)) << k; // the count in file order
+            ASSERT_EQ(grid.cell(qsizetype(k), 19), prenotazioni::valoriRiepilogo(records[index]).last()) << k;
         }
     }
 }
 
-// The summary's grid written from the records' bytes holds, cell for cell,
+// The summary's grid, written from the records' bytes, holds cell for cell
 // what the texts of the rows give: awkward values (accents, "€", bytes
 // 0x80-0x9F, blanks and control codes at the ends, lengths beyond the field).
+// A missing year is created empty and lists nothing; a year that cannot be
+// read leaves the grid empty.
 TEST_F(ListBytesTest, SummaryGridFromBytesEqualsTheGridFromTexts)
 {
     using prenotazioni::Periodo;
     Awkward a(7);
-    std::vector<PrenotazioneRecord> records(2000);
+    std::vector<PrenotazioneRecord> records(6000); // read in parts
     for (std::size_t i = 0; i < records.size(); ++i) {
         PrenotazioneRecord &r = records[i];
         a(r.DataRit), a(r.OraRit), a(r.SedeRit), a(r.Veicolo), a(r.Marca), a(r.Modello), a(r.Colore);
@@ -398,22 +416,38 @@ TEST_F(ListBytesTest, SummaryGridFromBytesEqualsTheGridFromTexts)
         if (i % 5 != 0)
             r.AnnoRit.set("2026");
     }
-    const auto rows = prenotazioni::riepilogo(records, Periodo::Anno, "2026");
-    ASSERT_GT(rows.size(), 1000u);
+    const QString path = file("2026.car");
+    writeRecords(path, records);
+    const auto expected =
+        summaryAsTexts(records, [](const PrenotazioneRecord &r) { return text::lowerAZ(r.AnnoRit.get()) == "2026"; });
+    ASSERT_GT(expected.size(), 3000u);
     const int width = 20;
     excel::GridRows texts(width), bytes(width);
-    texts.resize(qsizetype(rows.size()));
-    bytes.resize(qsizetype(rows.size()));
-    for (std::size_t k = 0; k < rows.size(); ++k)
-        texts.setRow(qsizetype(k), QStringList{QString::number(rows[k].numero)}
-                                       + prenotazioni::valoriRiepilogo(records[rows[k].indice]));
-    prenotazioni::righeRiepilogo(records, rows, bytes);
+    texts.resize(qsizetype(expected.size()));
+    for (std::size_t k = 0; k < expected.size(); ++k)
+        texts.setRow(qsizetype(k), QStringList{QString::number(expected[k].first)}
+                                       + prenotazioni::valoriRiepilogo(records[expected[k].second]));
+    bytes.resize(3);
+    ASSERT_TRUE(prenotazioni::riepilogo(path, Periodo::Anno, "2026", QString(), QString(), bytes));
+    ASSERT_EQ(bytes.rowCount(), texts.rowCount());
     QByteArray s1, s2;
     for (qsizetype r = 0; r < texts.rowCount(); ++r)
         for (int c = 0; c < width; ++c) {
             ASSERT_EQ(bytes.cell(r, c), texts.cell(r, c)) << r << " " << c;
             ASSERT_EQ(bytes.cellBytes(r, c, s1), texts.cellBytes(r, c, s2)) << r << " " << c;
         }
+
+    const QString missing = file("2031.car");
+    qint64 read = -1;
+    EXPECT_TRUE(prenotazioni::riepilogo(missing, Periodo::Anno, "2031", QString(), QString(), bytes, &read));
+    EXPECT_TRUE(QFile::exists(missing));
+    EXPECT_EQ(read, 0);
+    EXPECT_EQ(bytes.rowCount(), 0);
+
+    ASSERT_TRUE(QDir().mkpath(file("2032.car")));
+    bytes.resize(2);
+    EXPECT_FALSE(prenotazioni::riepilogo(file("2032.car"), Periodo::Anno, "2032", QString(), QString(), bytes));
+    EXPECT_EQ(bytes.rowCount(), 0);
 }
 
 TEST_F(ListBytesTest, FilterSearchListsWhatTheTextSearchListed)
