@@ -279,10 +279,28 @@ void radixByKey(E *first, E *last, E *spare, int byte)
         }
         const int word = byte / 8, shift = 56 - 8 * (byte % 8);
         const auto digit = [word, shift](const E &e) { return unsigned(e.key[word] >> shift) & 0xFFu; };
-        std::size_t count[256] = {};
-        for (const E *e = first; e != last; ++e)
-            ++count[digit(*e)];
-        if (count[digit(*first)] == n) {
+        // Counted in two tables, lines alternating: neighbours often share
+        // a digit, and two counts of one table in a row wait for each other.
+        std::uint32_t count[256], other[256] = {};
+        std::memset(count, 0, sizeof count);
+        unsigned lo = 255, hi = 0; // the digits in use: most keys use a few (digits, letters)
+        const E *e = first;
+        for (; e + 1 < last; e += 2) {
+            const unsigned d = digit(e[0]), d2 = digit(e[1]);
+            ++count[d];
+            ++other[d2];
+            lo = std::min({lo, d, d2});
+            hi = std::max({hi, d, d2});
+        }
+        if (e != last) {
+            const unsigned d = digit(*e);
+            ++count[d];
+            lo = std::min(lo, d);
+            hi = std::max(hi, d);
+        }
+        for (unsigned d = lo; d <= hi; ++d)
+            count[d] += other[d];
+        if (lo == hi) {
             // Alike in this byte: on to the first byte where any two differ.
             std::uint64_t differ[2] = {0, 0};
             for (const E *e = first + 1; e != last; ++e) {
@@ -296,14 +314,14 @@ void radixByKey(E *first, E *last, E *spare, int byte)
         }
         std::size_t at[256];
         std::size_t sum = 0;
-        for (int d = 0; d < 256; ++d) {
+        for (unsigned d = lo; d <= hi; ++d) {
             at[d] = sum;
             sum += count[d];
         }
         for (const E *e = first; e != last; ++e)
             spare[at[digit(*e)]++] = *e;
         std::copy(spare, spare + n, first);
-        for (int d = 0; d < 256; ++d)
+        for (unsigned d = lo; d <= hi; ++d)
             if (count[d] > 1)
                 radixByKey(first + (at[d] - count[d]), first + at[d], spare, byte + 1);
         return;
