@@ -3,45 +3,40 @@
 #include "common/RecordFile.h"
 #include "common/Text.h"
 
-#include <algorithm>
-
 namespace planner {
 
-namespace {
-void colonna(QString &s, const QString &value, int width)
+void lineaVeicolo(const AutomezzoRecord &r, lists::ListLine &l)
 {
-    const QString v = value.left(width);
-    s += v;
-    s += QString(width - v.size(), u' ');
+    // An empty make still leaves the blank before the model (pair).
+    l.col(r.Tipo, 20)
+        .label("  ")
+        .pair(r.Marca, r.Modello, 30)
+        .label("  Targa: ")
+        .col(r.Targa, 14)
+        .label("  Posti: ")
+        .col(r.Posti, 12)
+        .label("  Alim. ")
+        .rest(r.Alimentazione);
 }
-} // namespace
 
 QString lineaVeicolo(const AutomezzoRecord &r)
 {
-    QString s;
-    s.reserve(128);
-    colonna(s, r.Tipo.get(), 20);
-    s += QLatin1String("  ");
-    // An empty make still leaves the blank before the model.
-    colonna(s, r.Marca.get() + u' ' + r.Modello.get(), 30);
-    s += QLatin1String("  Targa: ");
-    colonna(s, r.Targa.get(), 14);
-    s += QLatin1String("  Posti: ");
-    colonna(s, r.Posti.get(), 12);
-    s += QLatin1String("  Alim. ");
-    s += r.Alimentazione.get();
-    return s;
+    return lists::lineText([&r](lists::ListLine &l) { lineaVeicolo(r, l); });
 }
 
 bool elencoVeicoli(std::vector<VoceVeicolo> &voci)
 {
     voci.clear();
-    const bool ok = scanRecords<AutomezzoRecord>(autoparco::archivePath(), [&](const AutomezzoRecord &r, qint64 k) {
-        if (!r.Targa.get().isEmpty())
-            voci.push_back({lineaVeicolo(r), k});
-    });
-    std::stable_sort(voci.begin(), voci.end(),
-                     [](const VoceVeicolo &a, const VoceVeicolo &b) { return text::lessAZ(a.linea, b.linea); });
+    const lists::LineOf<AutomezzoRecord> line = [](const AutomezzoRecord &r, lists::ListLine &l) {
+        lineaVeicolo(r, l);
+    };
+    lists::LineBuffer lines;
+    const bool ok = lists::buildLines<AutomezzoRecord>(
+        autoparco::archivePath(), [](const AutomezzoRecord &r) { return !lists::ListLine::stored(r.Targa).empty(); },
+        line, true, lines);
+    voci.reserve(std::size_t(lines.size()));
+    for (int i = 0; i < lines.size(); ++i)
+        voci.push_back({lines.text(i), lines.record(i)});
     return ok;
 }
 

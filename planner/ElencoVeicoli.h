@@ -1,6 +1,7 @@
 #pragma once
 // The vehicle list of the planner chooser: one line per vehicle of the fleet
 // archive with a plate, sorted, each line remembering its record.
+#include "common/ListLines.h"
 #include "fleet/AutomezzoRecord.h"
 
 #include <QString>
@@ -13,6 +14,8 @@ namespace planner {
 // Posti(12) "  Alim. " Alimentazione (whole). Every field trimmed; a column
 // is filled with blanks and cut to its width.
 QString lineaVeicolo(const AutomezzoRecord &r);
+// The same written into a list's bytes.
+void lineaVeicolo(const AutomezzoRecord &r, lists::ListLine &l);
 
 struct VoceVeicolo
 {

@@ -7,6 +7,7 @@
 #include "common/ListLines.h"
 #include "customers/Clienti.h"
 #include "fleet/ListeAutomezzi.h"
+#include "planner/ElencoVeicoli.h"
 #include "support/TestSupport.h"
 #include "tariffs/ListinoTariffe.h"
 
@@ -85,6 +86,22 @@ QString oldVeicolo(const AutomezzoRecord &r)
         .fill(r.Anno.get(), 10)
         .label("  Km: ")
         .label(r.Chilometri.get())
+        .m_s;
+}
+
+// The planner chooser's vehicle line.
+QString oldPianificatore(const AutomezzoRecord &r)
+{
+    return TextLine()
+        .fill(r.Tipo.get(), 20)
+        .label("  ")
+        .fill(r.Marca.get() + u' ' + r.Modello.get(), 30)
+        .label("  Targa: ")
+        .fill(r.Targa.get(), 14)
+        .label("  Posti: ")
+        .fill(r.Posti.get(), 12)
+        .label("  Alim. ")
+        .label(r.Alimentazione.get())
         .m_s;
 }
 
@@ -305,7 +322,7 @@ TEST_F(ListBytesTest, EveryListGivesTheOldLinesInTheOldOrder)
 
         const auto veicoli = awkward<AutomezzoRecord>(n, 2, [](AutomezzoRecord &r, Awkward &a) {
             a(r.Tipo), a(r.Marca), a(r.Modello), a(r.Targa), a(r.Proprietario), a(r.Anno), a(r.Chilometri),
-                a(r.ScadBollo);
+                a(r.ScadBollo), a(r.Posti), a(r.Alimentazione);
         });
         compare<AutomezzoRecord>(veicoli, [](const AutomezzoRecord &r, ListLine &l) { autoparco::lineaVeicolo(r, l); },
                                  oldVeicolo);
@@ -314,6 +331,8 @@ TEST_F(ListBytesTest, EveryListGivesTheOldLinesInTheOldOrder)
                                      autoparco::lineaScadenza(r, autoparco::Scadenza::Bollo, l);
                                  },
                                  oldScadenza);
+        compare<AutomezzoRecord>(veicoli, [](const AutomezzoRecord &r, ListLine &l) { planner::lineaVeicolo(r, l); },
+                                 oldPianificatore);
 
         const auto tariffe = awkward<TariffaRecord>(n, 3, [](TariffaRecord &r, Awkward &a) {
             a(r.DescList), a(r.Tariffa), a(r.Veicolo), a(r.Classe), a(r.Posti), a(r.PrezzoList), a(r.Codice),
