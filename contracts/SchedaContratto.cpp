@@ -85,9 +85,7 @@ bool scriviPredefiniti(const QStringList &valori)
     bool ok = true;
     int i = 0;
     for (const auto &[chiave, campo] : predefiniti()) {
-        QString v = text::trim(valori.value(i++));
-        v.replace(u'\r', u' ').replace(u'\n', u' ');
-        ok = ini.writeString(sezionePredefiniti(), chiave, v) && ok;
+        ok = ini.writeString(sezionePredefiniti(), chiave, text::trim(valori.value(i++))) && ok;
     }
     return ok;
 }

@@ -40,12 +40,10 @@ std::array<QString, kPredefiniti> leggiPredefiniti()
 bool scriviPredefiniti(const std::array<QString, kPredefiniti> &valori)
 {
     platform::IniFile ini(fileImpostazioni());
-    for (int i = 0; i < kPredefiniti; ++i) {
-        QString v = valori[std::size_t(i)];
-        v.replace(u'\r', u' ').replace(u'\n', u' ');
-        if (!ini.writeString(sezioneImpostazioni(), QLatin1String(predefiniti()[std::size_t(i)].chiave), text::trim(v)))
+    for (int i = 0; i < kPredefiniti; ++i)
+        if (!ini.writeString(sezioneImpostazioni(), QLatin1String(predefiniti()[std::size_t(i)].chiave),
+                             text::trim(valori[std::size_t(i)])))
             return false;
-    }
     return true;
 }
 

@@ -138,7 +138,12 @@ bool IniFile::writeString(const QString &section, const QString &key, const QStr
     QStringList lines;
     if (!loadLines(lines))
         return false;
-    const QString entry = key + u'=' + value;
+    // A line break in a value would end the line in the file and leave the
+    // rest of the value on a line of its own, lost at the next read: every CR
+    // and LF is written as a blank.
+    QString oneLine = value;
+    oneLine.replace(u'\r', u' ').replace(u'\n', u' ');
+    const QString entry = key + u'=' + oneLine;
     qsizetype sectionStart = -1, insertAt = -1;
     bool done = false;
     for (qsizetype i = 0; i < lines.size() && !done; ++i) {

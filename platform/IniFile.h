@@ -21,7 +21,8 @@ public:
     QString readString(const QString &section, const QString &key, const QString &def = QString(),
                        bool *ok = nullptr) const;
     // Writes [section] key=value, creating the file, the section or the key as
-    // needed. Returns false when the file could not be written.
+    // needed; CR and LF in the value are written as blanks, so the value stays
+    // on its one line. Returns false when the file could not be written.
     bool writeString(const QString &section, const QString &key, const QString &value);
 
     // The keys of a section in file order (used by read-only lists of values).

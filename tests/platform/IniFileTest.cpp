@@ -47,3 +47,25 @@ TEST_F(IniFileTest, FailedWriteLeavesOldFile)
     EXPECT_EQ(ini.readString("S", "K"), "old");
     EXPECT_EQ(testsupport::readFile(file(name)), QByteArray("[S]\r\nK=old\r\n"));
 }
+
+TEST_F(IniFileTest, LineBreaksInAValueAreWrittenAsBlanks)
+{
+    struct Case
+    {
+        QString value, line, readBack;
+    } cases[] = {
+        {"Riga uno\r\nRiga due", "K=Riga uno  Riga due", "Riga uno  Riga due"},
+        {"a\nb\rc", "K=a b c", "a b c"},
+        {"[S]\n=x", "K=[S] =x", "[S] =x"},
+        {"fine\r\n", "K=fine  ", "fine"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        testsupport::writeFile(file("c.ini"), "[S]\r\nK=vecchio\r\nDopo=1\r\n");
+        platform::IniFile ini(file("c.ini"));
+        ASSERT_TRUE(ini.writeString("S", "K", c.value));
+        EXPECT_EQ(testsupport::readFile(file("c.ini")), "[S]\r\n" + c.line.toLatin1() + "\r\nDopo=1\r\n");
+        EXPECT_EQ(ini.readString("S", "K"), c.readBack);
+        EXPECT_EQ(ini.readSectionKeys("S"), (QStringList{"K", "Dopo"}));
+    }
+}

@@ -4,6 +4,7 @@
 #include "platform/IniFile.h"
 #include "quotes/Preventivi.h"
 
+#include <QClipboard>
 #include <QFile>
 #include <QTest>
 
@@ -50,6 +51,24 @@ TEST_F(QuoteEditorTest, IssuerDefaultsComeFromTheSettingsFileAndGoBackOnClose)
     EXPECT_EQ(ini.readString("Ditta Emittente", "Nome"), "Noleggi Rossi srl");
     EXPECT_EQ(ini.readString("Ditta Emittente", "Iban", "missing"), "");
     EXPECT_EQ(ini.readString("Ditta Emittente", "Provincia"), "rmx");
+}
+
+TEST_F(QuoteEditorTest, PastedLineBreakInAFreeFieldStaysOnItsSettingsLine)
+{
+    // Two lines pasted into "Campo libero 1" are stored as one settings line,
+    // so the next opening shows the whole text and the keys after it survive.
+    QLineEdit *box = ctl<QLineEdit>("txtLibero01");
+    QTest::mouseClick(box, Qt::LeftButton);
+    QApplication::clipboard()->setText(QStringLiteral("Tel. 0541 000000\r\nFax 0541 111111"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    setText("txtLibero02", "info");
+    w->close();
+    const QByteArray ini = testsupport::readFile(file("Rotalis.ini"));
+    EXPECT_TRUE(ini.contains("\r\nCampo Libero 1=Tel. 0541 000000  Fax 0541 111111\r\nCampo Libero 2=info\r\n"))
+        << ini.toStdString();
+    w->show();
+    EXPECT_EQ(text("txtLibero01"), "Tel. 0541 000000  Fax 0541 111111");
+    EXPECT_EQ(text("txtLibero02"), "info");
 }
 
 TEST_F(QuoteEditorTest, ClearingEmptiesTheQuoteAndKeepsTheIssuer)
