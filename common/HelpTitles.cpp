@@ -11,7 +11,7 @@ struct Entry
 };
 
 constexpr std::array<Entry, 27> kTitles = {{
-    {"TfrmAvvio", u"Uno sguardo ad Rotalis R.V.D. 5.0"},
+    {"TfrmAvvio", u"Uno sguardo a Rotalis R.V.D. 5.0"},
     {"TfrmClienti", u"App Archivio Clienti"},
     {"TfrmExpClienti", u"Esportazione archivio clienti in Excel"},
     {"TfrmAutoparco", u"App Parco Veicoli"},

@@ -44,7 +44,7 @@ void apertura(Documento &d)
     d.v("txtData") << R"(\cf1\f1\fs16)";
     d << R"(\par \fs24 ________________________________________________)";
     d << kRiga;
-    d << R"(\par \pard\qj\cf0\b0\f0\fs20 Con il presente contratto, la ditta di rotalis \b )";
+    d << R"(\par \pard\qj\cf0\b0\f0\fs20 Con il presente contratto, la ditta di noleggio \b )";
     d.v("txtDitta") << R"(\b0  (denominata di seguito Locatore)\cf1\b\f1)";
     d << kRiga;
     d << R"(\par \pard\qc\cf0\f0 CONCEDE IN NOLEGGIO\cf1\f1\fs24)";

@@ -171,7 +171,7 @@ Esito controllaCampi(const Scheda &s, const std::vector<Richiesto> &richiesti, c
 const std::vector<Richiesto> &richiesti()
 {
     static const std::vector<Richiesto> t = {
-        {"Ditta", "Attenzione: per salvare la scheda è necessario indicare la denominazione della propria Ditta di rotalis."},
+        {"Ditta", "Attenzione: per salvare la scheda è necessario indicare la denominazione della propria Ditta di noleggio."},
         {"NumContratto", "Attenzione: per salvare la scheda è necessario indicare il numero del contratto."},
         {"Data", "Attenzione: per salvare la scheda è necessario indicare la data di stipula del contratto."},
         {"Data", nullptr}, // a date that exists

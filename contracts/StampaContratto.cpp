@@ -400,7 +400,7 @@ report::Report informativaPrivacy()
     dicitura(p, QStringLiteral("titCodFisc"), 129, 50, 25, QStringLiteral("codice fiscale:"));
     valore(p, QStringLiteral("txtCodFisc"), 154, 50, 46);
     dicitura(p, QStringLiteral("titContratto"), 10, 57, 95,
-             QStringLiteral("sottoscrittore del Contratto di rotalis senza conducente n."));
+             QStringLiteral("sottoscrittore del Contratto di noleggio senza conducente n."));
     valore(p, QStringLiteral("txtNumContratto"), 105, 57, 30, true);
     dicitura(p, QStringLiteral("titDataSti"), 137, 57, 30, QStringLiteral("stipulato in data:"));
     valore(p, QStringLiteral("txtDataSti"), 167, 57, 33, true);

@@ -43,7 +43,7 @@ TfrmPrivacy::TfrmPrivacy(QWidget *owner) : QDialog(owner)
     const Campo campi[] = {
         {&txtNumContratto, "txtNumContratto", "Contratto n.", 30, true},
         {&txtData, "txtData", "Data stipula:", 10, true},
-        {&txtDitta, "txtDitta", "Locatore (Ditta rotalis):", 250, false},
+        {&txtDitta, "txtDitta", "Locatore (Ditta noleggio):", 250, false},
         {&txtCliente, "txtCliente", "Cognome e nome Cliente:", 120, false},
         {&txtCodFisc, "txtCodFisc", "Codice fiscale:", 16, false},
         {&txtDataNasc, "txtDataNasc", "Data di nascita:", 30, true},

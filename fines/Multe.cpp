@@ -34,7 +34,7 @@ ControlloSalva controllaSalva(const Valori &v)
         const char *campo;
         const char *messaggio;
     } controlli[] = {
-        {"Ditta", "Attenzione: per salvare la scheda è necessario indicare il nome della ditta di rotalis."},
+        {"Ditta", "Attenzione: per salvare la scheda è necessario indicare il nome della ditta di noleggio."},
         {"NumVerb", "Attenzione: per salvare la scheda è necessario indicare il numero di verbale."},
         {"DataVerb", "Attenzione: per salvare la scheda è necessario indicare il numero la data del verbale."},
         {"EnteVerb", "Attenzione: per salvare la scheda è necessario indicare l'Ente che ha emesso il verbale."},

@@ -40,7 +40,7 @@ TfrmImpContrattiRVD::TfrmImpContrattiRVD(QWidget *owner)
 {
     costruisci(this, QStringLiteral("Importa dati da archivio annuale contratti R.V.D."),
                QStringLiteral("Utilizzare questo ambiente per compilare il documento attingendo i dati "
-                              "da un contratto di rotalis senza conducente."),
+                              "da un contratto di noleggio senza conducente."),
                QStringLiteral("N.B. Ciascun documento può importare i dati da un solo contratto."), true);
 
     archivePath = [this] { return text::trim(lblFile->text()); };

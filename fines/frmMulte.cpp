@@ -46,7 +46,7 @@ enum : int {
 
 // The caption of each box.
 const char *const kEtichette[multe::kCaselle] = {
-    "Ditta rotalis:", "Nome contatto:", "Tel. contatto:", "Verbale n.", "Data verbale:", "Ente emittente:",
+    "Ditta noleggio:", "Nome contatto:", "Tel. contatto:", "Verbale n.", "Data verbale:", "Ente emittente:",
     "Città:", "Agente accertatore:", "Data notifica:", "Importo sanzione:", "Proprietario veicolo:",
     "Cliente responsabile:", "Residente in Via / Piazza e numero civico:", "Comune di residenza:", "Prov.", "CAP:",
     "Codice fiscale:", "Tel.", "Data di nascita:", "Comune di nascita:", "Prov.", "Contratto n.",
@@ -158,7 +158,7 @@ TfrmMulte::TfrmMulte(QWidget *parent)
         {"cmdSalva", "Salva", QStyle::SP_DialogSaveButton, {}, run(&TfrmMulte::cmdSalvaClick)},
         {"cmdTrova", "Trova", QStyle::SP_FileDialogContentsView, {}, run(&TfrmMulte::cmdTrovaClick)},
         {"cmdImporta", "Importa", QStyle::SP_ArrowDown,
-         QStringLiteral("Importa i dati dall'archivio annuale dei contratti di rotalis senza conducente."),
+         QStringLiteral("Importa i dati dall'archivio annuale dei contratti di noleggio senza conducente."),
          run(&TfrmMulte::cmdImportaClick)},
         {"cmdFile", "Allegati", QStyle::SP_DirOpenIcon, {}, run(&TfrmMulte::cmdFileClick)},
         {"cmdStampa", "Stampa", QStyle::SP_FileDialogDetailedView, QStringLiteral("Esporta e stampa il ricorso corrente."),

@@ -36,7 +36,7 @@ contratti::Esito controllaSalvataggio(const contratti::Scheda &s)
     static const std::vector<contratti::Richiesto> richiesti = [] {
         std::vector<contratti::Richiesto> t = contratti::richiesti();
         t[0].messaggio = "Attenzione: per salvare la scheda è necessario indicare la denominazione della propria ditta "
-                         "di rotalis.";
+                         "di noleggio.";
         t.push_back({"DataFine", "Attenzione: per salvare la scheda è necessario indicare la data di fine noleggio."});
         return t;
     }();
@@ -127,7 +127,7 @@ QString testoGuida()
                              "riscontrati i danni."),
         QStringLiteral("Il verbale di riconsegna del veicolo riepiloga automaticamente le informazioni essenziali del "
                        "contratto originale: riferimenti al numero di contratto e data di emissione,")
-            + QStringLiteral(" dati della ditta di rotalis, del cliente e dell'eventuale conducente supplementare, dati "
+            + QStringLiteral(" dati della ditta di noleggio, del cliente e dell'eventuale conducente supplementare, dati "
                              "identificativi del mezzo locato, data, ora e sede di inizio e fine noleggio, con calcolo "
                              "dei giorni totali."),
         QStringLiteral("Se il veicolo rientra in condizioni ottimali, l'operatore dovrà inserire nel campo riservato ai "

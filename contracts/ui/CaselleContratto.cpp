@@ -29,7 +29,7 @@ const QStringList *livelli() { return &listaLivelli(); }
 const QStringList *province() { return &listaProvince(); }
 
 const Casella kTabella[kCaselle] = {
-    {u"Ditta rotalis:"},
+    {u"Ditta noleggio:"},
     {u"Contratto n.", Tipo::Libero, Qt::AlignHCenter},
     {u"Data stipula:", Tipo::Data, Qt::AlignHCenter},
     {u"Luogo stipula:"},

@@ -254,7 +254,7 @@ TEST_F(AppWindows, MenuGuideSiteAboutAndExit)
         return 0;
     });
     frmAvvio->imgGuida->click();
-    EXPECT_EQ(titolo, "Uno sguardo ad Rotalis R.V.D. 5.0");
+    EXPECT_EQ(titolo, "Uno sguardo a Rotalis R.V.D. 5.0");
     EXPECT_TRUE(testo.contains("ROTALIS"));
     EXPECT_FALSE(testo.contains(u'\r'));
     EXPECT_TRUE(testoGuidaAvvio().contains("\r\n\r\n"));

@@ -155,7 +155,7 @@ TEST_F(ContrattiEditorTest, SaveRefusalsKeepTheFileAndMoveTheFocus)
     compila();
     frm->txtDitta->setText(" ");
     frm->cmdSalvaClick();
-    EXPECT_EQ(lastMessage(), "Attenzione: per salvare la scheda è necessario indicare la denominazione della propria Ditta di rotalis.");
+    EXPECT_EQ(lastMessage(), "Attenzione: per salvare la scheda è necessario indicare la denominazione della propria Ditta di noleggio.");
     EXPECT_EQ(QApplication::focusWidget(), frm->txtDitta);
 
     // An amount that the leave rule makes 11 characters long is refused, not cut.

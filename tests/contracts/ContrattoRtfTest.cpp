@@ -107,7 +107,7 @@ TEST(ContrattoRtf, AWordProcessorReadsTheDocumentBack)
     if (testo.isEmpty())
         GTEST_SKIP() << perche.toStdString();
     EXPECT_TRUE(testo.contains(QStringLiteral("CONTRATTO DI NOLEGGIO VEICOLO SENZA CONDUCENTE")));
-    EXPECT_TRUE(testo.contains(QStringLiteral("la ditta di rotalis Rotalis {Noleggi} S.r.l. (denominata")));
+    EXPECT_TRUE(testo.contains(QStringLiteral("la ditta di noleggio Rotalis {Noleggi} S.r.l. (denominata")));
     EXPECT_TRUE(testo.contains(QStringLiteral("nato a FORLÌ (FC)")));
     EXPECT_TRUE(testo.contains(QStringLiteral("in VIA C:\\DATI 1, recapito")));
     EXPECT_TRUE(testo.contains(QStringLiteral("Art. 1 - Limiti e modalità di utilizzo del veicolo.")));

@@ -40,7 +40,7 @@ TEST(SchedaContratto, SaveChecksStopAtTheFirstFailure)
         QString focus;
     } casi[] = {
         {{}, 0, "", ""},
-        {{{"Ditta", "  "}, {"NumContratto", ""}}, 1, "Attenzione: per salvare la scheda è necessario indicare la denominazione della propria Ditta di rotalis.", "txtDitta"},
+        {{{"Ditta", "  "}, {"NumContratto", ""}}, 1, "Attenzione: per salvare la scheda è necessario indicare la denominazione della propria Ditta di noleggio.", "txtDitta"},
         {{{"NumContratto", " "}, {"Luogo", ""}}, 2, "Attenzione: per salvare la scheda è necessario indicare il numero del contratto.", "txtNumContratto"},
         {{{"Data", ""}}, 3, "Attenzione: per salvare la scheda è necessario indicare la data di stipula del contratto.", "txtData"},
         {{{"Data", "31/02/2024"}, {"Cliente", ""}}, 4, "Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è necessario indicare una data valida nel formato gg/mm/anno.", "txtData"},

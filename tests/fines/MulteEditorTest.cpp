@@ -109,7 +109,7 @@ TEST_F(MulteEditorTest, SaveAppendsThenOverwrites)
     mostra();
     w->cmdSalvaClick();
     EXPECT_EQ(lastKind(), MsgKind::Warning);
-    EXPECT_EQ(lastMessage(), "Attenzione: per salvare la scheda è necessario indicare il nome della ditta di rotalis.");
+    EXPECT_EQ(lastMessage(), "Attenzione: per salvare la scheda è necessario indicare il nome della ditta di noleggio.");
     EXPECT_EQ(focusName(), "txtDitta");
     EXPECT_FALSE(QFile::exists(file("Multe.pro")));
 
@@ -406,7 +406,7 @@ TEST_F(MulteEditorTest, HintsOfTheCommands)
 {
     mostra();
     const std::pair<QWidget *, const char *> casi[] = {
-        {w->cmdImporta, "Importa i dati dall'archivio annuale dei contratti di rotalis senza conducente."},
+        {w->cmdImporta, "Importa i dati dall'archivio annuale dei contratti di noleggio senza conducente."},
         {w->cmdStampa, "Esporta e stampa il ricorso corrente."},
         {w->cmdSospeso, "Visualizza l'elenco dei ricorsi in sospeso."},
         {w->cmdEsci, "Esci da questa schermata di lavoro."},

@@ -14,7 +14,7 @@ TEST(MulteLogic, SaveChecksInTheirOrder)
     {
         const char *campo, *controllo, *inizio;
     } ordine[] = {
-        {"Ditta", "txtDitta", "il nome della ditta di rotalis."},
+        {"Ditta", "txtDitta", "il nome della ditta di noleggio."},
         {"NumVerb", "txtNumVerb", "il numero di verbale."},
         {"DataVerb", "txtDataVerb", "il numero la data del verbale."},
         {"EnteVerb", "txtEnteVerb", "l'Ente che ha emesso il verbale."},

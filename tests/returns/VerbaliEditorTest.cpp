@@ -216,7 +216,7 @@ TEST(SchedaVerbale, SaveChecksStopAtTheFirstFailure)
     } casi[] = {
         {{}, 0, "", ""},
         {{{"Ditta", "  "}, {"NumContratto", ""}}, 1,
-         "Attenzione: per salvare la scheda è necessario indicare la denominazione della propria ditta di rotalis.",
+         "Attenzione: per salvare la scheda è necessario indicare la denominazione della propria ditta di noleggio.",
          "txtDitta"},
         {{{"NumContratto", " "}, {"Luogo", ""}}, 2,
          "Attenzione: per salvare la scheda è necessario indicare il numero del contratto.", "txtNumContratto"},
