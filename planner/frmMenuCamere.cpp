@@ -4,6 +4,7 @@
 #include "common/ui/Screens.h"
 #include "common/ArchiveNavigator.h"
 #include "common/Text.h"
+#include "common/ui/FiltroTasti.h"
 #include "common/ui/WindowKit.h"
 #include "planner/PlannerFile.h"
 #include "planner/frmPlanning.h"
@@ -129,6 +130,8 @@ TfrmMenuCamere::TfrmMenuCamere(QWidget *parent) : QWidget(parent)
     txtAnnoFatture = kit::named(new QLineEdit(shpAnno), QStringLiteral("txtAnnoFatture"));
     txtAnnoFatture->setFont(verdana(14, true));
     txtAnnoFatture->setFixedSize(94, 28);
+    // Digits, Backspace, Delete, Left and Right only, as in the quote chooser.
+    tasti::filtroTasti(txtAnnoFatture, kit::isDigit);
     kit::setTypingRule(txtAnnoFatture, kit::digitsOnly(4));
     btnApriFatture = kit::named(new QPushButton(QStringLiteral("Apri"), shpAnno), QStringLiteral("btnApriFatture"));
     btnApriFatture->setFont(verdana(12));

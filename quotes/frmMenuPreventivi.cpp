@@ -10,7 +10,7 @@
 #include "quotes/Preventivi.h"
 #include "quotes/PreventivoRecord.h"
 #include "quotes/frmPreventivi.h"
-#include "quotes/ui/CampiPreventivo.h"
+#include "common/ui/FiltroTasti.h"
 
 #include <QCloseEvent>
 #include <QFrame>

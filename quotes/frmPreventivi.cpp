@@ -1,6 +1,7 @@
 #include "quotes/frmPreventivi.h"
 
 #include "common/Text.h"
+#include "common/ui/FiltroTasti.h"
 #include "common/ui/FocusHighlight.h"
 #include "common/ui/MoneyField.h"
 #include "customers/frmTrovaClienti.h"

@@ -1,19 +1,11 @@
 #pragma once
-// Keyboard rules of the quote windows' edit boxes.
+// Keyboard rules of the quote windows' edit boxes (the digits-only key
+// filter is common/ui/FiltroTasti.h).
 #include <functional>
 
-class QChar;
-class QLineEdit;
 class QWidget;
 
 namespace tasti {
-
-// Key filter: Backspace, Delete, Left and Right pass, and so do the keys the
-// window handles itself (Tab, Enter, lone modifiers); any other key passes
-// only when it types one character that `allowed` accepts. Home, End, Up,
-// Down and the Ctrl shortcuts do nothing. Pasted and input-method text is
-// the typing rule's concern (kit::setTypingRule).
-void filtroTasti(QLineEdit *edit, std::function<bool(QChar)> allowed);
 
 // Runs `action` on every key press that reaches the box, before the box or
 // its filter acts on it (not on Tab, which is the window's).

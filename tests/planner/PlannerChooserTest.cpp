@@ -133,6 +133,43 @@ TEST_F(PlannerScreens, ApriChecksInOrder)
     EXPECT_FALSE(frmMenuCamere->isHidden());
 }
 
+TEST_F(PlannerScreens, YearBoxPassesOnlyDigitsAndTheEditingKeys)
+{
+    // Each case: "202" typed after a click at the end of the box, then one
+    // key (with its modifiers), then "1".
+    struct Case
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers mod;
+        const char *atteso;
+    };
+    const Case cases[] = {
+        {Qt::Key_Home, Qt::NoModifier, "2021"},      {Qt::Key_End, Qt::NoModifier, "2021"},
+        {Qt::Key_Up, Qt::NoModifier, "2021"},        {Qt::Key_Down, Qt::NoModifier, "2021"},
+        {Qt::Key_Home, Qt::ShiftModifier, "2021"},   {Qt::Key_A, Qt::ControlModifier, "2021"}, // select all
+        {Qt::Key_Z, Qt::ControlModifier, "2021"},    {Qt::Key_Left, Qt::NoModifier, "2012"},
+        {Qt::Key_Backspace, Qt::NoModifier, "201"},
+    };
+    apriScelta();
+    QLineEdit *anno = frmMenuCamere->txtAnnoFatture;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.atteso + std::to_string(int(c.key)));
+        anno->clear();
+        QTest::mouseClick(anno, Qt::LeftButton, {}, anno->rect().center());
+        QTest::keyClicks(anno, "202");
+        QTest::keyClick(anno, c.key, c.mod);
+        QTest::keyClicks(anno, "1");
+        EXPECT_EQ(anno->text(), QLatin1String(c.atteso));
+    }
+    // The End, Home case of the new user: "202", End, Home, "1".
+    anno->clear();
+    QTest::keyClicks(anno, "202");
+    QTest::keyClick(anno, Qt::Key_End);
+    QTest::keyClick(anno, Qt::Key_Home);
+    QTest::keyClicks(anno, "1");
+    EXPECT_EQ(anno->text(), "2021");
+}
+
 TEST_F(PlannerScreens, ChooserOpensThePlannerAndClosingSavesAndReturnsToTheMenu)
 {
     flotta({veicolo(" Autovettura ", "Fiat", "Panda", "AB123CD"), veicolo("Furgone", "Iveco", "Daily", "ZZ999ZZ")});
