@@ -152,8 +152,8 @@ Caricamento load(const QString &path, Anno &anno, QString *errore)
     auto fallito = [&](const QString &cosa) {
         if (errore)
             *errore = QStringLiteral("Attenzione: il file \"%1\" %2.\n\r\n\r"
-                                     "Le prenotazioni registrate in esso non sono mostrate e il file non sarà "
-                                     "sovrascritto dal planner vuoto.")
+                                     "Le prenotazioni registrate in esso non sono mostrate. Il planner resta in "
+                                     "sola lettura e il file non sarà sovrascritto.")
                           .arg(nomeFile, cosa);
         return Caricamento::NonLetto;
     };
@@ -172,6 +172,14 @@ Caricamento load(const QString &path, Anno &anno, QString *errore)
         return fallito(QStringLiteral("non può essere letto"));
     daysFromRecord(r, anno);
     return Caricamento::Letto;
+}
+
+QString avvisoSolaLettura(const QString &path)
+{
+    return QStringLiteral("Attenzione: il planner è aperto in sola lettura perché il file \"%1\" non è stato "
+                          "letto per intero.\n\r\n\rNon è possibile registrare né cancellare prenotazioni: il file "
+                          "non viene modificato.")
+        .arg(QFileInfo(path).fileName());
 }
 
 bool save(const QString &path, const Anno &anno)

@@ -98,6 +98,9 @@ enum class Caricamento {
 // Reads the day texts of the first record, opening the file read-only; on
 // anything but Letto every day is free. `errore` says what failed.
 Caricamento load(const QString &path, Anno &anno, QString *errore = nullptr);
+// Why a day can be neither booked nor freed in a planner whose file was not
+// read whole (the planner then stays read-only and never writes that file).
+QString avvisoSolaLettura(const QString &path);
 // Writes the 18850 bytes of the record at byte 0 in one checked write,
 // creating the file when missing and keeping whatever follows the record.
 bool save(const QString &path, const Anno &anno);

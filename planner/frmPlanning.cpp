@@ -253,7 +253,7 @@ TfrmPlanning::TfrmPlanning(QWidget *parent) : QWidget(parent)
 
 void TfrmPlanning::scriviGiorno(int slot, const QString &testo)
 {
-    if (slot < 0 || slot >= planner::kGiorni)
+    if (slot < 0 || slot >= planner::kGiorni || m_nonLetto)
         return;
     m_anno.testi[std::size_t(slot)] = text::trim(testo);
     grid->aggiornaGiorno(slot);
@@ -289,8 +289,9 @@ void TfrmPlanning::formShow()
 
 bool TfrmPlanning::cmdSalvaClick()
 {
-    // A year that could not be read is never replaced by an empty grid.
-    if (m_nonLetto && m_anno.vuoto())
+    // A file that could not be read whole is never written: the bookings it
+    // still holds are kept.
+    if (m_nonLetto)
         return true;
     m_anno.veicolo = txtVeicolo->text();
     m_anno.marca = txtMarca->text();
@@ -310,8 +311,19 @@ void TfrmPlanning::cmdGuidaClick()
     TfrmGuida::mostra(this, QStringLiteral("App Planner Noleggi"), planner::testoGuida());
 }
 
+bool TfrmPlanning::solaLettura()
+{
+    if (!m_nonLetto)
+        return false;
+    platform::avviso(planner::avvisoSolaLettura(frmMenuCamere ? text::trim(frmMenuCamere->lblFile->text()) : QString()),
+                     this);
+    return true;
+}
+
 void TfrmPlanning::occGiornoClick(int slot)
 {
+    if (solaLettura())
+        return;
     const QString anno = text::trim(txtAnno->text());
     if (slot == planner::slotDi(2, 29) && !planner::haFebbraio29(anno)) {
         platform::avviso(planner::avvisoFebbraio29(anno), this);
@@ -327,6 +339,8 @@ void TfrmPlanning::occGiornoClick(int slot)
 
 void TfrmPlanning::cmdIntervalloClick()
 {
+    if (solaLettura())
+        return;
     auto dlg = std::make_unique<TfrmIntervallo>(this);
     dlg->lblAnnoInizio->setText(text::trim(txtAnno->text()));
     dlg->lblAnnoFine->setText(text::trim(txtAnno->text()));

@@ -33,9 +33,10 @@ public:
     QString testoGiorno(int slot) const { return m_anno.testi[std::size_t(slot)]; }
     bool prenotato(int slot) const { return m_anno.prenotato(slot); }
     // Writes a day's text; the day shows booked exactly when it is not blank.
+    // A read-only planner changes nothing.
     void scriviGiorno(int slot, const QString &testo);
-    // True when the opening found a file it could not read whole: the close
-    // then never writes an empty grid over it.
+    // True when the opening found a file it could not read whole: the planner
+    // is then read-only for that file, and the close never writes it.
     bool caricamentoFallito() const { return m_nonLetto; }
 
     // Commands.
@@ -56,6 +57,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // In a read-only planner: says why nothing can be booked and answers true.
+    bool solaLettura();
+
     planner::Anno m_anno;
     bool m_nonLetto = false;
 };

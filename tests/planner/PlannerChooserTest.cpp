@@ -242,7 +242,7 @@ TEST_F(PlannerScreens, FailedSaveKeepsThePlannerOpenAndUnreadFileIsNotOverwritte
     EXPECT_EQ(readFile(planFile("AA111AA", "2025")).mid(184, 8), QByteArray("\x07" "Bianchi"));
 
     // A file that cannot be read whole: said at the opening, never replaced
-    // by the empty grid; booking something writes the year as shown.
+    // by the empty grid.
     ASSERT_TRUE(writeFile(planFile("AA111AA", "2026"), QByteArray(100, 'x')));
     messages.clear();
     apriPlanner("AA111AA", "2026");
@@ -253,10 +253,54 @@ TEST_F(PlannerScreens, FailedSaveKeepsThePlannerOpenAndUnreadFileIsNotOverwritte
     frmPlanning->close();
     EXPECT_TRUE(frmPlanning->isHidden());
     EXPECT_EQ(readFile(planFile("AA111AA", "2026")), QByteArray(100, 'x'));
-    apriPlanner("AA111AA", "2026");
-    frmPlanning->scriviGiorno(365, "Verdi");
+}
+
+TEST_F(PlannerScreens, PlannerOnAFileNotReadWholeIsReadOnly)
+{
+    // A year of 64 bookings whose file was cut to 10 000 bytes: every booking
+    // still lies whole inside it.
+    planner::Anno anno;
+    for (int i = 0; i < 64; ++i)
+        anno.testi[std::size_t(i)] = QStringLiteral("Cliente %1").arg(i + 1);
+    const planner::PlannerRecord r = planner::toRecord(anno);
+    const QByteArray tagliato = QByteArray(reinterpret_cast<const char *>(&r), sizeof r).left(10000);
+    flotta({veicolo("Auto", "Fiat", "Uno", "AA111AA")});
+    const QString path = planFile("AA111AA", "2025");
+    ASSERT_TRUE(writeFile(path, tagliato));
+
+    apriPlanner("AA111AA", "2025");
+    ASSERT_FALSE(frmPlanning->isHidden());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.contains("sola lettura")) << messages[0].text.toStdString();
+    // A click on a day and the interval command say why and open nothing.
+    const QString perche = planner::avvisoSolaLettura(path);
+    messages.clear();
+    dialogsShown.clear();
+    QTest::mouseClick(frmPlanning->grid, Qt::LeftButton, {}, PlannerGrid::cellRect(planner::slotDi(3, 10)).center());
+    giorno("libGen_05")->click();
+    frmPlanning->cmdIntervallo->click();
+    EXPECT_TRUE(dialogsShown.empty());
+    ASSERT_EQ(messages.size(), 3u);
+    for (const auto &m : messages) {
+        EXPECT_EQ(m.kind, platform::MsgKind::Warning);
+        EXPECT_EQ(m.text, perche);
+    }
+    EXPECT_TRUE(perche.startsWith("Attenzione: "));
+    frmPlanning->scriviGiorno(100, "Rossi"); // nothing reaches the grid either
+    EXPECT_FALSE(frmPlanning->prenotato(100));
+    // Closing writes nothing: the 64 bookings stay in the file.
     frmPlanning->close();
-    EXPECT_EQ(readFile(planFile("AA111AA", "2026")).size(), 18850);
+    EXPECT_TRUE(frmPlanning->isHidden());
+    EXPECT_FALSE(frmAvvio->isHidden());
+    EXPECT_EQ(readFile(path), tagliato);
+
+    // The same vehicle in a year read whole books as before.
+    apriPlanner("AA111AA", "2024");
+    EXPECT_FALSE(frmPlanning->caricamentoFallito());
+    frmPlanning->scriviGiorno(100, "Rossi");
+    EXPECT_TRUE(frmPlanning->prenotato(100));
+    frmPlanning->close();
+    EXPECT_EQ(readFile(planFile("AA111AA", "2024")).size(), 18850);
 }
 
 TEST_F(PlannerScreens, PlannerShownWithoutAFileStillCloses)
