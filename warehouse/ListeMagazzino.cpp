@@ -164,16 +164,29 @@ QString totaleInventario(const Inventario &inv)
     const QString corrente = conv::floatToStr(inv.somma);
     if (!inv.letto)
         return corrente;
+    QString s = corrente;
     double v = 0;
-    if (!ImportoValore(corrente, v))
-        return QStringLiteral("€ ") + corrente;
-    QString s = conv::floatToStr(Arrotonda(v, 4));
-    const qsizetype comma = s.indexOf(u',');
-    if (comma < 0)
-        s += QStringLiteral(",00");
-    else if (s.size() - comma == 2)
-        s += u'0';
-    return QStringLiteral("€ ") + s;
+    if (ImportoValore(corrente, v)) {
+        s = conv::floatToStr(Arrotonda(v, 4));
+        const qsizetype comma = s.indexOf(u',');
+        if (comma < 0)
+            s += QStringLiteral(",00");
+        else if (s.size() - comma == 2)
+            s += u'0';
+    }
+    s.prepend(QStringLiteral("€ "));
+    if (inv.saltati > 0)
+        s += QStringLiteral(" (parziale)");
+    return s;
+}
+
+QString avvisoInventarioParziale(int saltati)
+{
+    const QString quanti = saltati == 1 ? QStringLiteral("1 articolo non è stato incluso")
+                                        : QStringLiteral("%1 articoli non sono stati inclusi").arg(saltati);
+    return QStringLiteral("Attenzione: ") + quanti
+           + QStringLiteral(" nell'inventario perché il valore registrato nella scheda non è un numero valido.\n\r\n\r"
+                            "Il valore totale indicato comprende soltanto gli articoli in elenco.");
 }
 
 QString titoloStampaInventario(const QString &totale)

@@ -45,8 +45,12 @@ void aggiungiInventario(Inventario &inv, const ArticoloRecord &r);
 // stay empty.
 Inventario leggiInventario(const QString &path, lists::LineBuffer &righe, bool ordinate = true);
 // The total as shown: rounded to four decimals, at least two, after "€ ".
-// An archive not read whole shows the running total as plain number text.
+// An archive not read whole shows the running total as plain number text;
+// a total that leaves out articles whose value does not convert is followed
+// by " (parziale)".
 QString totaleInventario(const Inventario &inv);
+// The warning that names how many articles the total leaves out.
+QString avvisoInventarioParziale(int saltati);
 QString titoloStampaInventario(const QString &totale);
 
 // "Magazzino.xls": 23 columns of header, width and the field they hold.

@@ -3,6 +3,7 @@
 #include "common/ui/FocusHighlight.h"
 #include "common/ui/WindowKit.h"
 #include "dialogs/ui/DialogKit.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -108,6 +109,8 @@ bool TfrmValoreTotale::gatherLines(const lists::Filters &, lists::LineBuffer &li
 {
     const magazzino::Inventario inv = magazzino::leggiInventario(magazzino::archivePath(), lines, settings().sorted);
     lblTotale->setText(magazzino::totaleInventario(inv));
+    if (inv.letto && inv.saltati > 0)
+        platform::avviso(magazzino::avvisoInventarioParziale(inv.saltati), this);
     return inv.letto;
 }
 

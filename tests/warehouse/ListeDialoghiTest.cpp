@@ -144,11 +144,24 @@ TEST_F(ListeDialoghiTest, InventoryListsStoredValuesAndTheirTotal)
     d.handBackAlways([&](const ArticoloRecord &, qint64 k) { caricati.push_back(k); });
     d.show();
     EXPECT_EQ(codici(d), QStringList({"A", "B", "E"}));
-    EXPECT_EQ(d.lblTotale->text(), "€ 30,35");
+    // The article passed over is told, and the total, shown and printed, is not whole.
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].kind, platform::MsgKind::Warning);
+    EXPECT_EQ(messages[0].text, magazzino::avvisoInventarioParziale(1));
+    EXPECT_EQ(d.lblTotale->text(), "€ 30,35 (parziale)");
     d.btnStampaClick();
-    EXPECT_EQ(printedTitle, "Valore totale articoli in giacenza: € 30,35");
+    EXPECT_EQ(printedTitle, "Valore totale articoli in giacenza: € 30,35 (parziale)");
     doppioClic(&d, 2);
     EXPECT_EQ(caricati, std::vector<qint64>({5}));
+
+    // Every value read: a whole total and no warning.
+    QFile::remove(file("Magazzino.pro"));
+    scrivi({articolo({{cCodice, "B"}, {cValore, "10,10"}}), articolo({{cCodice, "A"}, {cValore, "20,20"}})});
+    messages.clear();
+    TfrmValoreTotale intero;
+    intero.show();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(intero.lblTotale->text(), "€ 30,30");
 
     // An empty archive: no lines, € 0,00, and find says the list is empty.
     QFile::remove(file("Magazzino.pro"));

@@ -79,7 +79,9 @@ TEST(ListeMagazzino, InventoryTotal)
         {{"0,00", "7"}, "€ 7,00", 2},
         {{"10,00", "-2,50"}, "€ 7,50", 2},            // negative values are summed
         {{"-0,00005"}, "€ -0,0001", 1},              // a negative total rounds as its mirror
-        {{"10,00", "1.000,00", "5,00"}, "€ 15,00", 2}, // an unreadable value is passed over, the rest counts
+        // Unreadable values are passed over, the rest counts, and the total says it is not whole.
+        {{"10,00", "1.000,00", "5,00"}, "€ 15,00 (parziale)", 2},
+        {{"1,5", "abc", "", "2,5e"}, "€ 1,50 (parziale)", 1},
     };
     for (const Caso &c : casi) {
         Inventario inv;
@@ -93,6 +95,10 @@ TEST(ListeMagazzino, InventoryTotal)
     interrotto.letto = false;
     EXPECT_EQ(totaleInventario(interrotto), "1,5"); // never shown as a finished total
     EXPECT_EQ(titoloStampaInventario(" € 0,00 "), "Valore totale articoli in giacenza: € 0,00");
+    EXPECT_EQ(avvisoInventarioParziale(1),
+              "Attenzione: 1 articolo non è stato incluso nell'inventario perché il valore registrato nella scheda "
+              "non è un numero valido.\n\r\n\rIl valore totale indicato comprende soltanto gli articoli in elenco.");
+    EXPECT_TRUE(avvisoInventarioParziale(3).startsWith("Attenzione: 3 articoli non sono stati inclusi nell'inventario"));
 }
 
 TEST(ListeMagazzino, ExportRowPutsTheDescriptionBeforeTheAccessories)
