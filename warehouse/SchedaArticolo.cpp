@@ -1,5 +1,6 @@
 #include "warehouse/SchedaArticolo.h"
 
+#include "common/ModuloStampa.h"
 #include "common/Text.h"
 #include "platform/ProgramFolder.h"
 #include "platform/report/SheetReport.h"
@@ -38,10 +39,34 @@ std::vector<std::pair<QString, QString>> righeScheda(const QStringList &valori)
     };
 }
 
+const report::SheetLayout &layoutScheda()
+{
+    // The measures of the article sheet, taken from the corner inside the
+    // margins (modulo::mm turns them into places on the paper).
+    static const report::SheetLayout layout = [] {
+        const double m = modulo::kMargine;
+        report::SheetLayout l;
+        l.logo = modulo::mm(3, 3, 17, 13);
+        l.title = modulo::mm(23, 3, 165, 9);
+        l.line1 = QLineF(m + 23, m + 16, m + 23 + 165, m + 16);
+        l.rowsTop = m + 24;
+        l.rowPitch = 10;
+        l.rowHeight = 6;
+        l.captionLeft = m + 3;
+        l.captionWidth = 52;
+        l.valueLeft = m + 60;
+        l.valueWidth = 128;
+        l.line2 = QLineF(m + 3, m + 265, m + 3 + 185, m + 265);
+        l.footer = modulo::mm(3, 269, 185, 6);
+        return l;
+    }();
+    return layout;
+}
+
 report::Report reportScheda(const QStringList &valori)
 {
     return report::sheetReport(QStringLiteral("Scheda informativa"), QStringLiteral("SCHEDA ARTICOLO"),
-                               righeScheda(valori));
+                               righeScheda(valori), layoutScheda());
 }
 
 QString percorsoPdfScheda()

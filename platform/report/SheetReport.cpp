@@ -8,34 +8,60 @@ namespace report {
 namespace {
 constexpr double kLeft = 10;
 constexpr double kRight = 200;
-constexpr double kRowsTop = 38;
-constexpr double kRowHeight = 8;
-constexpr double kRowGap = 1;
 constexpr double kCaptionWidth = 55;
 constexpr double kValueLeft = kLeft + kCaptionWidth + 2;
 constexpr double kFooterLine = 273;
-constexpr double kFooterTop = 277;
-constexpr double kFooterHeight = 8;
 } // namespace
+
+QRectF SheetLayout::captionRect(int row) const
+{
+    return QRectF(captionLeft, rowsTop + (row - 1) * rowPitch, captionWidth, rowHeight);
+}
+
+QRectF SheetLayout::valueRect(int row) const
+{
+    return QRectF(valueLeft, rowsTop + (row - 1) * rowPitch, valueWidth, rowHeight);
+}
+
+const SheetLayout &sheetLayout()
+{
+    static const SheetLayout layout = [] {
+        SheetLayout l;
+        l.logo = QRectF(kLeft, 10, 30, 20);
+        l.title = QRectF(kLeft + 35, 10, kRight - kLeft - 35, 20);
+        l.line1 = QLineF(kLeft, 34, kRight, 34);
+        l.rowsTop = 38;
+        l.rowPitch = 9;
+        l.rowHeight = 8;
+        l.captionLeft = kLeft;
+        l.captionWidth = kCaptionWidth;
+        l.valueLeft = kValueLeft;
+        l.valueWidth = kRight - kValueLeft;
+        l.line2 = QLineF(kLeft, kFooterLine, kRight, kFooterLine);
+        l.footer = QRectF(kLeft, 277, kRight - kLeft, 8);
+        return l;
+    }();
+    return layout;
+}
 
 QRectF sheetCaptionRect(int row)
 {
-    return QRectF(kLeft, kRowsTop + (row - 1) * (kRowHeight + kRowGap), kCaptionWidth, kRowHeight);
+    return sheetLayout().captionRect(row);
 }
 
 QRectF sheetValueRect(int row)
 {
-    return QRectF(kValueLeft, kRowsTop + (row - 1) * (kRowHeight + kRowGap), kRight - kValueLeft, kRowHeight);
+    return sheetLayout().valueRect(row);
 }
 
 double sheetRowsBottom(int rows)
 {
-    return rows <= 0 ? kRowsTop : sheetValueRect(rows).bottom();
+    return rows <= 0 ? sheetLayout().rowsTop : sheetValueRect(rows).bottom();
 }
 
 double sheetFooterTop()
 {
-    return kFooterLine;
+    return sheetLayout().line2.y1();
 }
 
 QImage folderPicture()
@@ -68,35 +94,35 @@ QImage folderPicture()
     return img;
 }
 
-Report sheetReport(const QString &reportName, int rows)
+Report sheetReport(const QString &reportName, int rows, const SheetLayout &layout)
 {
     Report rep(reportName);
     Page &page = rep.addPage(Orientation::Portrait);
 
-    page.addPicture(QStringLiteral("imgLogo"), QRectF(kLeft, 10, 30, 20), folderPicture());
+    page.addPicture(QStringLiteral("imgLogo"), layout.logo, folderPicture());
 
-    TextObject *titolo = page.addText(QStringLiteral("txtTitolo"), QRectF(kLeft + 35, 10, kRight - kLeft - 35, 20));
+    TextObject *titolo = page.addText(QStringLiteral("txtTitolo"), layout.title);
     titolo->font = font(QStringLiteral("Arial"), 16);
     titolo->color = Qt::white;
     titolo->fill = kDarkOrange;
     titolo->alignment = Qt::AlignCenter;
 
-    page.addLine(QStringLiteral("linSepara01"), QPointF(kLeft, 34), QPointF(kRight, 34));
+    page.addLine(QStringLiteral("linSepara01"), layout.line1.p1(), layout.line1.p2());
 
     for (int row = 1; row <= rows; ++row) {
         const QString nn = QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0'));
-        TextObject *caption = page.addText(QStringLiteral("titCampo") + nn, sheetCaptionRect(row));
+        TextObject *caption = page.addText(QStringLiteral("titCampo") + nn, layout.captionRect(row));
         caption->font = font(QStringLiteral("Arial"), 9);
         caption->color = Qt::white;
         caption->fill = kTeal;
-        TextObject *value = page.addText(QStringLiteral("txtCampo") + nn, sheetValueRect(row));
+        TextObject *value = page.addText(QStringLiteral("txtCampo") + nn, layout.valueRect(row));
         value->font = font(QStringLiteral("Arial"), 10);
         value->color = Qt::black;
     }
 
-    page.addLine(QStringLiteral("linSepara02"), QPointF(kLeft, kFooterLine), QPointF(kRight, kFooterLine));
+    page.addLine(QStringLiteral("linSepara02"), layout.line2.p1(), layout.line2.p2());
 
-    TextObject *calce = page.addText(QStringLiteral("txtCalce"), QRectF(kLeft, kFooterTop, kRight - kLeft, kFooterHeight));
+    TextObject *calce = page.addText(QStringLiteral("txtCalce"), layout.footer);
     calce->font = font(QStringLiteral("Arial"), 10);
     calce->color = Qt::white;
     calce->fill = kDarkOrange;
@@ -106,9 +132,9 @@ Report sheetReport(const QString &reportName, int rows)
 }
 
 Report sheetReport(const QString &reportName, const QString &title,
-                   const std::vector<std::pair<QString, QString>> &rows)
+                   const std::vector<std::pair<QString, QString>> &rows, const SheetLayout &layout)
 {
-    Report rep = sheetReport(reportName, int(rows.size()));
+    Report rep = sheetReport(reportName, int(rows.size()), layout);
     rep.setText(QStringLiteral("txtTitolo"), title);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const QString nn = QStringLiteral("%1").arg(i + 1, 2, 10, QChar(u'0'));

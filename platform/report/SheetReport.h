@@ -27,6 +27,8 @@
 #include "platform/report/Report.h"
 
 #include <QImage>
+#include <QLineF>
+#include <QRectF>
 
 #include <utility>
 #include <vector>
@@ -37,14 +39,40 @@ namespace report {
 inline const QColor kDarkOrange{0xFF, 0x8C, 0x00};
 inline const QColor kTeal{0x00, 0x80, 0x80};
 
-Report sheetReport(const QString &reportName, int rows);
+// Where the objects of a sheet stand (millimetres on the paper). Row n
+// (1-based) has its top at rowsTop + (n - 1) x rowPitch; its caption cell
+// starts at captionLeft, its value cell at valueLeft. A document whose form
+// gives its own measures (the article sheet) passes them; the others use
+// sheetLayout().
+struct SheetLayout
+{
+    QRectF logo;
+    QRectF title;
+    QLineF line1;
+    double rowsTop = 0;
+    double rowPitch = 0;
+    double rowHeight = 0;
+    double captionLeft = 0;
+    double captionWidth = 0;
+    double valueLeft = 0;
+    double valueWidth = 0;
+    QLineF line2;
+    QRectF footer;
+
+    QRectF captionRect(int row) const;
+    QRectF valueRect(int row) const;
+};
+// The shared layout of the sheets.
+const SheetLayout &sheetLayout();
+
+Report sheetReport(const QString &reportName, int rows, const SheetLayout &layout = sheetLayout());
 // A sheet filled at once: the title, one caption and value per row (01, 02,
 // ...) and the footer "Stampa eseguita in data ...".
 Report sheetReport(const QString &reportName, const QString &title,
-                   const std::vector<std::pair<QString, QString>> &rows);
+                   const std::vector<std::pair<QString, QString>> &rows, const SheetLayout &layout = sheetLayout());
 
-// Where row `row` (1-based) of a sheet lies: its value cell; the caption cell
-// has the same top and height at the left margin.
+// Where row `row` (1-based) of a sheet of the shared layout lies: its value
+// cell; the caption cell has the same top and height at the left margin.
 QRectF sheetValueRect(int row);
 QRectF sheetCaptionRect(int row);
 // The bottom of the last of `rows` rows (mm from the top of the paper).

@@ -139,6 +139,25 @@ TEST_F(SchedaArticoloTest, SheetHoldsTheTextsAsShown)
     EXPECT_EQ(rep.text("txtCalce")->text(), "Stampa eseguita in data 12/12/2026 alle ore 10:30:00");
 }
 
+TEST_F(SchedaArticoloTest, SheetStandsAtTheMeasuresOfItsForm)
+{
+    // Places on the paper: the form's measures inside the margins of 10 mm.
+    const report::Report rep = reportScheda(QStringList());
+    const std::pair<const char *, QRectF> posti[] = {
+        {"imgLogo", QRectF(13, 13, 17, 13)},      {"txtTitolo", QRectF(33, 13, 165, 9)},
+        {"linSepara01", QRectF(33, 26, 165, 0)},   {"titCampo01", QRectF(13, 34, 52, 6)},
+        {"txtCampo01", QRectF(70, 34, 128, 6)},    {"titCampo02", QRectF(13, 44, 52, 6)},
+        {"txtCampo13", QRectF(70, 154, 128, 6)},   {"titCampo24", QRectF(13, 264, 52, 6)},
+        {"txtCampo24", QRectF(70, 264, 128, 6)},   {"linSepara02", QRectF(13, 275, 185, 0)},
+        {"txtCalce", QRectF(13, 279, 185, 6)},
+    };
+    for (const auto &[nome, posto] : posti) {
+        const report::Object *o = rep.object(QLatin1String(nome));
+        ASSERT_NE(o, nullptr) << nome;
+        EXPECT_EQ(o->rect, posto) << nome;
+    }
+}
+
 // The inventory window's scan (lines as bytes, in parallel parts for a big
 // archive) against the articles added one by one: the same lines in the same
 // sorted order, each with its record, and the very same total, summed in file
