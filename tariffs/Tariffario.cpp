@@ -123,7 +123,7 @@ report::Report reportScheda(const QStringList &valori)
     std::vector<std::pair<QString, QString>> righe;
     for (const RigaScheda &r : righeScheda(valori))
         righe.emplace_back(r.titolo, r.valore);
-    return report::sheetReport(QStringLiteral("repScheda"), titoloScheda(), righe);
+    return report::sheetReport(QStringLiteral("Scheda informativa"), titoloScheda(), righe);
 }
 
 QString titoloGuida()

@@ -14,6 +14,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTest>
 #include <QToolButton>
 
@@ -316,6 +318,18 @@ TEST_F(TariffarioTest, PrintFillsTheCardFromTheControls)
     printOutcomes.push_back(report::PrintOutcome::Failed);
     frm->cmdStampaClick();
     EXPECT_EQ(lastKind(), platform::MsgKind::Warning);
+
+    // Qt's print dialog names the document after the report (the name it
+    // proposes for a print to file), never after the layout's object.
+    report::setPrintHandler({});
+    QString documento;
+    modalScript.push_back([&](QDialog *d) {
+        if (auto *pd = qobject_cast<QPrintDialog *>(d))
+            documento = pd->printer()->docName();
+        return int(QDialog::Rejected);
+    });
+    frm->cmdStampaClick();
+    EXPECT_EQ(documento, "Scheda informativa");
 }
 
 TEST_F(TariffarioTest, IbanCheckReceivesTheTrimmedIban)
