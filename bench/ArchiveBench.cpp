@@ -5,7 +5,10 @@
 //            lines of the records found;
 //  - Lines:  every record's line built and sorted as the lists show them, on
 //            one thread and in the parallel parts of a big archive;
-//  - Export: the grid rows of every record written as the spreadsheet file.
+//  - Export: the grid rows of every record written as the spreadsheet file;
+//  - Window: the customer search window, "Cerca" with no filter typed (every
+//            customer listed) up to the first painted lines (10 customers:
+//            the window's fixed cost).
 // The search reads the file once, in blocks, and must stay close to the floor.
 #include "common/ExcelExport.h"
 #include "common/ListLines.h"
@@ -13,6 +16,9 @@
 #include "customers/ClienteRecord.h"
 #include "customers/Clienti.h"
 #include "customers/frmExpClienti.h"
+#include "customers/frmTrovaClienti.h"
+
+#include "bench/WindowBench.h"
 
 #include <QDir>
 #include <QFile>
@@ -156,6 +162,14 @@ void Export_WriteFile(benchmark::State &state)
     state.SetComplexityN(state.range(0));
 }
 
+void Window_Customers_All(benchmark::State &state)
+{
+    const QString path = archive(int(state.range(0)));
+    TfrmTrovaClienti w(nullptr);
+    w.archivePath = [path] { return path; };
+    benchwin::searchAll(state, w);
+}
+
 } // namespace
 
 #define SIZES ->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)
@@ -165,5 +179,4 @@ BENCHMARK(Search_TwoFilters) SIZES;
 BENCHMARK(Lines_BuildAndSort)
     ->Args({1000, 1})->Args({10000, 1})->Args({100000, 1})->Args({100000, 0})->Unit(benchmark::kMillisecond);
 BENCHMARK(Export_WriteFile) SIZES;
-
-BENCHMARK_MAIN();
+BENCHMARK(Window_Customers_All)->Arg(10)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -8,12 +8,23 @@
 //              the year read once, the bookings of the period picked, their
 //              rows written into the grid from the records' bytes and put in
 //              departure order;
-//  - Export:   the 18 values of every booking written as the spreadsheet file.
+//  - Export:   the 18 values of every booking written as the spreadsheet file;
+//  - Window:   the booking search window ("Cerca", no filter typed) and the
+//              yearly summary window (its fill) up to the first painted rows,
+//              maximised; over a year of 10 bookings: the windows' fixed cost.
 #include "bookings/Prenotazioni.h"
 #include "common/ExcelExport.h"
 #include "common/ExportGrid.h"
 #include "common/ListLines.h"
 #include "common/RecordFile.h"
+#include "bookings/frmPrenotazioni.h"
+#include "bookings/frmRiepAnnualePren.h"
+#include "bookings/frmTrovaPrenotazioni.h"
+
+#include "bench/WindowBench.h"
+
+#include <QLabel>
+#include <QTableView>
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +32,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -35,18 +48,20 @@ QTemporaryDir &bookingFolder()
     return dir;
 }
 
-// The year's file, written once.
-QString bookingYear()
+// The year's file of n bookings, written once per size.
+QString bookingYear(int n = kYear)
 {
-    static QString path;
+    static std::map<int, QString> made;
+    QString &path = made[n];
     if (!path.isEmpty())
         return path;
-    path = QDir(bookingFolder().path()).filePath(QStringLiteral("2026.car"));
+    QDir(bookingFolder().path()).mkpath(QString::number(n));
+    path = QDir(bookingFolder().path()).filePath(QStringLiteral("%1/2026.car").arg(n));
     static const char *const makes[] = {"Fiat", "Opel", "Ford", "Iveco", "Renault", "Citroën", "Peugeot"};
     QFile f(path);
     f.open(QIODevice::WriteOnly | QIODevice::Truncate);
     QByteArray block;
-    for (int i = 0; i < kYear; ++i) {
+    for (int i = 0; i < n; ++i) {
         BookingTexts t;
         t.GiornoRit = QString::number(1 + i % 28).rightJustified(2, u'0');
         t.MeseRit = monthName(1 + (i / 7) % 12);
@@ -144,6 +159,41 @@ void Bookings_Export(benchmark::State &state)
     }
 }
 
+// The booking editor with the year open, as the booking windows find it.
+TfrmPrenotazioni &bookingEditor(const QString &path)
+{
+    static TfrmPrenotazioni *editor = nullptr;
+    if (!editor) {
+        editor = frmPrenotazioni = new TfrmPrenotazioni();
+        benchwin::atEnd([] {
+            delete editor;
+            frmPrenotazioni = editor = nullptr;
+        });
+    }
+    editor->lblFile->setText(path);
+    editor->lblAnnoRit->setText(QStringLiteral("2026"));
+    return *editor;
+}
+
+void Bookings_Window_Search(benchmark::State &state)
+{
+    const QString path = bookingYear(int(state.range(0)));
+    bookingEditor(path);
+    TfrmTrovaPrenotazioni w;
+    benchwin::searchAll(state, w);
+}
+
+void Bookings_Window_Summary(benchmark::State &state)
+{
+    const QString path = bookingYear(int(state.range(0)));
+    bookingEditor(path);
+    TfrmRiepAnnualePren w;
+    benchwin::show(&w); // filled once on show
+    for (auto _ : state)
+        benchwin::untilPainted(w.grdRecords->viewport(), [&] { w.fillGrid(); });
+    state.counters["rows"] = double(w.grid()->rowCount());
+}
+
 } // namespace
 
 BENCHMARK(Bookings_Floor)->Unit(benchmark::kMillisecond);
@@ -151,3 +201,5 @@ BENCHMARK(Bookings_Floor_ReadYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(Bookings_Search_AllSorted)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Bookings_Summary)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Bookings_Export)->Unit(benchmark::kMillisecond);
+BENCHMARK(Bookings_Window_Search)->Arg(10)->Arg(kYear)->Unit(benchmark::kMillisecond);
+BENCHMARK(Bookings_Window_Summary)->Arg(10)->Arg(kYear)->Unit(benchmark::kMillisecond);

@@ -3,11 +3,17 @@
 //  - Search:     the contract search with no criterion in force (every
 //                contract listed), lines built and sorted;
 //  - DaSaldare:  the contracts to be settled, in file order;
-//  - Incassi:    the income summary of the whole year with its total.
+//  - Incassi:    the income summary of the whole year with its total;
+//  - Window:     the contract search window, "Cerca" with no criterion typed,
+//                up to the first painted lines (10 contracts: its fixed cost).
 #include "common/ListLines.h"
 #include "common/RecordFile.h"
 #include "contracts/ListaContratti.h"
 #include "contracts/RiepilogoIncassi.h"
+#include "contracts/frmTrovaContrattiRVD.h"
+
+#include "bench/WindowBench.h"
+
 
 #include <QDir>
 #include <QFile>
@@ -15,20 +21,24 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
+
 namespace {
 
 constexpr int kContratti = 20000;
 
-QString annoContratti()
+// The year's file of n contracts, written once per size.
+QString annoContratti(int n = kContratti)
 {
     static QTemporaryDir dir;
-    static QString path;
+    static std::map<int, QString> fatti;
+    QString &path = fatti[n];
     if (!path.isEmpty())
         return path;
-    path = QDir(dir.path()).filePath(QStringLiteral("2026.rvd"));
+    path = QDir(dir.path()).filePath(QStringLiteral("%1.rvd").arg(n));
     QFile f(path);
     f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    for (int i = 0; i < kContratti; ++i) {
+    for (int i = 0; i < n; ++i) {
         ContrattoRecord r{};
         r.Ditta.set(QStringLiteral("Rotalis S.r.l."));
         r.NumContratto.set(QString::number(i + 1));
@@ -90,9 +100,18 @@ void Contracts_Incassi(benchmark::State &state)
                                                              QStringLiteral("31/12/2026")));
 }
 
+void Contracts_Window_Search(benchmark::State &state)
+{
+    const QString path = annoContratti(int(state.range(0)));
+    TfrmTrovaContrattiRVD w;
+    w.archivePath = [path] { return path; };
+    benchwin::searchAll(state, w);
+}
+
 } // namespace
 
 BENCHMARK(Contracts_Floor_ReadYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(Contracts_Search_AllSorted)->Unit(benchmark::kMillisecond);
 BENCHMARK(Contracts_DaSaldare)->Unit(benchmark::kMillisecond);
 BENCHMARK(Contracts_Incassi)->Unit(benchmark::kMillisecond);
+BENCHMARK(Contracts_Window_Search)->Arg(10)->Arg(kContratti)->Unit(benchmark::kMillisecond);
