@@ -193,10 +193,12 @@ void TfrmContrattiRVD::buildLayout()
                                  "QLineEdit, QComboBox { font: 12px 'Verdana'; }"));
     // The sections: rows of boxes; -1 stands for the tax-code button, -2 for
     // Calcola, -3 for the "Saldato" check box, -4 for the privacy notice's "P".
+    // The customer's name goes under its caption: the whole name in sight.
+    using contratti::ui::kSopra;
     const std::vector<ui::Sezione> colonne[3] = {
         {{u"Contratto", nullptr, {{0}, {1, 2}, {3}}},
          {u"Cliente", impCliente,
-          {{4, 5}, {6}, {7}, {8, 9}, {10, -1, 11}, {12}, {13, 14}, {15, 16}, {17}, {18, 19}, {20}}}},
+          {{kSopra + 4, 5}, {6}, {7}, {8, 9}, {10, -1}, {11}, {12}, {13, 14}, {15, 16}, {17}, {18, 19}, {20}}}},
         {{u"Veicolo", impVeicolo, {{21, 23}, {22}, {24, 25}, {26}, {27}}},
          {u"Tariffa", impTariffa, {{28}, {29}, {30}, {31, 32}}},
          {u"Condizioni", nullptr, {{45}, {46}, {47}, {48, -4}, {49}}}},

@@ -3,6 +3,7 @@
 #include "common/ui/Screens.h"
 #include "common/Text.h"
 #include "common/ui/FocusHighlight.h"
+#include "common/ui/BoxWidth.h"
 #include "common/ui/WindowKit.h"
 #include "dialogs/frmAllegaCartella.h"
 #include "dialogs/ui/DateBox.h"
@@ -203,6 +204,9 @@ void TfrmAutoparco::build()
         *fields[i] = e;
         m_boxes[i] = e;
     }
+    // The people on the owner's panel show their whole names.
+    for (QLineEdit *e : {txtProprietario, txtAutista, txtMeccanico})
+        kit::wideEnoughFor(e, kit::Holds::Name);
     // The plate is trimmed while typed.
     connect(txtTarga, &QLineEdit::textEdited, this, [this](const QString &) {
         const QString t = text::trim(txtTarga->text());

@@ -3,6 +3,7 @@
 #include "common/Text.h"
 #include "common/ui/FiltroTasti.h"
 #include "common/ui/FocusHighlight.h"
+#include "common/ui/BoxWidth.h"
 #include "common/ui/MoneyField.h"
 #include "customers/frmTrovaClienti.h"
 #include "dialogs/frmLogo.h"
@@ -242,9 +243,9 @@ void TfrmPreventivi::buildBlocks(QWidget *body)
         c->setCompleter(nullptr);
         c->addItems(province());
         c->setCurrentIndex(-1);
-        c->setFixedWidth(58);
         c->setFixedHeight(22);
         c->setFont(carattere(12));
+        kit::wideEnoughFor(c, kit::Holds::Code, 2);
         return c;
     };
     // A caption and its box, in the next cells of a row.
@@ -261,6 +262,8 @@ void TfrmPreventivi::buildBlocks(QWidget *body)
         h->setSpacing(4);
         for (const auto &[parte, stretch] : parti)
             h->addWidget(parte, stretch);
+        // Where every part keeps its width, the rest of the row stays empty.
+        h->addStretch(0);
         return w;
     };
 
@@ -269,13 +272,17 @@ void TfrmPreventivi::buildBlocks(QWidget *body)
     QWidget *p = g->parentWidget();
     txtDitta = casella(p, QStringLiteral("txtDitta"));
     txtViaDitta = casella(p, QStringLiteral("txtViaDitta"));
-    txtCapDitta = casella(p, QStringLiteral("txtCapDitta"), 64);
+    txtCapDitta = casella(p, QStringLiteral("txtCapDitta"));
     txtCittaDitta = casella(p, QStringLiteral("txtCittaDitta"));
     txtProvDitta = provincia(p, QStringLiteral("txtProvDitta"));
     txtIvaDitta = casella(p, QStringLiteral("txtIvaDitta"));
     txtCodFiscDitta = casella(p, QStringLiteral("txtCodFiscDitta"));
     txtLibero01 = casella(p, QStringLiteral("txtLibero01"));
     txtLibero02 = casella(p, QStringLiteral("txtLibero02"));
+    kit::wideEnoughFor(txtDitta, kit::Holds::Name);
+    kit::wideEnoughFor(txtCapDitta, kit::Holds::Digits, 5);
+    kit::wideEnoughFor(txtIvaDitta, kit::Holds::VatNumber);
+    kit::wideEnoughFor(txtCodFiscDitta, kit::Holds::TaxCode);
     btnIvaDitta = attrezzo(p, QStringLiteral("btnIvaDitta"), QStyle::SP_DialogApplyButton);
     btnCodFiscDitta = attrezzo(p, QStringLiteral("btnCodFiscDitta"), QStyle::SP_DialogApplyButton);
     btnCancDitta = attrezzo(p, QStringLiteral("btnCancDitta"), QStyle::SP_DialogDiscardButton);
@@ -291,12 +298,13 @@ void TfrmPreventivi::buildBlocks(QWidget *body)
           insieme(p, {{txtCapDitta, 0}, {titolo(QStringLiteral("Città:"), p, QStringLiteral("titCittaDitta")), 0},
                       {txtCittaDitta, 1}, {titolo(QStringLiteral("Prov."), p, QStringLiteral("titProvDitta")), 0},
                       {txtProvDitta, 0}}));
+    // The VAT number and the tax code each on a row of their own, whole.
     metti(g, 4, 0, titolo(QStringLiteral("Partita IVA:"), p, QStringLiteral("titIvaDitta")),
-          insieme(p, {{txtIvaDitta, 1}, {btnIvaDitta, 0},
-                      {titolo(QStringLiteral("Codice fiscale:"), p, QStringLiteral("titCodFiscDitta")), 0},
-                      {txtCodFiscDitta, 1}, {btnCodFiscDitta, 0}}));
-    metti(g, 5, 0, titolo(QStringLiteral("Campo libero 1:"), p, QStringLiteral("titLibero01")), txtLibero01);
-    metti(g, 6, 0, titolo(QStringLiteral("Campo libero 2:"), p, QStringLiteral("titLibero02")), txtLibero02);
+          insieme(p, {{txtIvaDitta, 0}, {btnIvaDitta, 0}}));
+    metti(g, 5, 0, titolo(QStringLiteral("Codice fiscale:"), p, QStringLiteral("titCodFiscDitta")),
+          insieme(p, {{txtCodFiscDitta, 0}, {btnCodFiscDitta, 0}}));
+    metti(g, 6, 0, titolo(QStringLiteral("Campo libero 1:"), p, QStringLiteral("titLibero01")), txtLibero01);
+    metti(g, 7, 0, titolo(QStringLiteral("Campo libero 2:"), p, QStringLiteral("titLibero02")), txtLibero02);
     g->setColumnStretch(1, 1);
 
     // Customer.
@@ -304,12 +312,16 @@ void TfrmPreventivi::buildBlocks(QWidget *body)
     p = g->parentWidget();
     txtCliente = casella(p, QStringLiteral("txtCliente"));
     txtViaCliente = casella(p, QStringLiteral("txtViaCliente"));
-    txtCapCliente = casella(p, QStringLiteral("txtCapCliente"), 64);
+    txtCapCliente = casella(p, QStringLiteral("txtCapCliente"));
     txtCittaCliente = casella(p, QStringLiteral("txtCittaCliente"));
     txtProvCliente = provincia(p, QStringLiteral("txtProvCliente"));
     txtIvaCliente = casella(p, QStringLiteral("txtIvaCliente"));
     txtCodFiscCliente = casella(p, QStringLiteral("txtCodFiscCliente"));
     txtRiferimenti = casella(p, QStringLiteral("txtRiferimenti"));
+    kit::wideEnoughFor(txtCliente, kit::Holds::Name);
+    kit::wideEnoughFor(txtCapCliente, kit::Holds::Digits, 5);
+    kit::wideEnoughFor(txtIvaCliente, kit::Holds::VatNumber);
+    kit::wideEnoughFor(txtCodFiscCliente, kit::Holds::TaxCode);
     impCliente = attrezzo(p, QStringLiteral("impCliente"), QStyle::SP_FileDialogContentsView);
     btnIvaCliente = attrezzo(p, QStringLiteral("btnIvaCliente"), QStyle::SP_DialogApplyButton);
     btnCodFiscCliente = attrezzo(p, QStringLiteral("btnCodFiscCliente"), QStyle::SP_DialogApplyButton);
@@ -325,10 +337,10 @@ void TfrmPreventivi::buildBlocks(QWidget *body)
                       {txtCittaCliente, 1}, {titolo(QStringLiteral("Prov."), p, QStringLiteral("titProvCliente")), 0},
                       {txtProvCliente, 0}}));
     metti(g, 4, 0, titolo(QStringLiteral("Partita IVA:"), p, QStringLiteral("titIvaCliente")),
-          insieme(p, {{txtIvaCliente, 1}, {btnIvaCliente, 0},
-                      {titolo(QStringLiteral("Codice fiscale:"), p, QStringLiteral("titCodFiscCliente")), 0},
-                      {txtCodFiscCliente, 1}, {btnCodFiscCliente, 0}}));
-    metti(g, 5, 0, titolo(QStringLiteral("Riferimenti:"), p, QStringLiteral("titRiferimenti")),
+          insieme(p, {{txtIvaCliente, 0}, {btnIvaCliente, 0}}));
+    metti(g, 5, 0, titolo(QStringLiteral("Codice fiscale:"), p, QStringLiteral("titCodFiscCliente")),
+          insieme(p, {{txtCodFiscCliente, 0}, {btnCodFiscCliente, 0}}));
+    metti(g, 6, 0, titolo(QStringLiteral("Riferimenti:"), p, QStringLiteral("titRiferimenti")),
           insieme(p, {{txtRiferimenti, 1}, {cmdDatiComputer, 0}}));
     memVeicolo = nascosta(p, QStringLiteral("memVeicolo"));
     memMarca = nascosta(p, QStringLiteral("memMarca"));
@@ -342,10 +354,12 @@ void TfrmPreventivi::buildBlocks(QWidget *body)
     g = blocco(QStringLiteral("panNumFattura"), QStringLiteral("Preventivo"), 3);
     p = g->parentWidget();
     txtNumFatt = casella(p, QStringLiteral("txtNumFatt"));
-    txtData = casella(p, QStringLiteral("txtData"), 96);
+    txtData = casella(p, QStringLiteral("txtData"));
+    kit::wideEnoughFor(txtData, kit::Holds::Date);
     txtPagamento = casella(p, QStringLiteral("txtPagamento"));
     txtBanca = casella(p, QStringLiteral("txtBanca"));
     txtIban = casella(p, QStringLiteral("txtIban"));
+    kit::wideEnoughFor(txtIban, kit::Holds::Iban);
     impOggi = attrezzo(p, QStringLiteral("impOggi"), QStyle::SP_BrowserReload);
     QLabel *num = titolo(QStringLiteral("Preventivo n."), p, QStringLiteral("titNumFatt"));
     num->setFont(carattere(12, true));

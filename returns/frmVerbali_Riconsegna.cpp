@@ -157,9 +157,10 @@ void TfrmVerbali_Riconsegna::buildLayout()
                                  "stop:0 #427AA8, stop:1 white); }"
                                  "QLineEdit, QComboBox { font: bold 12px 'Verdana'; }"));
     // The sections: rows of boxes; -2 stands for Calcola, -3 for "Saldato".
+    // The customer's name goes under its caption: the whole name in sight.
     const std::vector<contratti::ui::Sezione> colonne[3] = {
         {{u"Contratto", nullptr, {{0}, {1, 2}, {3}}},
-         {u"Cliente", nullptr, {{4, 5}, {6}, {7}, {8, 9}, {10, 11}, {12}, {13, 14}, {15, 16}, {17}, {18, 19}, {20}}}},
+         {u"Cliente", nullptr, {{contratti::ui::kSopra + 4, 5}, {6}, {7}, {8, 9}, {10}, {11}, {12}, {13, 14}, {15, 16}, {17}, {18, 19}, {20}}}},
         {{u"Veicolo", nullptr, {{21, 23}, {22}, {24, 25}, {26}}},
          {u"Noleggio", nullptr, {{33, 34}, {35}, {36, 37}, {38}, {39, -2}, {40}}}},
         {{u"Riconsegna", nullptr, {{41, 42}, {contratti::ui::kSopra + 44}, {-3}}}},

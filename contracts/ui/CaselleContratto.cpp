@@ -1,6 +1,7 @@
 #include "contracts/ui/CaselleContratto.h"
 
 #include "common/Text.h"
+#include "common/ui/BoxWidth.h"
 #include "common/ui/FocusHighlight.h"
 #include "common/ui/WindowKit.h"
 #include "contracts/ContrattoRecord.h"
@@ -81,6 +82,33 @@ const Casella kTabella[kCaselle] = {
     {u"Note:"},
 };
 
+// What the boxes of a fixed kind hold, for their width; the other boxes hold
+// free texts and share the room of their row.
+struct Misura
+{
+    int casella;
+    kit::Holds cosa;
+    int lunghezza = 0;
+};
+const Misura kMisure[] = {
+    {0, kit::Holds::Name},       {2, kit::Holds::Date},      {4, kit::Holds::Name},
+    {5, kit::Holds::Code, 1},    {8, kit::Holds::Code, 2},   {9, kit::Holds::Digits, 5},
+    {10, kit::Holds::TaxCode},   {11, kit::Holds::Phone},    {12, kit::Holds::Date},
+    {14, kit::Holds::Code, 2},   {18, kit::Holds::Date},     {19, kit::Holds::Date},
+    {20, kit::Holds::Name},      {25, kit::Holds::Plate},    {31, kit::Holds::Amount, 10},
+    {32, kit::Holds::Amount, 10}, {33, kit::Holds::Date},    {34, kit::Holds::Time},
+    {36, kit::Holds::Date},      {37, kit::Holds::Time},     {39, kit::Holds::Digits, 5},
+    {41, kit::Holds::Digits, 7}, {42, kit::Holds::Digits, 7}, {43, kit::Holds::Amount, 10},
+};
+
+const Misura *misura(int i)
+{
+    for (const Misura &m : kMisure)
+        if (m.casella == i)
+            return &m;
+    return nullptr;
+}
+
 // The contract's drop-downs complete nothing by themselves: what is typed stays.
 QComboBox *dropDown(QWidget *parent, const QString &name, const QStringList &items)
 {
@@ -123,6 +151,8 @@ void Caselle::crea(QWidget *parent)
         case Tipo::Data: break; // the editor's own rules
         default: kit::setTypingRule(e, kit::limit(capacita)); break;
         }
+        if (const Misura *m = misura(i))
+            kit::wideEnoughFor(w, m->cosa, m->lunghezza);
         if (c.tipo == Tipo::MaiuscoloRifilato || c.tipo == Tipo::Provincia) {
             // Trimmed and in upper case while typing.
             QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &typed) {
@@ -248,6 +278,7 @@ QFrame *Caselle::sezione(QWidget *parent, const QString &titolo, QToolButton *im
     for (const std::vector<int> &riga : righe) {
         auto *h = new QHBoxLayout;
         h->setSpacing(6);
+        bool condivide = false;
         for (int i : riga) {
             if (i < 0) {
                 QWidget *x = extra ? extra(i) : nullptr;
@@ -268,16 +299,16 @@ QFrame *Caselle::sezione(QWidget *parent, const QString &titolo, QToolButton *im
                 v->addWidget(l);
             else
                 h->addWidget(l);
-            // Short fields keep to their size, the others share the row.
-            const int cap = campi()[std::size_t(i)].capacita;
-            if (cap <= 5 && kTabella[i].tipo != Tipo::Cifre)
-                w->setFixedWidth(cap <= 2 ? 58 : 64);
-            else if (cap <= 16)
-                w->setMinimumWidth(92);
-            h->addWidget(w, cap <= 16 ? 0 : 1);
+            // Boxes of a fixed kind keep the width of what they hold; names
+            // and free texts share the rest of the row.
+            const Misura *m = misura(i);
+            const bool fissa = m && kit::keepsItsWidth(m->cosa);
+            condivide = condivide || !fissa;
+            h->addWidget(w, fissa ? 0 : 1);
         }
-        if (riga.size() == 1 && riga[0] >= 0 && riga[0] < kSopra && campi()[std::size_t(riga[0])].capacita <= 30
-            && kTabella[riga[0]].tipo != Tipo::Elenco)
+        // A row of fixed boxes, or of one short free text, leaves the rest empty.
+        if (!condivide || (riga.size() == 1 && riga[0] >= 0 && riga[0] < kSopra &&
+                           campi()[std::size_t(riga[0])].capacita <= 30 && kTabella[riga[0]].tipo != Tipo::Elenco))
             h->addStretch(1);
         v->addLayout(h);
     }
