@@ -3,6 +3,7 @@
 #include "common/CaratteriVietati.h"
 #include "common/Text.h"
 #include "common/ui/ArchiveEditor.h"
+#include "common/ui/BoxWidth.h"
 #include "common/ui/FocusHighlight.h"
 #include "common/ui/WindowKit.h"
 #include "customers/Clienti.h"
@@ -261,11 +262,11 @@ void TfrmClienti::costruisciPannelli()
     txtQuestioni = edit(QStringLiteral("txtQuestioni"), 250, Filtro::Nessuno, Forma::Nessuna);
     txtNote = edit(QStringLiteral("txtNote"), 250, Filtro::Nessuno, Forma::Nessuna);
     txtCodiceDest = edit(QStringLiteral("txtCodiceDest"), 7, Filtro::Vietati, Forma::SpaziMaiuscolo);
-    // Codes stay readable whole.
-    const QFontMetrics fm(font());
-    txtCodFisc->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("RSSMRA80A01H501UW")) + 12);
-    txtPartitaIva->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("01234567890W")) + 12);
-    txtIban->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("IT60X0542811101000000123456W")) + 12);
+    // Codes stay readable whole; their blocks may still widen them.
+    for (const auto &[box, kind] : {std::pair{txtCodFisc, kit::Holds::TaxCode},
+                                    std::pair{txtPartitaIva, kit::Holds::VatNumber},
+                                    std::pair{txtIban, kit::Holds::Iban}})
+        kit::wideEnoughFor(box, kit::typicalText(kind), false);
     // The e-mail is trimmed on leaving too.
     kit::onEvent(txtEmail, [this](QObject *, QEvent *e) {
         if (e->type() == QEvent::FocusOut) {

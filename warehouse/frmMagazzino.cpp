@@ -3,6 +3,7 @@
 #include "common/CaratteriVietati.h"
 #include "common/Money.h"
 #include "common/Text.h"
+#include "common/ui/BoxWidth.h"
 #include "common/ui/FocusHighlight.h"
 #include "common/ui/MoneyField.h"
 #include "common/ui/WindowKit.h"
@@ -263,7 +264,7 @@ void TfrmMagazzino::buildLayout()
     for (QLineEdit *e : {txtGiacenza, txtSottoscorta})
         e->setFixedWidth(90);
     for (QLineEdit *e : {txtCosto, txtValore, txtPrezzo, txtPrezzo_con_Iva})
-        e->setFixedWidth(140);
+        kit::wideEnoughFor(e, kit::Holds::Amount, 15);
     txtPercIva->setFixedWidth(90);
     etichetta(g3, s3, 1, QStringLiteral("Giacenza:"));
     g3->addLayout(riga(s3, {txtGiacenza, btnAggiungi, btnSottrai}), 1, 1, 1, 3);
