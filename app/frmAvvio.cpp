@@ -22,7 +22,7 @@
 
 #include <memory>
 
-TfrmAvvio *frmAvvio = nullptr;
+screens::Screen<TfrmAvvio> frmAvvio{"frmAvvio"};
 
 namespace {
 

@@ -2,6 +2,7 @@
 // The main menu: twelve application buttons, guide, about box, the maker's
 // web page and the exit.
 #include "app/GuidaAvvio.h"
+#include "common/ui/Screens.h"
 
 #include <QWidget>
 
@@ -39,7 +40,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-extern TfrmAvvio *frmAvvio;
+extern screens::Screen<TfrmAvvio> frmAvvio;
 
 // The maker's web page.
 QString sitoProduttore();

@@ -17,7 +17,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TfrmCambiaPassword *frmCambiaPassword = nullptr;
+screens::Screen<TfrmCambiaPassword> frmCambiaPassword{"frmCambiaPassword"};
 
 namespace {
 const QString kErroreModifica = QStringLiteral(

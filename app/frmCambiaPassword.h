@@ -1,5 +1,7 @@
 #pragma once
 // The password-change window.
+#include "common/ui/Screens.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -35,4 +37,4 @@ private:
     void aggiornaOK();
 };
 
-extern TfrmCambiaPassword *frmCambiaPassword;
+extern screens::Screen<TfrmCambiaPassword> frmCambiaPassword;

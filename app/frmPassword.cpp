@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TfrmPassword *frmPassword = nullptr;
+screens::Screen<TfrmPassword> frmPassword{"frmPassword"};
 
 namespace {
 QFont loginFont()

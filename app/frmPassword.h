@@ -1,5 +1,7 @@
 #pragma once
 // The login window: the first window of the program.
+#include "common/ui/Screens.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -35,4 +37,4 @@ private:
     bool m_ending = false;
 };
 
-extern TfrmPassword *frmPassword;
+extern screens::Screen<TfrmPassword> frmPassword;

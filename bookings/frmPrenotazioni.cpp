@@ -38,7 +38,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TfrmPrenotazioni *frmPrenotazioni = nullptr;
+screens::Screen<TfrmPrenotazioni> frmPrenotazioni{"frmPrenotazioni"};
 
 using namespace prenotazioni;
 

@@ -5,6 +5,7 @@
 #include "bookings/Prenotazioni.h"
 #include "common/ui/ArchiveEditor.h"
 #include "common/ui/EditorFrame.h"
+#include "common/ui/Screens.h"
 
 #include <QWidget>
 
@@ -107,4 +108,4 @@ private:
     prenotazioni::BookingTexts m_daSalvare;
 };
 
-extern TfrmPrenotazioni *frmPrenotazioni;
+extern screens::Screen<TfrmPrenotazioni> frmPrenotazioni;

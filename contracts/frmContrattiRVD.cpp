@@ -41,7 +41,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TfrmContrattiRVD *frmContrattiRVD = nullptr;
+screens::Screen<TfrmContrattiRVD> frmContrattiRVD{"frmContrattiRVD"};
 
 using namespace contratti;
 

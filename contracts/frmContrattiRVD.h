@@ -2,6 +2,7 @@
 // The contract editor: the rental contracts of one calendar year, kept in
 // that year's contract file. It first asks for the year, then shows one
 // contract at a time on the editor frame.
+#include "common/ui/Screens.h"
 #include "contracts/ui/EditorContratto.h"
 
 class QCheckBox;
@@ -66,4 +67,4 @@ private:
     void buildLayout();
 };
 
-extern TfrmContrattiRVD *frmContrattiRVD;
+extern screens::Screen<TfrmContrattiRVD> frmContrattiRVD;

@@ -24,7 +24,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TfrmMenuRiepCosti *frmMenuRiepCosti = nullptr;
+screens::Screen<TfrmMenuRiepCosti> frmMenuRiepCosti{"frmMenuRiepCosti"};
 
 namespace {
 

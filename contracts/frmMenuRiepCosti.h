@@ -2,6 +2,8 @@
 // The income summary launcher: the year, the optional tax-code and plate
 // filters and the two ends of the period; "Visualizza riepilogo" opens the
 // summary list of the contracts signed in the period.
+#include "common/ui/Screens.h"
+
 #include <QWidget>
 
 class QComboBox;
@@ -38,4 +40,4 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 };
 
-extern TfrmMenuRiepCosti *frmMenuRiepCosti;
+extern screens::Screen<TfrmMenuRiepCosti> frmMenuRiepCosti;

@@ -34,7 +34,7 @@
 
 #include <memory>
 
-TfrmClienti *frmClienti = nullptr;
+screens::Screen<TfrmClienti> frmClienti{"frmClienti"};
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 // The customer editor: the screen on which the office enters and keeps the
 // customer register "Clienti.pro".
+#include "common/ui/Screens.h"
 #include "customers/ClienteRecord.h"
 #include "common/ui/ArchiveEditor.h"
 #include "common/ui/EditorFrame.h"
@@ -90,4 +91,4 @@ private:
     std::unique_ptr<archive::ArchiveEditor<ClienteRecord>> m_archivio;
 };
 
-extern TfrmClienti *frmClienti;
+extern screens::Screen<TfrmClienti> frmClienti;

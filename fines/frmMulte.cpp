@@ -32,7 +32,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TfrmMulte *frmMulte = nullptr;
+screens::Screen<TfrmMulte> frmMulte{"frmMulte"};
 
 namespace {
 

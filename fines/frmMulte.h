@@ -4,6 +4,7 @@
 // contract import, the appeal letter, the pending list and the export.
 #include "common/ui/ArchiveEditor.h"
 #include "common/ui/EditorFrame.h"
+#include "common/ui/Screens.h"
 #include "contracts/ContrattoRecord.h"
 #include "fines/Multe.h"
 
@@ -122,4 +123,4 @@ private:
     std::unique_ptr<archive::ArchiveEditor<MultaRecord>> m_archivio;
 };
 
-extern TfrmMulte *frmMulte;
+extern screens::Screen<TfrmMulte> frmMulte;

@@ -26,7 +26,7 @@
 
 #include <algorithm>
 
-TfrmAutoparco *frmAutoparco = nullptr;
+screens::Screen<TfrmAutoparco> frmAutoparco{"frmAutoparco"};
 
 namespace autoparco {
 

@@ -3,6 +3,7 @@
 // photos and attachments. A screen: one instance for the whole run.
 #include "common/ui/ArchiveEditor.h"
 #include "common/ui/EditorFrame.h"
+#include "common/ui/Screens.h"
 #include "fleet/AutomezzoRecord.h"
 
 #include <QLabel>
@@ -85,7 +86,7 @@ private:
     std::unique_ptr<archive::ArchiveEditor<AutomezzoRecord>> m_archivio;
 };
 
-extern TfrmAutoparco *frmAutoparco;
+extern screens::Screen<TfrmAutoparco> frmAutoparco;
 
 // The photo operations on the fleet editor's frame (see the record header).
 // ApriFotoScheda: the photo of the vehicle numbered in lblPosizione, or the

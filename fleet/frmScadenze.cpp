@@ -18,7 +18,7 @@
 #include <memory>
 #include <vector>
 
-TfrmMenuScadenze *frmMenuScadenze = nullptr;
+screens::Screen<TfrmMenuScadenze> frmMenuScadenze{"frmMenuScadenze"};
 
 namespace {
 

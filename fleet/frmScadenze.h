@@ -3,6 +3,7 @@
 // per deadline kind, listing the vehicles whose deadline is past or falls in
 // the next seven days.
 #include "common/ui/ListDialog.h"
+#include "common/ui/Screens.h"
 #include "fleet/ListeAutomezzi.h"
 #include "platform/Clock.h"
 
@@ -77,4 +78,4 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 };
 
-extern TfrmMenuScadenze *frmMenuScadenze;
+extern screens::Screen<TfrmMenuScadenze> frmMenuScadenze;

@@ -22,7 +22,7 @@
 
 using plannerui::verdana;
 
-TfrmMenuCamere *frmMenuCamere = nullptr;
+screens::Screen<TfrmMenuCamere> frmMenuCamere{"frmMenuCamere"};
 
 namespace {
 

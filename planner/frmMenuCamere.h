@@ -2,6 +2,7 @@
 // The planner chooser: a year and a vehicle of the fleet, then "Apri" opens
 // the planner of that plate and year. Its result lives in its hidden labels,
 // which the planner reads when it opens and saves.
+#include "common/ui/Screens.h"
 #include "planner/ElencoVeicoli.h"
 
 #include <QLabel>
@@ -47,4 +48,4 @@ private:
     bool m_riempimento = false;
 };
 
-extern TfrmMenuCamere *frmMenuCamere;
+extern screens::Screen<TfrmMenuCamere> frmMenuCamere;

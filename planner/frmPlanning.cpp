@@ -30,7 +30,7 @@
 
 using plannerui::verdana;
 
-TfrmPlanning *frmPlanning = nullptr;
+screens::Screen<TfrmPlanning> frmPlanning{"frmPlanning"};
 
 namespace {
 

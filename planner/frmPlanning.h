@@ -3,6 +3,7 @@
 // in one model (planner::Anno); the grid and the day objects are drawn from
 // it, and every write of a day goes through scriviGiorno, which keeps the
 // free and booked pictures in step with the text.
+#include "common/ui/Screens.h"
 #include "planner/PlannerFile.h"
 
 #include <QLabel>
@@ -64,4 +65,4 @@ private:
     bool m_nonLetto = false;
 };
 
-extern TfrmPlanning *frmPlanning;
+extern screens::Screen<TfrmPlanning> frmPlanning;

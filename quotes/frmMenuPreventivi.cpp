@@ -22,7 +22,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-TfrmMenuPreventivi *frmMenuPreventivi = nullptr;
+screens::Screen<TfrmMenuPreventivi> frmMenuPreventivi{"frmMenuPreventivi"};
 
 namespace {
 

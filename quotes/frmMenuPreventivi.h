@@ -1,6 +1,8 @@
 #pragma once
 // The entry screen of the quotes: the user gives a calendar year and opens
 // that year's quote file in the quote editor.
+#include "common/ui/Screens.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -37,4 +39,4 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-extern TfrmMenuPreventivi *frmMenuPreventivi;
+extern screens::Screen<TfrmMenuPreventivi> frmMenuPreventivi;

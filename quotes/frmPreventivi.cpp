@@ -42,7 +42,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TfrmPreventivi *frmPreventivi = nullptr;
+screens::Screen<TfrmPreventivi> frmPreventivi{"frmPreventivi"};
 
 using namespace preventivi;
 

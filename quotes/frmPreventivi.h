@@ -5,6 +5,7 @@
 // the on-hold box.
 #include "common/ui/ArchiveEditor.h"
 #include "common/ui/EditorFrame.h"
+#include "common/ui/Screens.h"
 #include "quotes/SchedaPreventivo.h"
 
 #include <array>
@@ -136,4 +137,4 @@ private:
     std::unique_ptr<archive::ArchiveEditor<PreventivoRecord>> m_archivio;
 };
 
-extern TfrmPreventivi *frmPreventivi;
+extern screens::Screen<TfrmPreventivi> frmPreventivi;

@@ -26,7 +26,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TfrmVerbali_Riconsegna *frmVerbali_Riconsegna = nullptr;
+screens::Screen<TfrmVerbali_Riconsegna> frmVerbali_Riconsegna{"frmVerbali_Riconsegna"};
 
 using contratti::Esito;
 

@@ -6,6 +6,7 @@
 // type. It never creates a contract: one is reached through the three lists
 // or the arrows. It shows the contract in the contract editor's boxes,
 // twelve of them hidden.
+#include "common/ui/Screens.h"
 #include "contracts/ui/EditorContratto.h"
 #include "returns/Carrozzerie.h"
 
@@ -56,4 +57,4 @@ private:
     std::array<QLabel *, 4> m_grafici{};
 };
 
-extern TfrmVerbali_Riconsegna *frmVerbali_Riconsegna;
+extern screens::Screen<TfrmVerbali_Riconsegna> frmVerbali_Riconsegna;

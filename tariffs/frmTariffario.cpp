@@ -29,7 +29,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TfrmTariffario *frmTariffario = nullptr;
+screens::Screen<TfrmTariffario> frmTariffario{"frmTariffario"};
 
 namespace {
 

@@ -2,6 +2,7 @@
 // The tariff editor: one tariff of "Tariffario.pro" at a time.
 #include "common/ui/ArchiveEditor.h"
 #include "common/ui/EditorFrame.h"
+#include "common/ui/Screens.h"
 #include "tariffs/TariffaRecord.h"
 
 #include <QWidget>
@@ -109,4 +110,4 @@ private:
     std::unique_ptr<archive::ArchiveEditor<TariffaRecord>> m_archivio;
 };
 
-extern TfrmTariffario *frmTariffario;
+extern screens::Screen<TfrmTariffario> frmTariffario;

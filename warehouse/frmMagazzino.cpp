@@ -29,7 +29,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-TfrmMagazzino *frmMagazzino = nullptr;
+screens::Screen<TfrmMagazzino> frmMagazzino{"frmMagazzino"};
 
 using namespace magazzino;
 

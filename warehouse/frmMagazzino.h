@@ -2,6 +2,7 @@
 // The warehouse editor: one article of "Magazzino.pro" at a time.
 #include "common/ui/ArchiveEditor.h"
 #include "common/ui/EditorFrame.h"
+#include "common/ui/Screens.h"
 #include "warehouse/ArticoloRecord.h"
 
 #include <QStringList>
@@ -112,4 +113,4 @@ private:
     std::unique_ptr<archive::ArchiveEditor<ArticoloRecord>> m_archivio;
 };
 
-extern TfrmMagazzino *frmMagazzino;
+extern screens::Screen<TfrmMagazzino> frmMagazzino;

@@ -1,5 +1,6 @@
 #include "app/ui/Application.h"
 
+#include "app/frmPassword.h"
 #include "app/ui/Screens.h"
 #include "platform/Fonts.h"
 #include "platform/ui/MessageBox.h"
@@ -42,11 +43,8 @@ QTranslator *installItalianQtTexts(QCoreApplication &app)
     return qt;
 }
 
-int runRotalis(int argc, char **argv)
+void showLogin()
 {
-    RotalisApplication app(argc, argv);
-    installItalianQtTexts(app);
-    installFontSubstitutes();
     if (!platform::programFolderWritable()) {
         platform::messaggio(QStringLiteral(
                                 "Attenzione: la cartella del programma non è scrivibile:\n\n%1\n\n"
@@ -55,8 +53,15 @@ int runRotalis(int argc, char **argv)
                                 .arg(platform::programFolder()));
     }
     createScreens();
-    if (QWidget *login = screenByName(QStringLiteral("frmPassword")))
-        showScreen(login);
+    showScreen(frmPassword);
+}
+
+int runRotalis(int argc, char **argv)
+{
+    RotalisApplication app(argc, argv);
+    installItalianQtTexts(app);
+    installFontSubstitutes();
+    showLogin();
     const int rc = app.exec();
     destroyScreens();
     return rc;

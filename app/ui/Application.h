@@ -16,5 +16,9 @@ class QTranslator;
 // into the application; nullptr when they are not installed.
 QTranslator *installItalianQtTexts(QCoreApplication &app);
 
-// Start-up: fonts, program folder check, screens (login first), event loop.
+// The start-up's last step: the program folder check, the screens declared
+// and the login, the only screen built now, shown.
+void showLogin();
+
+// Start-up: Qt's Italian texts, fonts, the login, event loop.
 int runRotalis(int argc, char **argv);

@@ -20,24 +20,26 @@
 
 void createScreens()
 {
-    using screens::create;
+    using screens::declare;
     // Login first: it is the window shown when the program starts.
-    create(frmPassword);
-    create(frmAvvio);
-    create(frmCambiaPassword);
+    declare(frmPassword);
+    declare(frmAvvio);
+    declare(frmCambiaPassword);
     // Application screens, one line each.
-    create(frmClienti);
-    create(frmAutoparco);
-    create(frmMenuScadenze);
-    create(frmTariffario);
-    create(frmPrenotazioni);
-    create(frmMulte);
-    create(frmMagazzino);
-    create(frmPlanning);
-    create(frmMenuCamere);
-    create(frmContrattiRVD);
-    create(frmVerbali_Riconsegna);
-    create(frmMenuRiepCosti);
-    create(frmMenuPreventivi);
-    create(frmPreventivi);
+    declare(frmClienti);
+    declare(frmAutoparco);
+    declare(frmMenuScadenze);
+    declare(frmTariffario);
+    declare(frmPrenotazioni);
+    declare(frmMulte);
+    declare(frmMagazzino);
+    declare(frmPlanning);
+    declare(frmMenuCamere);
+    declare(frmContrattiRVD);
+    declare(frmVerbali_Riconsegna);
+    declare(frmMenuRiepCosti);
+    declare(frmMenuPreventivi);
+    declare(frmPreventivi);
+    // Only the login is built now; every other screen on its first use.
+    frmPassword.get();
 }

@@ -3,5 +3,6 @@
 // common/ui/Screens.h).
 #include "common/ui/Screens.h"
 
-// Creates every screen, the login first.
+// Declares every screen and builds the login; the other screens are built
+// on their first use.
 void createScreens();

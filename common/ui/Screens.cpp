@@ -7,27 +7,59 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
-std::vector<QWidget *> &registry()
+// The screens declared, in declaration order.
+std::vector<screens::Handle *> &declared()
 {
-    static std::vector<QWidget *> screens;
-    return screens;
-}
-
-std::vector<std::function<void()>> &resetters()
-{
-    static std::vector<std::function<void()>> list;
+    static std::vector<screens::Handle *> list;
     return list;
 }
 
+// The screens built, in the order they were built.
+std::vector<QPointer<QWidget>> &builtList()
+{
+    static std::vector<QPointer<QWidget>> list;
+    return list;
+}
+
+// Set while the screens are destroyed: nothing is built then.
+bool &destroying()
+{
+    static bool flag = false;
+    return flag;
+}
 } // namespace
 
-void screens::add(QWidget *screen, std::function<void()> reset)
+QWidget *screens::Handle::widget() const
 {
-    registry().push_back(screen);
-    resetters().push_back(std::move(reset));
+    if (m_widget || m_building || destroying())
+        return m_widget;
+    m_building = true;
+    QWidget *w = nullptr;
+    try {
+        w = m_make();
+    } catch (...) {
+        m_building = false;
+        throw;
+    }
+    m_building = false;
+    // A window put in place while this one was built wins; the one built is
+    // still kept, and deleted with the others.
+    builtList().emplace_back(w);
+    if (!m_widget)
+        m_widget = w;
+    return m_widget;
+}
+
+void screens::declare(Handle &screen)
+{
+    for (Handle *h : declared())
+        if (h == &screen)
+            return;
+    declared().push_back(&screen);
 }
 
 namespace {
@@ -56,29 +88,49 @@ void resetApplicationTerminated()
 
 void destroyScreens()
 {
-    // Screens are deleted while their global pointers are still valid, so a
-    // close handler that reaches another screen finds it; then every global is
-    // reset.
-    std::vector<QWidget *> screens;
-    screens.swap(registry());
+    // Screens are deleted last built first while every handle still holds its
+    // screen, so a close handler that reaches another built screen finds it;
+    // nothing is built meanwhile. A deleted screen empties its handle.
+    destroying() = true;
+    std::vector<QPointer<QWidget>> screens;
+    screens.swap(builtList());
     for (auto it = screens.rbegin(); it != screens.rend(); ++it)
-        delete *it;
-    for (const auto &reset : resetters())
-        reset();
-    resetters().clear();
+        delete it->data();
+    declared().clear();
+    destroying() = false;
 }
 
 QWidget *screenByName(const QString &name)
 {
-    for (QWidget *w : registry())
-        if (w->objectName() == name)
+    for (screens::Handle *h : declared())
+        if (name == QLatin1String(h->name()))
+            return h->widget();
+    for (const QPointer<QWidget> &w : builtList())
+        if (w && w->objectName() == name)
             return w;
     return nullptr;
 }
 
 std::vector<QWidget *> allScreens()
 {
-    return registry();
+    std::vector<QWidget *> list;
+    // A screen's constructor may build others: take the list again each time.
+    for (std::size_t i = 0; i < declared().size(); ++i)
+        if (QWidget *w = declared()[i]->widget())
+            list.push_back(w);
+    for (QWidget *w : builtScreens())
+        if (std::find(list.begin(), list.end(), w) == list.end())
+            list.push_back(w);
+    return list;
+}
+
+std::vector<QWidget *> builtScreens()
+{
+    std::vector<QWidget *> list;
+    for (const QPointer<QWidget> &w : builtList())
+        if (w)
+            list.push_back(w);
+    return list;
 }
 
 void showScreen(QWidget *screen)

@@ -120,7 +120,7 @@ TEST_F(AppWindows, ChangePasswordChecksInOrder)
     QTest::mouseClick(frmPassword->btnCambiaPassword, Qt::LeftButton);
     ASSERT_TRUE(frmCambiaPassword->isVisible());
     EXPECT_FALSE(frmPassword->isVisible());
-    auto *w = frmCambiaPassword;
+    TfrmCambiaPassword *w = frmCambiaPassword;
 
     // Wrong old password: only that field is emptied.
     w->txtPasswordOld->setText("sbagliata");
@@ -166,7 +166,7 @@ TEST_F(AppWindows, ChangePasswordOnAFullDiskKeepsTheOldStore)
 {
     const QByteArray before = testsupport::readFile(passwordstore::path());
     frmPassword->btnCambiaPasswordClick();
-    auto *w = frmCambiaPassword;
+    TfrmCambiaPassword *w = frmCambiaPassword;
     w->txtPasswordOld->setText("rotalis");
     w->txtPasswordNew->setText("nuova");
     w->txtConferma->setText("nuova");
@@ -184,7 +184,7 @@ TEST_F(AppWindows, ChangePasswordOnAFullDiskKeepsTheOldStore)
 TEST_F(AppWindows, ChangeWindowEnterCyclesAndNeverSaves)
 {
     frmPassword->btnCambiaPasswordClick();
-    auto *w = frmCambiaPassword;
+    TfrmCambiaPassword *w = frmCambiaPassword;
     QApplication::setActiveWindow(w);
     w->txtPasswordOld->setFocus();
     QTest::keyClicks(w->txtPasswordOld, "rotalis");
@@ -203,7 +203,7 @@ TEST_F(AppWindows, ChangeWindowEnterCyclesAndNeverSaves)
 TEST_F(AppWindows, FailedStoreWriteKeepsTheWindowAndFields)
 {
     frmPassword->btnCambiaPasswordClick();
-    auto *w = frmCambiaPassword;
+    TfrmCambiaPassword *w = frmCambiaPassword;
     // The store's path is taken by a folder: it can be neither read nor replaced.
     QFile::remove(passwordstore::path());
     ASSERT_TRUE(QDir(folder()).mkdir("unins000.dll"));
