@@ -4,7 +4,7 @@
 #include "common/ui/TestoControllo.h"
 #include "common/ui/WindowKit.h"
 #include "contracts/ContrattoRtf.h"
-#include "common/ui/DialogoDocumento.h"
+#include "dialogs/ui/DialogoDocumento.h"
 #include "platform/CheckedWrite.h"
 #include "platform/Shell.h"
 #include "platform/ui/MessageBox.h"

@@ -3,7 +3,7 @@
 #include "common/ui/TestoControllo.h"
 #include "common/ui/WindowKit.h"
 #include "contracts/StampaContratto.h"
-#include "common/ui/DialogoDocumento.h"
+#include "dialogs/ui/DialogoDocumento.h"
 #include "dialogs/ui/LogoDitta.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ReportPrint.h"

@@ -25,11 +25,10 @@
 // which creates the dialog with the screen as owner, fills the six boxes with
 // the trimmed texts of the screen's six labels, shows it modally and destroys
 // it.
+#include "common/ui/RegistroAllegati.h"
+
 #include <QDialog>
 #include <QString>
-
-#include <array>
-#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -38,26 +37,6 @@ class QToolButton;
 
 namespace allegati {
 
-// File name and description of attachments 1 to 3 (index 0 to 2).
-struct Valori
-{
-    std::array<QString, 3> file;
-    std::array<QString, 3> desc;
-};
-
-using Destinazione = std::function<void(const Valori &)>;
-
-// Registers (or replaces) what "Applica e chiudi" does for a tag.
-void registra(const QString &tag, Destinazione destinazione);
-// "Applica e chiudi" writes into the screen's six labels (while it exists).
-void registraSchermo(const QString &tag, QWidget *schermo);
-void rimuovi(const QString &tag);
-bool conosce(const QString &tag);
-// Hands the values to the tag's destination (tag trimmed); false when unknown.
-bool consegna(const QString &tag, const Valori &valori);
-
-// The trimmed texts of a screen's six labels.
-Valori leggiSchermo(const QWidget *schermo);
 // The attach command of an editor (see above). Returns the dialog's result.
 int apri(QWidget *schermo, const QString &tag);
 

@@ -1,6 +1,6 @@
 #include "quotes/frmStampaPrev.h"
 
-#include "common/ui/DialogoDocumento.h"
+#include "dialogs/ui/DialogoDocumento.h"
 #include "common/ui/TestoControllo.h"
 #include "common/ui/WindowKit.h"
 #include "dialogs/ui/LogoDitta.h"

@@ -2,6 +2,7 @@
 
 #include "app/frmPassword.h"
 #include "app/ui/Screens.h"
+#include "dialogs/ui/DialoghiComuni.h"
 #include "platform/Fonts.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ProgramFolder.h"
@@ -52,6 +53,7 @@ void showLogin()
                                 "di cui si possiedono i privilegi di scrittura.")
                                 .arg(platform::programFolder()));
     }
+    dialoghi::installa();
     createScreens();
     showScreen(frmPassword);
 }

@@ -1,10 +1,10 @@
 #include "common/ui/EditorFrame.h"
 
 #include "common/HelpTitles.h"
+#include "common/ui/Dialoghi.h"
+#include "common/ui/RegistroAllegati.h"
 #include "common/ui/Screens.h"
 #include "common/ui/WindowKit.h"
-#include "dialogs/frmAllegaCartella.h"
-#include "dialogs/frmGuida.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -384,13 +384,13 @@ void EditorFrame::showHelp()
 {
     const QString title = m_settings.helpTitle ? m_settings.helpTitle()
                                                : helpTitle(QString::fromLatin1(metaObject()->className()));
-    TfrmGuida::mostra(this, title, m_settings.helpText ? m_settings.helpText() : QString());
+    dialoghi::mostraGuida(this, title, m_settings.helpText ? m_settings.helpText() : QString());
 }
 
 void EditorFrame::openAttachments()
 {
     if (!m_settings.attachmentsTag.isEmpty())
-        allegati::apri(this, m_settings.attachmentsTag);
+        dialoghi::apriAllegati(this, m_settings.attachmentsTag);
 }
 
 void EditorFrame::closeEvent(QCloseEvent *event)

@@ -1,7 +1,7 @@
 #include "common/ui/ExportDialog.h"
 
-#include "dialogs/frmGuida.h"
 #include "common/Text.h"
+#include "common/ui/Dialoghi.h"
 #include "common/ui/WindowKit.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Shell.h"
@@ -210,7 +210,7 @@ void ExportDialog::cmdEsportaClick()
 
 void ExportDialog::cmdGuidaClick()
 {
-    TfrmGuida::mostra(this, m_settings.guideTitle, m_settings.guideText);
+    dialoghi::mostraGuida(this, m_settings.guideTitle, m_settings.guideText);
 }
 
 } // namespace excel

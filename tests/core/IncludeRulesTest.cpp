@@ -1,11 +1,13 @@
 // The floors of the source tree, read from the #include lines: app/ is the
-// top floor and nothing else includes it; a lookup (frmTrova*, frmImp*) never
-// includes the folder of a screen of a later subsystem, whose hand-back that
-// screen registers itself.
+// top floor and nothing else includes it; platform/, common/ and dialogs/
+// include nothing above them; a list window never includes the folder of a
+// screen of a later subsystem, nor a window that includes the list: the
+// screen that receives its choice registers the hand-back itself.
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -57,6 +59,48 @@ QString topFolder(const QString &path)
     return path.section(u'/', 0, 0);
 }
 
+QString readSource(const QString &rel)
+{
+    QFile f(kSource + u'/' + rel);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// A file without its extension: the header and the source of one window.
+QString unitOf(const QString &path)
+{
+    return path.left(path.lastIndexOf(u'.'));
+}
+
+// The units of the list windows: every class built on the list dialog,
+// directly or through another list window.
+QSet<QString> listUnits(const std::vector<Include> &includes)
+{
+    static const QRegularExpression derived(
+        QStringLiteral("class\\s+(\\w+)\\s*(?:final\\s*)?:\\s*public\\s+([\\w:]+)"));
+    QStringList bases = {QStringLiteral("lists::ListDialog"), QStringLiteral("lists::ArchiveListDialog")};
+    QSet<QString> headers;
+    for (const Include &i : includes)
+        if (i.file.endsWith(QStringLiteral(".h")) && topFolder(i.file) != QStringLiteral("common"))
+            headers.insert(i.file);
+    QSet<QString> units;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const QString &h : headers) {
+            if (units.contains(unitOf(h)))
+                continue;
+            for (auto m = derived.globalMatch(readSource(h)); m.hasNext();) {
+                const auto match = m.next();
+                if (bases.contains(match.captured(2))) {
+                    units.insert(unitOf(h));
+                    bases << match.captured(1);
+                    grew = true;
+                }
+            }
+        }
+    }
+    return units;
+}
+
 } // namespace
 
 TEST(IncludeRules, NothingOutsideAppIncludesApp)
@@ -68,12 +112,30 @@ TEST(IncludeRules, NothingOutsideAppIncludesApp)
                                                               << i.target.toStdString();
 }
 
-TEST(IncludeRules, LookupsIncludeNoLaterSubsystem)
+TEST(IncludeRules, SharedFloorsIncludeNothingAboveThem)
 {
+    const QStringList shared = kFloors.mid(0, 3); // platform, common, dialogs
+    const auto includes = includesUnder(shared);
+    ASSERT_FALSE(includes.empty());
+    for (const Include &i : includes) {
+        const qsizetype own = kFloors.indexOf(topFolder(i.file));
+        const qsizetype target = kFloors.indexOf(topFolder(i.target));
+        EXPECT_LE(target, own) << i.file.toStdString() << " includes " << i.target.toStdString();
+    }
+}
+
+TEST(IncludeRules, ListsIncludeNoLaterSubsystem)
+{
+    const auto includes = includesUnder(kFloors);
+    const QSet<QString> lists = listUnits(includes);
+    for (const char *known : {"quotes/frmSospesi", "fines/frmSospeso", "customers/frmRicontatta",
+                              "bookings/frmTrovaPrenotazioni", "returns/frmTrovaVerbali"})
+        EXPECT_TRUE(lists.contains(QLatin1String(known))) << known;
     int lookups = 0;
-    for (const Include &i : includesUnder(kFloors)) {
+    for (const Include &i : includes) {
         const QString name = QFileInfo(i.file).fileName();
-        if (!name.startsWith(QStringLiteral("frmTrova")) && !name.startsWith(QStringLiteral("frmImp")))
+        if (!lists.contains(unitOf(i.file)) && !name.startsWith(QStringLiteral("frmTrova"))
+            && !name.startsWith(QStringLiteral("frmImp")))
             continue;
         ++lookups;
         const qsizetype own = kFloors.indexOf(topFolder(i.file));

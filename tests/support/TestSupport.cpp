@@ -1,4 +1,5 @@
 #include "support/TestSupport.h"
+#include "dialogs/ui/DialoghiComuni.h"
 #include <QUrl>
 #include <QTemporaryDir>
 #include <QStandardPaths>
@@ -25,6 +26,7 @@ void initApplication()
 {
     QApplication::setQuitOnLastWindowClosed(false);
     installFontSubstitutes();
+    dialoghi::installa();
 }
 
 QByteArray readFile(const QString &path)

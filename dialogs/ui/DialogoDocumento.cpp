@@ -1,4 +1,4 @@
-#include "common/ui/DialogoDocumento.h"
+#include "dialogs/ui/DialogoDocumento.h"
 
 #include "common/ui/WindowKit.h"
 #include "dialogs/ui/DialogKit.h"
