@@ -953,7 +953,13 @@ void TfrmPreventivi::wireCommands()
         hint(riga.chkEs, QStringLiteral("Contrassegna come articolo esente da IVA."));
     }
 
-    // The quote lists load the chosen quote through CaricaPreventivo.
+    // The quote lists scan the year open here and load the chosen quote
+    // through CaricaPreventivo.
+    preventivi::archivioAperto() = [] { return frmPreventivi ? text::trim(frmPreventivi->lblFile->text()) : QString(); };
+    preventivi::consegne().add(QStringLiteral("preventivi"), [](const PreventivoRecord &r, qint64 k) {
+        if (frmPreventivi)
+            frmPreventivi->CaricaPreventivo(r, k);
+    });
     connect(cmdTrova, &QToolButton::clicked, this, [this, apri] {
         auto *dlg = new TfrmTrovaPreventivi(this);
         dlg->lblMemory->setText(QStringLiteral("preventivi"));

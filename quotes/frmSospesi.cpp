@@ -1,7 +1,7 @@
 #include "quotes/frmSospesi.h"
 
 #include "quotes/ListaPreventivi.h"
-#include "quotes/frmPreventivi.h"
+#include "quotes/frmTrovaPreventivi.h"
 
 #include <QLabel>
 
@@ -22,11 +22,11 @@ TfrmSospesi::TfrmSospesi(QWidget *owner)
     : ArchiveListDialog(owner, QStringLiteral("frmSospesi"), QStringLiteral(" Riepilogo preventivi in sospeso"),
                         impostazioni(), &UltimaRicerca)
 {
-    archivePath = [] { return frmPreventivi ? text::trim(frmPreventivi->lblFile->text()) : QString(); };
+    archivePath = [] { return preventivi::archivioAperto() ? preventivi::archivioAperto()() : QString(); };
     lineOf = [](const PreventivoRecord &r, lists::ListLine &l) { preventivi::lineaPreventivo(r, l); };
     accept = preventivi::inSospeso;
     handBackAlways([](const PreventivoRecord &r, qint64 k) {
-        if (frmPreventivi)
-            frmPreventivi->CaricaPreventivo(r, k);
+        if (const auto carica = preventivi::consegne().find(QStringLiteral("preventivi")))
+            carica(r, k);
     });
 }

@@ -3,10 +3,23 @@
 #include "common/ui/FocusHighlight.h"
 #include "common/ui/WindowKit.h"
 #include "quotes/ListaPreventivi.h"
-#include "quotes/frmPreventivi.h"
 
 #include <QLabel>
 #include <QLineEdit>
+
+namespace preventivi {
+handback::Registry<PreventivoRecord> &consegne()
+{
+    static handback::Registry<PreventivoRecord> r;
+    return r;
+}
+
+std::function<QString()> &archivioAperto()
+{
+    static std::function<QString()> f;
+    return f;
+}
+} // namespace preventivi
 
 namespace {
 lists::ListSettings impostazioni()
@@ -23,7 +36,7 @@ TfrmTrovaPreventivi::TfrmTrovaPreventivi(QWidget *owner)
                         impostazioni(), &UltimaRicerca)
 {
     // The year open in the quote editor, read at every search and double-click.
-    archivePath = [] { return frmPreventivi ? text::trim(frmPreventivi->lblFile->text()) : QString(); };
+    archivePath = [] { return preventivi::archivioAperto() ? preventivi::archivioAperto()() : QString(); };
     lineOf = [](const PreventivoRecord &r, lists::ListLine &l) { preventivi::lineaPreventivo(r, l); };
     struct Filtro
     {
@@ -53,8 +66,5 @@ TfrmTrovaPreventivi::TfrmTrovaPreventivi(QWidget *owner)
     kit::enterChain({txtNumFatt, txtData, txtCliente, txtViaCliente, txtCittaCliente, txtPagamento, txtIvaCliente,
                      txtCodFiscCliente, txtRiferimenti, txtNote, txtNumFatt});
 
-    handBack(QStringLiteral("preventivi"), [](const PreventivoRecord &r, qint64 k) {
-        if (frmPreventivi)
-            frmPreventivi->CaricaPreventivo(r, k);
-    });
+    handBacksFrom(preventivi::consegne());
 }
