@@ -14,6 +14,8 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFrame>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -76,18 +78,38 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmMenuRiepCosti"));
     setWindowTitle(QStringLiteral(" Rotalis R.V.D. 5.0 - Riepilogo Incassi"));
-    setStyleSheet(QStringLiteral("TfrmMenuRiepCosti { background: #DCE6F0; } QLabel { font: 13px 'Tahoma'; }"));
-    auto *outer = new QVBoxLayout(this);
-    auto *box = kit::named(new QWidget(this), QStringLiteral("panContenitore"));
-    box->setMaximumWidth(900);
+    // The look of the other launchers: a gradient panel centred in the window,
+    // the title over a white body where each label stands beside its box.
+    setStyleSheet(QStringLiteral(
+        "TfrmMenuRiepCosti { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4682B4, stop:1 white); }"
+        "QFrame#panContainer { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4682B4, stop:1 white); "
+        "border-radius: 10px; }"
+        "QFrame#shpCorpo { background: white; border-radius: 6px; }"
+        "QFrame#shpCorpo QLabel { font: 13px 'Tahoma'; }"));
+    setAttribute(Qt::WA_StyledBackground);
+    auto *panel = kit::named(new QFrame(this), QStringLiteral("panContainer"));
+    panel->setMaximumWidth(995);
+    auto *titolo = kit::label(QStringLiteral("Riepilogo incassi"), panel, QStringLiteral("imgTitolo"));
+    QFont tf(QStringLiteral("Verdana"));
+    tf.setPixelSize(30);
+    tf.setBold(true);
+    titolo->setFont(tf);
+    titolo->setStyleSheet(QStringLiteral("color: white;"));
+    auto *box = kit::named(new QFrame(panel), QStringLiteral("shpCorpo"));
     auto *g = new QGridLayout(box);
-    g->setVerticalSpacing(10);
+    g->setContentsMargins(30, 24, 30, 24);
+    g->setHorizontalSpacing(10);
+    g->setVerticalSpacing(12);
 
     txtAnno = kit::named(new QLineEdit(box), QStringLiteral("txtAnno"));
     kit::setTypingRule(txtAnno, kit::digitsOnly(4));
     txtAnno->setFixedWidth(80);
     txtEsecutore = kit::named(new QLineEdit(box), QStringLiteral("txtEsecutore"));
     txtCCP = kit::named(new QLineEdit(box), QStringLiteral("txtCCP"));
+    // A tax code holds 16 characters, a plate about 10.
+    const QFontMetrics fm(txtEsecutore->font());
+    txtEsecutore->setFixedWidth(fm.horizontalAdvance(QString(17, u'W')) + 12);
+    txtCCP->setFixedWidth(fm.horizontalAdvance(QString(11, u'W')) + 12);
     for (QLineEdit *e : {txtEsecutore, txtCCP})
         connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
             const QString fixed = text::upperAZ(text::trim(t));
@@ -111,56 +133,86 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget *parent) : QWidget(parent)
     lblAttendere->hide();
     btnVisualizza = kit::named(new QPushButton(QStringLiteral("Visualizza riepilogo"), box), QStringLiteral("btnVisualizza"));
     btnEsci = kit::named(new QPushButton(QStringLiteral("Esci"), box), QStringLiteral("btnEsci"));
+    for (QPushButton *b : {btnVisualizza, btnEsci}) {
+        b->setMinimumHeight(30);
+        b->setMinimumWidth(110);
+        b->setCursor(Qt::PointingHandCursor);
+    }
 
+    const auto istruzione = [box](const QString &testo) {
+        QLabel *l = kit::label(testo, box);
+        l->setWordWrap(true);
+        return l;
+    };
+    const auto etichetta = [box](const QString &testo) { return kit::label(testo, box); };
+    // A box with its lookup arrow right beside it.
+    const auto conFreccia = [](QLineEdit *casella, QToolButton *freccia) {
+        freccia->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        freccia->setIconSize(QSize(24, 24));
+        freccia->setFixedSize(30, 30);
+        auto *h = new QHBoxLayout;
+        h->setSpacing(6);
+        h->addWidget(casella);
+        h->addWidget(freccia);
+        h->addStretch(1);
+        return h;
+    };
+    const Qt::Alignment destra = Qt::AlignRight | Qt::AlignVCenter;
     int r = 0;
-    g->addWidget(kit::label(QStringLiteral("Indicare l'anno solare di interesse, il codice fiscale del cliente e/o la "
-                                           "targa del veicolo noleggiato."), box), r++, 0, 1, 4);
-    g->addWidget(kit::label(QStringLiteral("Anno:"), box), r, 0);
+    g->addWidget(istruzione(QStringLiteral("Indicare l'anno solare di interesse, il codice fiscale del cliente e/o la "
+                                           "targa del veicolo noleggiato.")), r++, 0, 1, 4);
+    g->addWidget(etichetta(QStringLiteral("Anno:")), r, 0, destra);
     g->addWidget(txtAnno, r++, 1, 1, 3, Qt::AlignLeft);
-    g->addWidget(kit::label(QStringLiteral("Codice Fiscale Cliente:"), box), r, 0);
-    g->addWidget(txtEsecutore, r, 1, 1, 2);
-    g->addWidget(impCodFisc, r++, 3);
-    g->addWidget(kit::label(QStringLiteral("Targa veicolo noleggiato:"), box), r, 0);
-    g->addWidget(txtCCP, r, 1, 1, 2);
-    g->addWidget(Image1, r++, 3);
-    g->addWidget(kit::label(QStringLiteral("Per ottenere il riepilogo di tutti gli importi incassati nell'intervallo di "
-                                           "tempo, lasciare in bianco i campi di ricerca soprastanti."), box), r++, 0, 1, 4);
-    g->addWidget(kit::label(QStringLiteral("Indicare l'intervallo di tempo relativo al periodo da riepilogare in base "
-                                           "alla data di stipula dei contratti di noleggio."), box), r++, 0, 1, 4);
+    g->addWidget(etichetta(QStringLiteral("Codice Fiscale Cliente:")), r, 0, destra);
+    g->addLayout(conFreccia(txtEsecutore, impCodFisc), r++, 1, 1, 3);
+    g->addWidget(etichetta(QStringLiteral("Targa veicolo noleggiato:")), r, 0, destra);
+    g->addLayout(conFreccia(txtCCP, Image1), r++, 1, 1, 3);
+    g->addWidget(istruzione(QStringLiteral("Per ottenere il riepilogo di tutti gli importi incassati nell'intervallo di "
+                                           "tempo, lasciare in bianco i campi di ricerca soprastanti.")), r++, 0, 1, 4);
+    g->addWidget(istruzione(QStringLiteral("Indicare l'intervallo di tempo relativo al periodo da riepilogare in base "
+                                           "alla data di stipula dei contratti di noleggio.")), r++, 0, 1, 4);
     auto gruppo = [box](const QString &titolo, QComboBox *giorno, QComboBox *mese, QLabel *anno) {
         auto *gb = new QGroupBox(titolo, box);
         auto *h = new QHBoxLayout(gb);
+        h->setSpacing(6);
         h->addWidget(kit::label(QStringLiteral("Giorno:"), gb));
         giorno->setParent(gb);
+        giorno->setMinimumWidth(56);
         h->addWidget(giorno);
+        h->addSpacing(10);
         h->addWidget(kit::label(QStringLiteral("Mese:"), gb));
         mese->setParent(gb);
         mese->setMinimumWidth(130);
-        giorno->setMinimumWidth(56);
-        h->addWidget(mese, 1);
+        h->addWidget(mese);
+        h->addSpacing(10);
         anno->setParent(gb);
         h->addWidget(anno);
+        h->addStretch(1);
         return gb;
     };
-    g->addWidget(gruppo(QStringLiteral(" Data inizio intervallo: "), txtGiornoInizio, txtMeseInizio, lblAnnoInizio), r, 0, 1, 2);
-    g->addWidget(gruppo(QStringLiteral(" Data fine intervallo: "), txtGiornoFine, txtMeseFine, lblAnnoFine), r++, 2, 1, 2);
-    g->addWidget(lblAttendere, r++, 0, 1, 4);
-    for (int c = 0; c < 4; ++c)
-        g->setColumnStretch(c, 1);
-    for (QLabel *l : box->findChildren<QLabel *>())
-        l->setWordWrap(l->text().size() > 60);
+    auto *date = new QHBoxLayout;
+    date->setSpacing(16);
+    date->addWidget(gruppo(QStringLiteral(" Data inizio intervallo: "), txtGiornoInizio, txtMeseInizio, lblAnnoInizio), 1);
+    date->addWidget(gruppo(QStringLiteral(" Data fine intervallo: "), txtGiornoFine, txtMeseFine, lblAnnoFine), 1);
+    g->addLayout(date, r++, 0, 1, 4);
+    // The waiting label shares the buttons' row, at the left: showing it
+    // moves nothing.
     auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(12);
+    buttons->addWidget(lblAttendere);
     buttons->addStretch(1);
     buttons->addWidget(btnVisualizza);
     buttons->addWidget(btnEsci);
     g->addLayout(buttons, r++, 0, 1, 4);
-    outer->addStretch(1);
-    auto *h = new QHBoxLayout;
-    h->addStretch(1);
-    h->addWidget(box, 4);
-    h->addStretch(1);
-    outer->addLayout(h);
-    outer->addStretch(1);
+    g->setColumnStretch(3, 1);
+
+    auto *v = new QVBoxLayout(panel);
+    v->setContentsMargins(28, 20, 28, 24);
+    v->addWidget(titolo);
+    v->addSpacing(20);
+    v->addWidget(box);
+    auto *outer = new QGridLayout(this);
+    outer->addWidget(panel, 0, 0, Qt::AlignCenter);
 
     kit::enterChain({txtAnno, txtEsecutore, txtCCP, txtGiornoInizio, txtMeseInizio, txtGiornoFine, txtMeseFine, btnVisualizza});
     connect(txtAnno, &QLineEdit::textChanged, this, [this] {

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace {
 
@@ -117,6 +118,54 @@ TEST_F(RiepCostiTest, RefusalsOpenNothingAndAnEmptySummaryIsNotPrinted)
     frm->btnVisualizzaClick();
     EXPECT_EQ(dialogsShown.size(), 1u);
     EXPECT_TRUE(stampati.empty());
+}
+
+// At the size of a 1366x768 screen each label stands right beside its box,
+// each lookup arrow beside its box, the two buttons apart, and the waiting
+// label moves neither of them when it shows.
+TEST_F(RiepCostiTest, LaidOutLikeTheOtherLaunchers)
+{
+    frm->resize(1366, 740);
+    testsupport::processEvents();
+    const auto rect = [&](QWidget *w) { return QRect(w->mapTo(frm, QPoint(0, 0)), w->size()); };
+    const auto label = [&](const QString &t) -> QWidget * {
+        for (QLabel *l : frm->findChildren<QLabel *>())
+            if (l->text() == t && l->isVisible())
+                return l;
+        return nullptr;
+    };
+    struct Coppia
+    {
+        QWidget *sinistra, *destra;
+        const char *nome;
+    } coppie[] = {
+        {label("Anno:"), frm->txtAnno, "Anno"},
+        {label("Codice Fiscale Cliente:"), frm->txtEsecutore, "Codice fiscale"},
+        {label("Targa veicolo noleggiato:"), frm->txtCCP, "Targa"},
+        {frm->txtEsecutore, frm->impCodFisc, "freccia cliente"},
+        {frm->txtCCP, frm->Image1, "freccia veicolo"},
+    };
+    for (const Coppia &c : coppie) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_NE(c.sinistra, nullptr);
+        QRect a = rect(c.sinistra);
+        if (auto *l = qobject_cast<QLabel *>(c.sinistra)) // where its text ends
+            a.setWidth(l->fontMetrics().horizontalAdvance(l->text()));
+        const QRect b = rect(c.destra);
+        EXPECT_LE(std::abs(a.center().y() - b.center().y()), 6);
+        EXPECT_GE(b.left() - a.right(), 1);
+        EXPECT_LE(b.left() - a.right(), 20);
+    }
+    const QRect visualizza = rect(frm->btnVisualizza), esci = rect(frm->btnEsci);
+    EXPECT_GE(esci.left() - visualizza.right(), 8);
+    EXPECT_EQ(esci.top(), visualizza.top());
+    frm->lblAttendere->show();
+    testsupport::processEvents();
+    EXPECT_EQ(rect(frm->btnVisualizza), visualizza);
+    EXPECT_EQ(rect(frm->btnEsci), esci);
+    const QSize minimo = frm->minimumSizeHint();
+    EXPECT_LE(minimo.width(), 1366);
+    EXPECT_LE(minimo.height(), 740);
 }
 
 TEST_F(RiepCostiTest, LookupsHandTheirFilterBack)
