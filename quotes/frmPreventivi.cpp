@@ -11,6 +11,7 @@
 #include "dialogs/ui/VerificaCodice.h"
 #include "platform/ui/Modal.h"
 #include "quotes/ui/CampiPreventivo.h"
+#include "quotes/ui/PezziPreventivo.h"
 #include "quotes/ImportaTariffa.h"
 #include "quotes/frmImportaTariffa.h"
 #include "quotes/frmSospesi.h"
@@ -45,18 +46,11 @@
 screens::Screen<TfrmPreventivi> frmPreventivi{"frmPreventivi"};
 
 using namespace preventivi;
+using namespace pezziPreventivo;
 
 namespace {
 
 const QString kAccesso = archive::EditorTexts::accessErrorText();
-
-QFont carattere(int pixels, bool bold = false, const QString &family = QStringLiteral("Tahoma"))
-{
-    QFont f(family);
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
 
 QString testoDi(const QWidget *w)
 {
@@ -81,46 +75,10 @@ void scriviIn(QWidget *w, const QString &t)
     }
 }
 
-QLabel *titolo(const QString &text, QWidget *parent, const QString &name = QString())
-{
-    QLabel *l = kit::label(text, parent, name);
-    l->setFont(carattere(12));
-    return l;
-}
-
-QLineEdit *casella(QWidget *parent, const QString &name, int larghezza = 0)
-{
-    auto *e = kit::named(new QLineEdit(parent), name);
-    e->setFont(carattere(12));
-    e->setFixedHeight(24);
-    if (larghezza > 0)
-        e->setFixedWidth(larghezza);
-    return e;
-}
-
 QLabel *nascosta(QWidget *parent, const QString &name, const QString &text = QString())
 {
     QLabel *l = kit::label(text, parent, name);
     l->hide();
-    return l;
-}
-
-QToolButton *attrezzo(QWidget *parent, const QString &name, QStyle::StandardPixmap pix)
-{
-    auto *b = kit::pictureButton(parent, name, QString(), parent->style()->standardIcon(pix));
-    b->setIconSize(QSize(16, 16));
-    b->setFixedSize(22, 22);
-    return b;
-}
-
-QLabel *totale(QWidget *parent, const QString &name, bool grande = false)
-{
-    QLabel *l = kit::label(QStringLiteral("0,00"), parent, name);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setFont(carattere(grande ? 14 : 12, true));
-    l->setMinimumWidth(grande ? 120 : 96);
-    l->setFixedHeight(24);
-    l->setStyleSheet(QStringLiteral("QLabel { background: white; border: 1px solid #87CEEB; padding: 0 4px; }"));
     return l;
 }
 
@@ -385,171 +343,6 @@ void TfrmPreventivi::buildBlocks(QWidget *body)
     };
     for (int i = 0; i < kCampi; ++i)
         m_campi[std::size_t(i)] = perCampo[i];
-}
-
-QWidget *TfrmPreventivi::buildPages(QWidget *body)
-{
-    auto *holder = kit::named(new QWidget(body), QStringLiteral("panPagine"));
-    auto *stack = new QStackedLayout(holder);
-    const QString lettere = QStringLiteral("ABCDEF");
-    static const struct
-    {
-        const char *titolo;
-        int larghezza; // 0: stretches
-        Qt::Alignment allineamento;
-    } colonneGriglia[] = {
-        {"", 30, Qt::AlignRight},           {"Quant.", 54, Qt::AlignCenter},
-        {"Tipo tariffa:", 142, Qt::AlignLeft}, {"Descrizione:", 0, Qt::AlignLeft},
-        {"Prezzo:", 108, Qt::AlignRight},   {"% Sc.", 54, Qt::AlignCenter},
-        {"Importo tot.", 108, Qt::AlignRight}, {"Es.", 26, Qt::AlignCenter},
-        {"", 22, Qt::AlignCenter},
-    };
-    for (int pg = 0; pg < 6; ++pg) {
-        const QString nn = QString::number(pg + 1).rightJustified(2, u'0');
-        const QString x = lettere.mid(pg, 1);
-        auto *page = kit::named(new QFrame(holder), QStringLiteral("grpPage") + nn);
-        page->setStyleSheet(QStringLiteral("QFrame#grpPage%1 { background: white; border: 1px solid #87CEEB; }").arg(nn));
-        clearsHint(page);
-        auto *g = new QGridLayout(page);
-        g->setContentsMargins(6, 4, 6, 4);
-        g->setHorizontalSpacing(6);
-        g->setVerticalSpacing(8);
-
-        // The strip: back arrow, title, forward arrow.
-        const bool primo = pg == 0, ultimo = pg == 5;
-        imgIndietro[std::size_t(pg)] = kit::pictureButton(
-            page, QStringLiteral("imgIndietro_") + x, QString(),
-            style()->standardIcon(primo ? QStyle::SP_MediaSeekBackward : QStyle::SP_ArrowLeft));
-        imgAvanti[std::size_t(pg)] = kit::pictureButton(
-            page, QStringLiteral("imgAvanti_") + x, QString(),
-            style()->standardIcon(ultimo ? QStyle::SP_MediaSeekForward : QStyle::SP_ArrowRight));
-        for (QToolButton *a : {imgIndietro[std::size_t(pg)], imgAvanti[std::size_t(pg)]})
-            a->setIconSize(QSize(22, 15));
-        auto *titoloPagina = kit::label(QStringLiteral("PRODOTTI E SERVIZI FORNITI"), page, QStringLiteral("titProdotti_") + x);
-        titoloPagina->setAlignment(Qt::AlignCenter);
-        titoloPagina->setFont(carattere(13, true, QStringLiteral("Verdana")));
-        titoloPagina->setStyleSheet(QStringLiteral("QLabel { background: #1E4E8C; color: white; padding: 3px; }"));
-        clearsHint(titoloPagina);
-        if (primo) {
-            imgIndietro[0]->setEnabled(false);
-            imgIndietro[0]->setCursor(Qt::ArrowCursor);
-        } else {
-            connect(imgIndietro[std::size_t(pg)], &QToolButton::clicked, this, [this, pg] { vaiAPagina(pg); });
-            hint(imgIndietro[std::size_t(pg)], QStringLiteral("Visualizza i cinque articoli precedenti."));
-        }
-        if (ultimo) {
-            imgAvanti[5]->setEnabled(false);
-            imgAvanti[5]->setCursor(Qt::ArrowCursor);
-        } else {
-            connect(imgAvanti[std::size_t(pg)], &QToolButton::clicked, this, [this, pg] { vaiAPagina(pg + 2); });
-            hint(imgAvanti[std::size_t(pg)], QStringLiteral("Visualizza i prossimi cinque articoli."));
-        }
-        g->addWidget(imgIndietro[std::size_t(pg)], 0, 0);
-        g->addWidget(titoloPagina, 0, 1, 1, 7);
-        g->addWidget(imgAvanti[std::size_t(pg)], 0, 8);
-
-        for (int c = 0; c < int(std::size(colonneGriglia)); ++c) {
-            QLabel *t = kit::label(QString::fromUtf8(colonneGriglia[c].titolo), page);
-            t->setFont(carattere(11, true));
-            t->setAlignment(colonneGriglia[c].allineamento);
-            g->addWidget(t, 1, c);
-            if (colonneGriglia[c].larghezza > 0)
-                g->setColumnMinimumWidth(c, colonneGriglia[c].larghezza);
-        }
-        g->setColumnStretch(3, 1);
-
-        for (int i = 0; i < 5; ++i) {
-            const int r = pg * 5 + i;
-            Riga &riga = righe[std::size_t(r)];
-            const auto nome = [r](const char *prefisso) { return nomeRiga(prefisso, r); };
-            riga.lblNum = kit::label(QString::number(r + 1) + u'.', page, nome("lblNum"));
-            riga.lblNum->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            riga.lblNum->setFont(carattere(12, true));
-            riga.txtQuant = casella(page, nome("txtQuant"), 54);
-            riga.txtCodice = casella(page, nome("txtCodice"), 142);
-            riga.txtDesc = casella(page, nome("txtDesc"));
-            riga.txtPrezzo = casella(page, nome("txtPrezzo"), 108);
-            riga.txtPercSconto = casella(page, nome("txtPercSconto"), 54);
-            riga.txtQuant->setAlignment(Qt::AlignCenter);
-            riga.txtPercSconto->setAlignment(Qt::AlignCenter);
-            riga.txtPrezzo->setAlignment(Qt::AlignRight);
-            riga.txtImporto = totale(page, nome("txtImporto"));
-            riga.txtImporto->setFixedWidth(108);
-            riga.txtImporto->setFixedHeight(24);
-            riga.chkEs = kit::named(new QCheckBox(page), nome("chkEs"));
-            riga.impMag = attrezzo(page, nome("impMag"), QStyle::SP_FileDialogListView);
-            QWidget *celle[] = {riga.lblNum, riga.txtQuant, riga.txtCodice, riga.txtDesc, riga.txtPrezzo,
-                                riga.txtPercSconto, riga.txtImporto, riga.chkEs, riga.impMag};
-            for (int c = 0; c < int(std::size(celle)); ++c)
-                g->addWidget(celle[c], 2 + i, c, c == 7 ? Qt::AlignCenter : Qt::Alignment());
-        }
-        grpPage[std::size_t(pg)] = page;
-        stack->addWidget(page);
-    }
-    stack->setCurrentIndex(0);
-    return holder;
-}
-
-QWidget *TfrmPreventivi::buildTotals(QWidget *body)
-{
-    auto *f = kit::named(new QFrame(body), QStringLiteral("panTotali"));
-    f->setStyleSheet(QStringLiteral("QFrame#panTotali { background: white; border: 1px solid #87CEEB; border-radius: 4px; }"));
-    clearsHint(f);
-    auto *g = new QGridLayout(f);
-    g->setContentsMargins(8, 4, 8, 4);
-    g->setHorizontalSpacing(6);
-    g->setVerticalSpacing(4);
-
-    txtPercIva = casella(f, QStringLiteral("txtPercIva"), 47);
-    txtPercIva->setAlignment(Qt::AlignCenter);
-    cmdCalcola = kit::named(new QPushButton(QStringLiteral("Calcola"), f), QStringLiteral("cmdCalcola"));
-    cmdCalcola->setCursor(Qt::PointingHandCursor);
-    cmdCalcola->setFixedHeight(24);
-    txtTotImponibile = totale(f, QStringLiteral("txtTotImponibile"));
-    txtTotImposta = totale(f, QStringLiteral("txtTotImposta"));
-    txtTotIva = totale(f, QStringLiteral("txtTotIva"));
-    txtTotEsente = totale(f, QStringLiteral("txtTotEsente"));
-    txtTotFattura = totale(f, QStringLiteral("txtTotFattura"), true);
-    txtNote = casella(f, QStringLiteral("txtNote"));
-    chkSaldata = kit::named(new QCheckBox(QStringLiteral("In sospeso"), f), QStringLiteral("chkSaldata"));
-    chkSaldata->setFont(carattere(12, true));
-
-    auto *riga1 = new QHBoxLayout;
-    riga1->setSpacing(6);
-    riga1->addWidget(titolo(QStringLiteral("IVA:"), f, QStringLiteral("titPercIva")));
-    riga1->addWidget(txtPercIva);
-    riga1->addWidget(titolo(QStringLiteral("%"), f, QStringLiteral("lblPercIva")));
-    riga1->addWidget(cmdCalcola);
-    riga1->addSpacing(12);
-    const std::pair<const char *, QLabel *> totali[] = {
-        {"Tot. imponibile:", txtTotImponibile}, {"Tot. imposta:", txtTotImposta},
-        {"Tot. IVA inclusa:", txtTotIva},       {"Tot. esente:", txtTotEsente},
-    };
-    for (const auto &[cap, lbl] : totali) {
-        riga1->addWidget(titolo(QString::fromUtf8(cap), f));
-        riga1->addWidget(lbl);
-    }
-    riga1->addStretch(1);
-    QLabel *tot = titolo(QStringLiteral("TOTALE PREVENTIVO:"), f, QStringLiteral("titTotFattura"));
-    tot->setFont(carattere(13, true));
-    riga1->addWidget(tot);
-    riga1->addWidget(txtTotFattura);
-    g->addLayout(riga1, 0, 0);
-    auto *riga2 = new QHBoxLayout;
-    riga2->addWidget(titolo(QStringLiteral("NOTE:"), f, QStringLiteral("titNote")));
-    riga2->addWidget(txtNote, 1);
-    riga2->addSpacing(12);
-    riga2->addWidget(chkSaldata);
-    g->addLayout(riga2, 1, 0);
-
-    m_campi[cTotImponibile] = txtTotImponibile;
-    m_campi[cPercIva] = txtPercIva;
-    m_campi[cTotImposta] = txtTotImposta;
-    m_campi[cTotIva] = txtTotIva;
-    m_campi[cTotEsente] = txtTotEsente;
-    m_campi[cTotPreventivo] = txtTotFattura;
-    m_campi[cNote] = txtNote;
-    return f;
 }
 
 QWidget *TfrmPreventivi::controllo(Campo c) const
