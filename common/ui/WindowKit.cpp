@@ -76,9 +76,21 @@ void hint(QWidget *control, QLabel *panInfo, const QString &text)
 
 void clearsHint(QWidget *background, QLabel *panInfo)
 {
-    onEvent(background, [panInfo](QObject *, QEvent *e) {
-        if (e->type() == QEvent::Enter && panInfo)
+    // Qt sends Enter to a widget only when the pointer comes from outside
+    // it: coming back from one of its children it gets none. The mouse moves
+    // over the background itself say the pointer is back on it; a move that
+    // a child passed on (it lies over that child) leaves the hint alone.
+    background->setMouseTracking(true);
+    onEvent(background, [background, panInfo](QObject *, QEvent *e) {
+        if (!panInfo)
+            return false;
+        if (e->type() == QEvent::Enter) {
             panInfo->setText(QString());
+        } else if (e->type() == QEvent::MouseMove) {
+            const QPoint at = static_cast<QMouseEvent *>(e)->position().toPoint();
+            if (!background->childAt(at) && !panInfo->text().isEmpty())
+                panInfo->setText(QString());
+        }
         return false;
     });
 }

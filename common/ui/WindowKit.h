@@ -23,7 +23,8 @@ void onEvent(QObject *object, std::function<bool(QObject *, QEvent *)> fn);
 
 // Moving the mouse over `control` writes `hint` into panInfo.
 void hint(QWidget *control, QLabel *panInfo, const QString &text);
-// Moving the mouse over the background empties panInfo.
+// Moving the mouse over the background empties panInfo, also when the
+// pointer comes back onto it from one of its children.
 void clearsHint(QWidget *background, QLabel *panInfo);
 
 // Enter (Return or keypad Enter) in the widget runs action; the key is consumed.

@@ -73,3 +73,50 @@ TEST(EnterChain, EnterMovesTheFocusAlong)
     QTest::keyClick(b, Qt::Key_Enter);
     EXPECT_TRUE(a->hasFocus());
 }
+
+// The status line follows the pointer as it really moves: onto a command
+// and back onto the panel or window around it (Qt sends no Enter to a
+// parent when the pointer comes back to it from a child).
+TEST(StatusHints, FollowThePointerBackFromAChildToItsParent)
+{
+    QWidget window;
+    window.resize(400, 300);
+    auto *panInfo = kit::label(QStringLiteral("Pronto"), &window);
+    panInfo->setGeometry(0, 280, 400, 20);
+    auto *panel = new QWidget(&window);
+    panel->setGeometry(10, 10, 200, 200);
+    auto *command = kit::pictureButton(panel, QStringLiteral("cmdSalva"), QStringLiteral("Salva"));
+    command->setGeometry(10, 10, 60, 40);
+    auto *edit = new QLineEdit(panel);
+    edit->setGeometry(10, 100, 100, 24);
+    auto *label = kit::label(QStringLiteral("Nota"), panel);
+    label->setGeometry(10, 150, 100, 20);
+    label->setMouseTracking(true); // a child that passes mouse moves on to its parent
+    kit::hint(command, panInfo, QStringLiteral("Salva la scheda."));
+    kit::clearsHint(panel, panInfo);
+    kit::clearsHint(&window, panInfo);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    const QString saved = QStringLiteral("Salva la scheda.");
+    struct Step
+    {
+        QWidget *over;
+        QPoint at;
+        QString shown;
+    };
+    const Step steps[] = {
+        {command, QPoint(30, 20), saved},
+        {panel, QPoint(150, 30), QString()},  // back onto its panel
+        {command, QPoint(30, 20), saved},
+        {&window, QPoint(300, 100), QString()}, // straight onto the window
+        {command, QPoint(30, 20), saved},
+        {edit, QPoint(20, 12), saved},           // an edit box keeps the hint
+        {label, QPoint(20, 10), saved},          // so does a label, even one that passes moves on
+        {panel, QPoint(150, 120), QString()},    // from the edit box onto the panel
+    };
+    for (const Step &s : steps) {
+        QTest::mouseMove(s.over, s.at);
+        EXPECT_EQ(panInfo->text(), s.shown) << s.over->metaObject()->className() << " " << s.at.x() << "," << s.at.y();
+    }
+}
