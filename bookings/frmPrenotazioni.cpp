@@ -502,12 +502,14 @@ void TfrmPrenotazioni::wireKeys()
         connect(e, &QLineEdit::textEdited, e, [e] { kit::tidyKeepingCaret(e, true); });
     }
     // E-mail: trimmed after every change and when it loses the focus.
-    connect(txtEmail, &QLineEdit::textEdited, txtEmail, [this] {
-        const QString t = text::trim(txtEmail->text());
-        if (t != txtEmail->text())
-            txtEmail->setText(t);
+    // (The box, not the window: editingFinished also comes while the window
+    // is being destroyed with the focus in the box.)
+    connect(txtEmail, &QLineEdit::textEdited, txtEmail, [e = txtEmail] {
+        const QString t = text::trim(e->text());
+        if (t != e->text())
+            e->setText(t);
     });
-    connect(txtEmail, &QLineEdit::editingFinished, txtEmail, [this] { txtEmail->setText(text::trim(txtEmail->text())); });
+    connect(txtEmail, &QLineEdit::editingFinished, txtEmail, [e = txtEmail] { e->setText(text::trim(e->text())); });
 }
 
 void TfrmPrenotazioni::wireHints()

@@ -149,7 +149,12 @@ void EditorFrame::addFront(QWidget *panel)
         outer->insertWidget(0, panel);
 }
 
-EditorFrame::~EditorFrame() = default;
+EditorFrame::~EditorFrame()
+{
+    // The editor's own part is already gone: none of its handlers may run
+    // for the events Qt sends while it takes the window down.
+    kit::closingDown(this);
+}
 
 QToolButton *EditorFrame::makeCommand(const Command &c, int pictureSize, bool captionShown)
 {

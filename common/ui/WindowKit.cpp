@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QWidget>
 
 #include <algorithm>
@@ -18,11 +19,35 @@
 namespace kit {
 namespace {
 
+// Windows whose destructor has begun: their handlers may touch members that
+// are already gone, so none of them runs any more.
+QSet<const QObject *> &windowsClosingDown()
+{
+    static QSet<const QObject *> windows;
+    return windows;
+}
+
+bool inWindowClosingDown(const QObject *o)
+{
+    const QSet<const QObject *> &closing = windowsClosingDown();
+    if (closing.isEmpty())
+        return false;
+    for (; o; o = o->parent())
+        if (closing.contains(o))
+            return true;
+    return false;
+}
+
 class EventHook : public QObject
 {
 public:
     EventHook(QObject *parent, std::function<bool(QObject *, QEvent *)> fn) : QObject(parent), m_fn(std::move(fn)) {}
-    bool eventFilter(QObject *watched, QEvent *event) override { return m_fn(watched, event); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (inWindowClosingDown(watched))
+            return false;
+        return m_fn(watched, event);
+    }
 
 private:
     std::function<bool(QObject *, QEvent *)> m_fn;
@@ -63,6 +88,13 @@ bool isEnterKey(QEvent *event)
 void onEvent(QObject *object, std::function<bool(QObject *, QEvent *)> fn)
 {
     object->installEventFilter(new EventHook(object, std::move(fn)));
+}
+
+void closingDown(QWidget *window)
+{
+    windowsClosingDown().insert(window);
+    // The entry goes with the window (destroyed() is its last signal).
+    QObject::connect(window, &QObject::destroyed, [window] { windowsClosingDown().remove(window); });
 }
 
 void hint(QWidget *control, QLabel *panInfo, const QString &text)

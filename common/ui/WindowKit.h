@@ -19,7 +19,16 @@ class QObject;
 namespace kit {
 
 // Runs fn for every event the object receives; fn returns true to consume it.
+// Once the object's window has begun its destruction (closingDown), fn no
+// longer runs.
 void onEvent(QObject *object, std::function<bool(QObject *, QEvent *)> fn);
+
+// Says that the window's destructor has begun: Qt still sends it and its
+// controls events while it takes them down (focus out, hide, deactivation),
+// but no handler of the kit runs for them any more, since the handlers'
+// window is already half destroyed. Called first thing by the window's
+// destructor (the editor frame does it for every editor).
+void closingDown(QWidget *window);
 
 // Moving the mouse over `control` writes `hint` into panInfo.
 void hint(QWidget *control, QLabel *panInfo, const QString &text);

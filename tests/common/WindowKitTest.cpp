@@ -1,3 +1,4 @@
+#include "common/ui/EditorFrame.h"
 #include "common/ui/WindowKit.h"
 #include "support/TestSupport.h"
 
@@ -5,6 +6,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
+#include <QVBoxLayout>
 
 TEST(TypingRule, DropsUppercasesAndCutsWhatIsTyped)
 {
@@ -119,4 +121,66 @@ TEST(StatusHints, FollowThePointerBackFromAChildToItsParent)
         QTest::mouseMove(s.over, s.at);
         EXPECT_EQ(panInfo->text(), s.shown) << s.over->metaObject()->className() << " " << s.at.x() << "," << s.at.y();
     }
+}
+
+namespace {
+
+// An editor whose box handles its focus-out; it notes every handler call
+// made once its own destructor has run.
+class ProbeEditor : public editor::EditorFrame
+{
+public:
+    static inline bool gone = false;
+    static inline int lateCalls = 0;
+
+    ProbeEditor() : EditorFrame(QStringLiteral("frmProva"), QStringLiteral("Prova"), editor::FrameSettings())
+    {
+        box = new QLineEdit(body());
+        other = new QLineEdit(body());
+        auto *lay = new QVBoxLayout(body());
+        lay->addWidget(box);
+        lay->addWidget(other);
+        kit::onEvent(box, [this](QObject *, QEvent *e) {
+            if (gone)
+                ++lateCalls;
+            else if (e->type() == QEvent::FocusOut)
+                box->setText(box->text().trimmed());
+            return false;
+        });
+    }
+    ~ProbeEditor() override { gone = true; }
+
+    QLineEdit *box = nullptr;
+    QLineEdit *other = nullptr;
+};
+
+} // namespace
+
+// Destroying a window with the focus in one of its boxes: Qt takes the focus
+// away and hides the window from the base class's destructor, when the
+// editor's own part is already gone; none of its handlers may run then.
+TEST(WindowDestruction, NoHandlerRunsOnceTheEditorsDestructorHasBegun)
+{
+    auto *w = new ProbeEditor;
+    w->show();
+    QApplication::setActiveWindow(w);
+    w->box->setFocus();
+    ASSERT_TRUE(w->box->hasFocus());
+    w->other->setFocus(); // while the editor lives its handler runs
+    w->box->setFocus();
+    ProbeEditor::lateCalls = 0;
+    delete w;
+    EXPECT_EQ(ProbeEditor::lateCalls, 0);
+    ProbeEditor::gone = false;
+
+    // Another editor made afterwards runs its handlers as usual.
+    auto *again = new ProbeEditor;
+    again->show();
+    QApplication::setActiveWindow(again);
+    again->box->setFocus();
+    again->box->setText(QStringLiteral(" a "));
+    again->other->setFocus();
+    EXPECT_EQ(again->box->text(), "a");
+    delete again;
+    ProbeEditor::gone = false;
 }
