@@ -107,14 +107,19 @@ bool ImportoValore(const QString &text, double &value)
     return true;
 }
 
-QString NormalizzaImporto(const QString &text, const VarianteImporto &variante)
+std::optional<QString> ImportoNormalizzato(const QString &text, const VarianteImporto &variante)
 {
     if (text::trim(text).isEmpty())
         return variante.emptyText ? *variante.emptyText : text;
     const std::optional<QString> r = roundedText(text, variante.decimals);
     if (!r)
-        return variante.failText;
+        return std::nullopt;
     return variante.twoDecimals ? completeTwoDecimals(*r) : *r;
+}
+
+QString NormalizzaImporto(const QString &text, const VarianteImporto &variante)
+{
+    return ImportoNormalizzato(text, variante).value_or(variante.failText);
 }
 
 QString MoneyText(double value, int decimals)
@@ -135,6 +140,8 @@ bool FiltroImporto(int key, QChar keyChar)
     case Qt::Key_Delete:
     case Qt::Key_Left:
     case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
         return true;
     default:
         return !keyChar.isNull() && CarattereImporto(keyChar);

@@ -42,13 +42,16 @@ bool ImportoValore(const QString &text, double &value);
 // The normalised form of `text` under the variant's rules (see above). Never
 // fails: a text that does not convert becomes the variant's replacement text.
 QString NormalizzaImporto(const QString &text, const VarianteImporto &variante);
+// The same, or nothing when a text that is not empty does not convert.
+std::optional<QString> ImportoNormalizzato(const QString &text, const VarianteImporto &variante);
 
 // The money text of a value: rounded to `decimals`, shortest form, completed
 // to two decimals (150 -> "150,00", 12,5 -> "12,50").
 QString MoneyText(double value, int decimals = 4);
 
-// True when a keystroke may reach a money field: Backspace, Delete, Left and
-// Right always, any other key only when it types a digit or a comma. Enter is
+// True when a keystroke may reach a money field: Backspace, Delete, Left,
+// Right, Home and End always, any other key only when it types a digit or a
+// comma. Enter is
 // handled by the window before this filter.
 bool FiltroImporto(int key, QChar keyChar);
 // True for the characters a money field accepts from typing or pasting.

@@ -222,7 +222,9 @@ void TfrmContrattiRVD::buildLayout()
     catena(tutte, QStringLiteral("rvd"));
     for (QLineEdit *m : {txtImporto, txtTotale, txtCauzione}) {
         QFrame *eff = m_caselle.eff(m == txtImporto ? 31 : m == txtTotale ? 32 : 43);
-        money::campoImporto(m, VarianteImporto::importo4(), 10, [eff] {
+        const QString nome = m == txtImporto ? QStringLiteral("Importo") : m == txtTotale ? QStringLiteral("Totale")
+                                                                                          : QStringLiteral("Cauzione");
+        money::campoImporto(m, nome, VarianteImporto::importo4(), 10, [eff] {
             if (eff)
                 eff->hide();
         });

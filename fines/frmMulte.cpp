@@ -357,7 +357,7 @@ void TfrmMulte::buildLayout()
 
     // The amount: digits and comma only, normalised when left.
     QFrame *effImporto = findChild<QFrame *>(QStringLiteral("effImporto"));
-    money::campoImporto(txtImporto, VarianteImporto::importo4(), multe::campo(cImporto).capacita, [effImporto] {
+    money::campoImporto(txtImporto, QStringLiteral("Importo"), VarianteImporto::importo4(), multe::campo(cImporto).capacita, [effImporto] {
         if (effImporto)
             effImporto->hide();
     });

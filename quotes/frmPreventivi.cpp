@@ -655,20 +655,21 @@ void TfrmPreventivi::wireFields()
     // The numeric boxes: digits and the comma only (typed, pasted or
     // composed), normalised on leaving; every key empties the amounts that
     // depend on the box, before anything else.
-    const auto numerico = [this](QLineEdit *box, const VarianteImporto &variante, int capacita, QWidget *dopo,
-                                 int riga) {
-        money::campoImporto(box, variante, capacita);
+    const auto numerico = [this](QLineEdit *box, const QString &nome, const VarianteImporto &variante, int capacita,
+                                 QWidget *dopo, int riga) {
+        money::campoImporto(box, nome, variante, capacita);
         focus::eff(box);
         kit::enterMovesTo(box, dopo);
         tasti::primaDiOgniTasto(box, [this, riga] { svuotaImporti(riga); });
     };
     for (int r = 0; r < kRighePreventivo; ++r) {
         Riga &riga = righe[std::size_t(r)];
-        numerico(riga.txtQuant, VarianteImporto::quantitaPreventivo(), colonne()[rQuant].capacita, riga.txtCodice, r);
-        numerico(riga.txtPrezzo, VarianteImporto::prezzoPreventivo(), colonne()[rPrezzo].capacita,
-                 riga.txtPercSconto, r);
-        numerico(riga.txtPercSconto, VarianteImporto::quantitaPreventivo(), colonne()[rSconto].capacita, riga.chkEs,
-                 r);
+        numerico(riga.txtQuant, QStringLiteral("Quantità"), VarianteImporto::quantitaPreventivo(),
+                 colonne()[rQuant].capacita, riga.txtCodice, r);
+        numerico(riga.txtPrezzo, QStringLiteral("Prezzo"), VarianteImporto::prezzoPreventivo(),
+                 colonne()[rPrezzo].capacita, riga.txtPercSconto, r);
+        numerico(riga.txtPercSconto, QStringLiteral("Sconto %"), VarianteImporto::quantitaPreventivo(),
+                 colonne()[rSconto].capacita, riga.chkEs, r);
         kit::setTypingRule(riga.txtCodice, kit::limit(colonne()[rCodice].capacita));
         kit::setTypingRule(riga.txtDesc, kit::TypingRule{carattereDescrizione, false, colonne()[rDesc].capacita});
         for (QLineEdit *e : {riga.txtCodice, riga.txtDesc})
@@ -676,7 +677,8 @@ void TfrmPreventivi::wireFields()
         kit::enterMovesTo(riga.txtCodice, riga.txtDesc);
         kit::enterMovesTo(riga.txtDesc, riga.txtPrezzo);
     }
-    money::campoImporto(txtPercIva, VarianteImporto::quantitaPreventivo(), campi()[cPercIva].capacita);
+    money::campoImporto(txtPercIva, QStringLiteral("IVA"), VarianteImporto::quantitaPreventivo(),
+                        campi()[cPercIva].capacita);
     kit::enterMovesTo(txtPercIva, txtNote);
     tasti::primaDiOgniTasto(txtPercIva, [this] { svuotaImporti(-1); });
 }

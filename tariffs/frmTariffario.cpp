@@ -260,7 +260,10 @@ void TfrmTariffario::buildLayout()
     }
     for (int i : {cImporto, cPrezzoList, cCauzione}) {
         QFrame *eff = m_eff[std::size_t(i)];
-        money::campoImporto(static_cast<QLineEdit *>(m_campi[std::size_t(i)]), VarianteImporto::importo4(),
+        QString nome = campi[std::size_t(i)].etichetta;
+        if (nome.endsWith(u':'))
+            nome.chop(1);
+        money::campoImporto(static_cast<QLineEdit *>(m_campi[std::size_t(i)]), nome, VarianteImporto::importo4(),
                             campi[std::size_t(i)].lunghezza, [eff] {
                                 if (eff)
                                     eff->hide();

@@ -17,13 +17,13 @@ namespace {
 
 // Digits only; a box already holding more than 15 characters starts afresh
 // with the next key (a digit then stands alone in it). Leaving it normalises it.
-void filtroGiacenza(QLineEdit *box)
+void filtroGiacenza(QLineEdit *box, const QString &nome)
 {
     magazzino::filtroCifre(box, -1, [box] {
         if (magazzino::giacenzaDaRicominciare(box->text()))
             box->clear();
     });
-    money::normalizzaInUscita(box, VarianteImporto::numeroInteroGiacenza());
+    money::normalizzaInUscita(box, nome, VarianteImporto::numeroInteroGiacenza());
 }
 
 QLineEdit *casella(QWidget *parent, const QString &name)
@@ -71,8 +71,8 @@ TfrmGiacenza::TfrmGiacenza(QWidget *owner) : QDialog(owner)
     setMinimumSize(364, 339);
     dlgkit::dialogFrame(this, QStringLiteral(" Aggiornamento giacenza"));
 
-    filtroGiacenza(txtGiacenza);
-    filtroGiacenza(txtAggiunta);
+    filtroGiacenza(txtGiacenza, QStringLiteral("Giacenza attuale"));
+    filtroGiacenza(txtAggiunta, QStringLiteral("Quantità"));
     kit::enterMovesTo(txtGiacenza, txtAggiunta);
     kit::enterMovesTo(txtAggiunta, btnTotale);
     connect(btnTotale, &QPushButton::clicked, this, &TfrmGiacenza::btnTotaleClick);

@@ -314,11 +314,15 @@ void TfrmMagazzino::wireKeys()
     for (const auto &[e, n] : lunghezze)
         kit::setTypingRule(e, kit::limit(n));
     kit::setTypingRule(txtDescrizione, kit::TypingRule{caratteri::ammesso, false, 250});
-    for (QLineEdit *e : {txtCosto, txtValore, txtPrezzo, txtPrezzo_con_Iva})
-        money::campoImporto(e, VarianteImporto::importo2(), 15);
-    for (QLineEdit *e : {txtGiacenza, txtSottoscorta}) {
+    const std::pair<QLineEdit *, const char *> importi[] = {
+        {txtCosto, "Costo"}, {txtValore, "Valore"}, {txtPrezzo, "Prezzo"}, {txtPrezzo_con_Iva, "Prezzo con IVA"}};
+    for (const auto &[e, nome] : importi)
+        money::campoImporto(e, QString::fromUtf8(nome), VarianteImporto::importo2(), 15);
+    const std::pair<QLineEdit *, const char *> interi[] = {{txtGiacenza, "Giacenza"},
+                                                           {txtSottoscorta, "Avviso sottoscorta"}};
+    for (const auto &[e, nome] : interi) {
         filtroCifre(e, 15);
-        money::normalizzaInUscita(e, VarianteImporto::numeroIntero());
+        money::normalizzaInUscita(e, QString::fromUtf8(nome), VarianteImporto::numeroIntero());
     }
 
     // The VAT rate is picked from the list or emptied; typing does nothing

@@ -1,34 +1,115 @@
 #include "common/ui/MoneyField.h"
 
 #include "common/ui/WindowKit.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QVariant>
 
 namespace money {
+namespace {
+
+// Kept on the box: its field's name and the text it held when it took the focus.
+constexpr char kNome[] = "money_nomeCampo";
+constexpr char kAllIngresso[] = "money_testoAllIngresso";
+
+// Focus that comes and goes with a context menu or another window is not
+// the user entering or leaving the field.
+bool spostamentoVero(QEvent *e)
+{
+    const Qt::FocusReason reason = static_cast<QFocusEvent *>(e)->reason();
+    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+}
+
+} // namespace
+
+QString avvisoNonValido(const QString &nome)
+{
+    return QStringLiteral("Attenzione: il valore indicato nel campo \"%1\" non è un numero valido.\n\r\n\r"
+                          "È stato ripristinato il valore che il campo conteneva prima della modifica.")
+        .arg(nome);
+}
 
 void normalizza(QLineEdit *box, const VarianteImporto &variante, const std::function<void()> &hideHighlight)
 {
     if (variante.hideHighlight && hideHighlight)
         hideHighlight();
-    const QString result = NormalizzaImporto(box->text(), variante);
-    if (result != box->text())
-        box->setText(result);
+    const QVariant prima = box->property(kAllIngresso);
+    const std::optional<QString> result = ImportoNormalizzato(box->text(), variante);
+    if (!result && prima.isValid()) {
+        // Never a silent zero: the value the user started from comes back.
+        box->setText(prima.toString());
+        platform::avviso(avvisoNonValido(box->property(kNome).toString()), box->window());
+        return;
+    }
+    const QString testo = result.value_or(variante.failText);
+    if (testo != box->text())
+        box->setText(testo);
 }
 
-void normalizzaInUscita(QLineEdit *box, const VarianteImporto &variante, std::function<void()> hideHighlight)
+void normalizzaInUscita(QLineEdit *box, const QString &nome, const VarianteImporto &variante,
+                        std::function<void()> hideHighlight)
 {
-    kit::onEvent(box, [box, variante, hideHighlight](QObject *, QEvent *e) {
-        if (e->type() != QEvent::FocusOut)
-            return false;
-        // Opening a context menu or switching to another window is not leaving the field.
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(e)->reason();
-        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
-            return false;
-        normalizza(box, variante, hideHighlight);
-        return false;
+    box->setProperty(kNome, nome);
+    box->setProperty(kAllIngresso, box->text());
+    // A text the program writes (a record loaded while the box has the
+    // focus) is the value held from then on; the user's edits are not.
+    QObject::connect(box, &QLineEdit::textChanged, box, [box] {
+        if (!box->isModified() && !kit::typingRuleAtWork(box))
+            box->setProperty(kAllIngresso, box->text());
     });
+    // A click places the caret as the button goes down: the whole text is
+    // selected when it comes up, unless the user dragged a selection.
+    auto selezionaAlRilascio = std::make_shared<bool>(false);
+    kit::onEvent(box, [box, variante, hideHighlight, selezionaAlRilascio](QObject *, QEvent *e) {
+        switch (e->type()) {
+        case QEvent::FocusIn:
+            if (!spostamentoVero(e))
+                return false;
+            box->setProperty(kAllIngresso, box->text());
+            if (static_cast<QFocusEvent *>(e)->reason() == Qt::MouseFocusReason)
+                *selezionaAlRilascio = true;
+            else
+                box->selectAll();
+            return false;
+        case QEvent::MouseButtonRelease:
+            if (*selezionaAlRilascio) {
+                *selezionaAlRilascio = false;
+                if (!box->hasSelectedText())
+                    box->selectAll();
+            }
+            return false;
+        case QEvent::FocusOut:
+            if (spostamentoVero(e)) {
+                *selezionaAlRilascio = false;
+                normalizza(box, variante, hideHighlight);
+            }
+            return false;
+        default:
+            return false;
+        }
+    });
+}
+
+bool tastoDiServizio(const QKeyEvent *k)
+{
+    switch (k->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+        return true;
+    default:
+        break;
+    }
+    // The keys that edit or move the caret without typing a character.
+    if (FiltroImporto(k->key(), QChar()))
+        return true;
+    return k->matches(QKeySequence::SelectAll) || k->matches(QKeySequence::Copy) || k->matches(QKeySequence::Cut)
+           || k->matches(QKeySequence::Paste);
 }
 
 void filtroImporto(QLineEdit *box, int maxLength)
@@ -37,15 +118,8 @@ void filtroImporto(QLineEdit *box, int maxLength)
         if (e->type() != QEvent::KeyPress)
             return false;
         const auto *k = static_cast<QKeyEvent *>(e);
-        switch (k->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
+        if (tastoDiServizio(k))
             return false;
-        default:
-            break;
-        }
         const QString t = k->text();
         const QChar ch = t.size() == 1 ? t[0] : QChar();
         return !FiltroImporto(k->key(), ch);
@@ -53,10 +127,11 @@ void filtroImporto(QLineEdit *box, int maxLength)
     kit::setTypingRule(box, kit::TypingRule{CarattereImporto, false, maxLength});
 }
 
-void campoImporto(QLineEdit *box, const VarianteImporto &variante, int maxLength, std::function<void()> hideHighlight)
+void campoImporto(QLineEdit *box, const QString &nome, const VarianteImporto &variante, int maxLength,
+                  std::function<void()> hideHighlight)
 {
     filtroImporto(box, maxLength);
-    normalizzaInUscita(box, variante, std::move(hideHighlight));
+    normalizzaInUscita(box, nome, variante, std::move(hideHighlight));
 }
 
 } // namespace money

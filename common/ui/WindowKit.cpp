@@ -152,6 +152,10 @@ void enterChain(std::initializer_list<QWidget *> widgets)
         enterMovesTo(*it, *(it + 1));
 }
 
+namespace {
+constexpr char kTypingRuleAtWork[] = "kit_typingRuleAtWork";
+} // namespace
+
 void setTypingRule(QLineEdit *edit, TypingRule rule)
 {
     // textEdited fires for the user's edits only (keys, paste, drops, input
@@ -164,11 +168,21 @@ void setTypingRule(QLineEdit *edit, TypingRule rule)
         int cursor = 0;
         const QString result = filterInsertion(rule, *previous, t, edit->cursorPosition(), cursor);
         if (result != t) {
+            // Still the user's edit: flagged while it is written back, and
+            // left marked as modified.
+            edit->setProperty(kTypingRuleAtWork, true);
             edit->setText(result);
+            edit->setProperty(kTypingRuleAtWork, QVariant());
+            edit->setModified(true);
             edit->setCursorPosition(cursor);
         }
         *previous = edit->text();
     });
+}
+
+bool typingRuleAtWork(const QLineEdit *edit)
+{
+    return edit->property(kTypingRuleAtWork).isValid();
 }
 
 bool isDigit(QChar c)

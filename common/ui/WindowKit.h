@@ -55,6 +55,9 @@ struct TypingRule
     int maxLength = -1;
 };
 void setTypingRule(QLineEdit *edit, TypingRule rule);
+// True while a typing rule writes the user's filtered edit back into the box
+// (its textChanged then carries the user's text, not the program's).
+bool typingRuleAtWork(const QLineEdit *edit);
 // Common rules.
 bool isDigit(QChar c);
 inline TypingRule digitsOnly(int maxLength = -1) { return TypingRule{isDigit, false, maxLength}; }

@@ -1,5 +1,6 @@
 #include "common/Money.h"
 #include "common/ui/MoneyField.h"
+#include "common/ui/WindowKit.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -136,7 +137,8 @@ TEST(FiltroImporto, KeysThatPass)
     EXPECT_TRUE(FiltroImporto(Qt::Key_Comma, u','));
     for (QChar c : {u'.', u' ', u'a', u'-', u'+', u'E'})
         EXPECT_FALSE(FiltroImporto(Qt::Key_A, c)) << char(c.unicode());
-    EXPECT_FALSE(FiltroImporto(Qt::Key_Home, QChar()));
+    EXPECT_TRUE(FiltroImporto(Qt::Key_Home, QChar()));
+    EXPECT_TRUE(FiltroImporto(Qt::Key_End, QChar()));
     EXPECT_FALSE(FiltroImporto(Qt::Key_Up, QChar()));
 }
 
@@ -151,7 +153,7 @@ protected:
         other = new QLineEdit(&window);
         lay->addWidget(box);
         lay->addWidget(other);
-        money::campoImporto(box, VarianteImporto::importo4(), 10, [this] { ++hidden; });
+        money::campoImporto(box, QStringLiteral("Importo"), VarianteImporto::importo4(), 10, [this] { ++hidden; });
         window.show();
         QApplication::setActiveWindow(&window);
         box->setFocus();
@@ -169,11 +171,11 @@ TEST_F(MoneyFieldTest, TypingKeepsDigitsAndCommaAndLeavingNormalises)
     QTest::keyClick(box, Qt::Key_Left);
     QTest::keyClick(box, Qt::Key_Backspace);
     EXPECT_EQ(box->text(), "125");
-    QTest::keyClick(box, Qt::Key_Home); // types nothing: dropped
+    QTest::keyClick(box, Qt::Key_Home); // moves the caret, types nothing
     QTest::keyClicks(box, "9");
-    EXPECT_EQ(box->text(), "1295");
+    EXPECT_EQ(box->text(), "9125");
     other->setFocus();
-    EXPECT_EQ(box->text(), "1295,00");
+    EXPECT_EQ(box->text(), "9125,00");
     EXPECT_EQ(hidden, 1);
 }
 
@@ -188,11 +190,125 @@ TEST_F(MoneyFieldTest, PasteIsFilteredAndTypingStopsAtTheEditLength)
     EXPECT_EQ(box->text(), "1234567890,00"); // the program's text is not cut
 }
 
-TEST_F(MoneyFieldTest, BadTextIsReplacedAndTheHighlightStillHides)
+TEST_F(MoneyFieldTest, BadTextPutsBackTheValueHeldAndTheHighlightStillHides)
 {
-    box->setText("1,2,3");
+    box->setText("1,2,3"); // the program's text is the value held
+    QTest::keyClicks(box, ",4");
     other->setFocus();
-    EXPECT_EQ(box->text(), "0,00");
+    EXPECT_EQ(box->text(), "1,2,3");
     EXPECT_EQ(hidden, 1);
-    EXPECT_TRUE(messages.empty());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(lastKind(), platform::MsgKind::Warning);
+    EXPECT_EQ(lastMessage(), money::avvisoNonValido("Importo"));
+}
+
+// Every variant of number box, as a user meets it: whatever way the box
+// takes the focus its whole text is selected, so what is typed replaces the
+// old value; Home, End and Ctrl+A work; a text that does not convert puts
+// back the value held when the box took the focus, with a warning that names
+// the field; an empty box becomes the variant's empty value.
+TEST_F(MoneyFieldTest, EveryVariantSelectsOnEntryAndNeverTurnsABadTextIntoAValue)
+{
+    struct Variant
+    {
+        const char *variant;
+        const char *held;   // the box's text before the user comes
+        const char *typed;  // typed over it
+        const char *stored; // after leaving
+        const char *empty;  // an emptied box after leaving
+    };
+    const Variant variants[] = {
+        {"money4", "12,50", "110", "110,00", "0,00"},   {"money2", "0,00", "72,40", "72,40", "0,00"},
+        {"price", "12,50", "110", "110,00", ""},        {"quantity", "2,5", "3", "3", ""},
+        {"whole", "7", "15", "15", "0"},                {"stock", "7", "15", "15", "0"},
+        {"numbering", "7", "15", "15", "1"},
+    };
+    for (const Variant &v : variants) {
+        SCOPED_TRACE(v.variant);
+        QWidget w;
+        auto *lay = new QVBoxLayout(&w);
+        auto *box = new QLineEdit(&w);
+        auto *next = new QLineEdit(&w);
+        lay->addWidget(box);
+        lay->addWidget(next);
+        box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        box->setMinimumWidth(200);
+        money::campoImporto(box, QStringLiteral("Prezzo"), byName(v.variant), 15);
+        kit::enterMovesTo(next, box);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        const QPoint emptyPart(4, box->height() / 2); // left of the right-aligned text
+        const auto click = [&] {
+            next->setFocus();
+            QTest::mousePress(box, Qt::LeftButton, {}, emptyPart);
+            QTest::mouseRelease(box, Qt::LeftButton, {}, emptyPart);
+            ASSERT_TRUE(box->hasFocus());
+        };
+        box->setText(v.held);
+
+        // A click, Tab and the Enter chain each select the whole text.
+        click();
+        EXPECT_EQ(box->selectedText(), v.held) << "click";
+        next->setFocus();
+        QTest::keyClick(next, Qt::Key_Tab);
+        ASSERT_TRUE(box->hasFocus());
+        EXPECT_EQ(box->selectedText(), v.held) << "Tab";
+        next->setFocus();
+        QTest::keyClick(next, Qt::Key_Return);
+        ASSERT_TRUE(box->hasFocus());
+        EXPECT_EQ(box->selectedText(), v.held) << "Enter";
+
+        // What is typed after a click replaces the old value.
+        click();
+        QTest::keyClicks(box, v.typed);
+        EXPECT_EQ(box->text(), v.typed);
+        next->setFocus();
+        EXPECT_EQ(box->text(), v.stored);
+
+        // End, Home and Ctrl+A reach the box.
+        click();
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClicks(box, "1");
+        QTest::keyClick(box, Qt::Key_Home);
+        QTest::keyClicks(box, "2");
+        EXPECT_EQ(box->text(), "2" + QLatin1String(v.stored) + "1");
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(box->selectedText(), box->text());
+
+        // A text that does not convert: the value held comes back, told.
+        box->setText(v.stored);
+        click();
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClicks(box, ",5,");
+        messages.clear();
+        next->setFocus();
+        EXPECT_EQ(box->text(), v.stored);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(lastKind(), platform::MsgKind::Warning);
+        EXPECT_EQ(lastMessage(), money::avvisoNonValido("Prezzo"));
+        EXPECT_TRUE(lastMessage().startsWith("Attenzione: "));
+
+        // An emptied box becomes the variant's empty value, without a word.
+        messages.clear();
+        click();
+        QTest::keyClick(box, Qt::Key_Delete);
+        next->setFocus();
+        EXPECT_EQ(box->text(), v.empty);
+        EXPECT_TRUE(messages.empty());
+    }
+}
+
+// A record loaded while the box has the focus is the value held from then on.
+TEST_F(MoneyFieldTest, AValueLoadedWhileTheBoxHasTheFocusIsTheOneKept)
+{
+    box->setText("5,00");
+    other->setFocus();
+    box->setFocus();
+    box->setText("8,00"); // the arrows load another record
+    QTest::keyClick(box, Qt::Key_End);
+    QApplication::clipboard()->setText("x,,"); // the x is dropped as pasted
+    box->paste();
+    EXPECT_EQ(box->text(), "8,00,,");
+    other->setFocus();
+    EXPECT_EQ(box->text(), "8,00");
 }

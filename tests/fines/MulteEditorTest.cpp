@@ -264,12 +264,20 @@ TEST_F(MulteEditorTest, TypingRulesOfTheFields)
 TEST_F(MulteEditorTest, AmountIsNormalisedWhenLeft)
 {
     mostra();
-    for (const auto &[digitato, atteso] : {std::pair{"7", "7,00"}, std::pair{",", "0,00"}, std::pair{"1,2,3", "0,00"},
-                                           std::pair{"", "0,00"}, std::pair{"3,14159", "3,1416"}, std::pair{"12,5", "12,50"}}) {
+    // Taking the focus selects the amount, so what is typed replaces it; a
+    // text that does not convert puts back the amount held, with a warning.
+    for (const auto &[digitato, atteso] : {std::pair{"7", "7,00"}, std::pair{",", "0,00"}, std::pair{"", "0,00"},
+                                           std::pair{"3,14159", "3,1416"}, std::pair{"1,2,3", "3,1416"},
+                                           std::pair{"12,5", "12,50"}}) {
+        messages.clear();
         w->txtImporto->setFocus();
-        w->txtImporto->setText(digitato);
+        if (*digitato)
+            QTest::keyClicks(w->txtImporto, digitato);
+        else
+            QTest::keyClick(w->txtImporto, Qt::Key_Delete);
         w->txtProprietario->setFocus();
         EXPECT_EQ(w->txtImporto->text(), atteso) << digitato;
+        EXPECT_EQ(messages.size(), QLatin1String(digitato) == "1,2,3" ? 1u : 0u) << digitato;
     }
     // A province that arrived without typing is trimmed and upper-cased when left.
     w->txtProvRes->setEditText(" rn ");

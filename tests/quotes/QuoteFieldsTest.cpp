@@ -81,18 +81,18 @@ TEST_F(QuoteEditorTest, LeavingANumericBoxNormalisesIt)
 {
     struct Case
     {
-        const char *box, *in, *out;
+        const char *box, *in, *out; // out: nullptr for a text that does not convert
     } cases[] = {
         {"txtQuant02", "007", "7"},      {"txtQuant02", "2,50", "2,5"},   {"txtPercSconto02", "22,000", "22"},
         {"txtQuant02", ",5", "0,5"},     {"txtQuant02", "5,", "5"},       {"txtQuant02", "0", "0"},
-        {"txtQuant02", ",", "0"},        {"txtQuant02", "1,2,3", ""},     {"txtPercSconto02", ",,", ""},
+        {"txtQuant02", ",", "0"},        {"txtQuant02", "1,2,3", nullptr},     {"txtPercSconto02", ",,", nullptr},
         {"txtQuant02", "", ""},          {"txtPercIva", "22,123456", "22,1235"},
         {"txtPercIva", "9,99999", "10"}, {"txtPercIva", "0,00004", "0"},  {"txtPercIva", "0,00006", "0,0001"},
         {"txtPrezzo02", "", ""},         {"txtPrezzo02", "   ", ""},      {"txtPrezzo02", "12", "12,00"},
         {"txtPrezzo02", "12,5", "12,50"}, {"txtPrezzo02", "12,345", "12,345"},
         {"txtPrezzo02", "1,23456", "1,2346"}, {"txtPrezzo02", "0", "0,00"}, {"txtPrezzo02", "007", "7,00"},
         {"txtPrezzo02", ",5", "0,50"},   {"txtPrezzo02", "5,", "5,00"},   {"txtPrezzo02", ",", "0,00"},
-        {"txtPrezzo02", "1,2,3", "0,00"},
+        {"txtPrezzo02", "1,2,3", nullptr},
         // Written whole, longer than the box lets the user type.
         {"txtPrezzo02", "12345678,9", "12345678,90"},
     };
@@ -100,14 +100,22 @@ TEST_F(QuoteEditorTest, LeavingANumericBoxNormalisesIt)
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.box) + " [" + c.in + "]");
         auto *box = ctl<QLineEdit>(c.box);
+        messages.clear();
         box->setFocus(Qt::OtherFocusReason);
-        box->setText(QString::fromUtf8(c.in));
+        if (c.out) {
+            box->setText(QString::fromUtf8(c.in));
+        } else {
+            // Typed over the value held, which comes back, told.
+            box->setText(QStringLiteral("4"));
+            box->selectAll();
+            QTest::keyClicks(box, c.in);
+        }
         EXPECT_TRUE(ctl(QStringLiteral("eff") + QString::fromLatin1(c.box).mid(3))->isVisible());
         elsewhere->setFocus(Qt::TabFocusReason);
-        EXPECT_EQ(box->text(), QString::fromUtf8(c.out));
+        EXPECT_EQ(box->text(), c.out ? QString::fromUtf8(c.out) : QStringLiteral("4"));
+        EXPECT_EQ(messages.size(), c.out ? 0u : 1u);
         EXPECT_FALSE(ctl(QStringLiteral("eff") + QString::fromLatin1(c.box).mid(3))->isVisible());
     }
-    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(QuoteEditorTest, EnterMovesAlongTheChains)

@@ -1,5 +1,6 @@
 #include "warehouse/ui/FiltroCifre.h"
 
+#include "common/ui/MoneyField.h"
 #include "common/ui/WindowKit.h"
 
 #include <QKeyEvent>
@@ -13,20 +14,8 @@ void filtroCifre(QLineEdit *box, int maxLength, std::function<void()> primaDelTa
         if (e->type() != QEvent::KeyPress)
             return false;
         const auto *k = static_cast<QKeyEvent *>(e);
-        switch (k->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-        case Qt::Key_Escape:
-        case Qt::Key_Backspace:
-        case Qt::Key_Delete:
-        case Qt::Key_Left:
-        case Qt::Key_Right:
+        if (money::tastoDiServizio(k))
             return false;
-        default:
-            break;
-        }
         if (k->modifiers() & Qt::ControlModifier)
             return false;
         if (primaDelTasto)

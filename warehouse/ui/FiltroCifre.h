@@ -1,7 +1,7 @@
 #pragma once
 // The key rule of the warehouse's whole-number boxes (stock, reorder level,
-// the stock update's two boxes): digits, Backspace, Delete, Left and Right
-// reach the box; every other key is dropped. Enter, Tab and shortcuts are
+// the stock update's two boxes): digits and the keys every number box lets
+// through (money::tastoDiServizio) reach the box; every other key is dropped. Enter, Tab and shortcuts are
 // left to the window. Pasted text keeps its digits only.
 #include <functional>
 
