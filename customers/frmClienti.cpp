@@ -262,6 +262,10 @@ void TfrmClienti::costruisciPannelli()
     txtQuestioni = edit(QStringLiteral("txtQuestioni"), 250, Filtro::Nessuno, Forma::Nessuna);
     txtNote = edit(QStringLiteral("txtNote"), 250, Filtro::Nessuno, Forma::Nessuna);
     txtCodiceDest = edit(QStringLiteral("txtCodiceDest"), 7, Filtro::Vietati, Forma::SpaziMaiuscolo);
+    // The identity card's and the licence's dates: a date typed short is
+    // written out in full (the birth date is kept as typed).
+    for (QLineEdit *d : {txtScadeCarta, txtDataRil, txtDataSca})
+        kit::typedDate(d);
     // Codes stay readable whole; their blocks may still widen them.
     for (const auto &[box, kind] : {std::pair{txtCodFisc, kit::Holds::TaxCode},
                                     std::pair{txtPartitaIva, kit::Holds::VatNumber},

@@ -355,6 +355,11 @@ void TfrmMulte::buildLayout()
     }
     setTabOrder(txtFirma, chkSospeso);
 
+    // The dates of the fine, its contract and its report: a date typed
+    // short is written out in full.
+    for (QLineEdit *d : {txtDataVerb, txtDataNot, txtDataContratto, txtDataInizio, txtDataFine, txtDataInf, txtData})
+        kit::typedDate(d);
+
     // The amount: digits and comma only, normalised when left.
     QFrame *effImporto = findChild<QFrame *>(QStringLiteral("effImporto"));
     money::campoImporto(txtImporto, QStringLiteral("Importo"), VarianteImporto::importo4(), multe::campo(cImporto).capacita, [effImporto] {

@@ -626,6 +626,7 @@ void TfrmPreventivi::wireFields()
     for (Campo c : {cNumPreventivo, cData, cDitta, cViaDitta, cCapDitta, cCittaDitta, cLibero01, cLibero02, cCliente,
                     cViaCliente, cCapCliente, cCittaCliente, cRiferimenti, cPagamento, cBanca, cNote})
         kit::setTypingRule(static_cast<QLineEdit *>(m_campi[c]), kit::limit(campi()[c].capacita));
+    kit::typedDate(txtData);
     for (QLineEdit *iva : {txtIvaDitta, txtIvaCliente}) {
         tasti::filtroTasti(iva, kit::isDigit);
         kit::setTypingRule(iva, kit::digitsOnly(campi()[cIvaDitta].capacita));

@@ -313,6 +313,7 @@ void TfrmMagazzino::wireKeys()
     };
     for (const auto &[e, n] : lunghezze)
         kit::setTypingRule(e, kit::limit(n));
+    kit::typedDate(txtData); // free text, but a date typed short is written out in full
     kit::setTypingRule(txtDescrizione, kit::TypingRule{caratteri::ammesso, false, 250});
     const std::pair<QLineEdit *, const char *> importi[] = {
         {txtCosto, "Costo"}, {txtValore, "Valore"}, {txtPrezzo, "Prezzo"}, {txtPrezzo_con_Iva, "Prezzo con IVA"}};

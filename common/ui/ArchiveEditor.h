@@ -16,6 +16,7 @@
 // the photo of the record shown, for one). The message box kinds and texts
 // are members: an editor whose boxes or texts differ sets them once.
 #include "common/ArchiveNavigator.h"
+#include "common/ui/WindowKit.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QLabel>
@@ -77,6 +78,7 @@ public:
     // The save proper, to call once the editor's own checks have passed.
     Outcome cmdSalva()
     {
+        kit::rewriteTypedDates(m_editor);
         QString label = m_label->text();
         const Outcome o = m_nav.save(label);
         m_label->setText(label);
@@ -87,6 +89,7 @@ public:
     }
     Outcome cmdDuplica()
     {
+        kit::rewriteTypedDates(m_editor);
         QString label = m_label->text();
         const Outcome o = m_nav.duplicate(label, onDuplicate);
         m_label->setText(label);

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -228,6 +229,50 @@ void tidyKeepingCaret(QLineEdit *edit, bool upper)
     const int caret = std::clamp(edit->cursorPosition() - leading, 0, int(tidy.size()));
     edit->setText(tidy);
     edit->setCursorPosition(caret);
+}
+
+namespace {
+
+constexpr char kTypedDate[] = "kit_typedDate";
+
+void rewriteDate(QLineEdit *box)
+{
+    const QString t = typedDateText(box->text());
+    if (t != box->text())
+        box->setText(t);
+}
+
+} // namespace
+
+void typedDate(QLineEdit *box)
+{
+    box->setProperty(kTypedDate, true);
+    onEvent(box, [box](QObject *, QEvent *e) {
+        if (e->type() != QEvent::FocusOut)
+            return false;
+        // A context menu or another window is not leaving the box.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(e)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            rewriteDate(box);
+        return false;
+    });
+}
+
+QString typedDateText(const QString &text)
+{
+    QDate d;
+    if (text::trim(text).isEmpty() || !conv::strToDate(text, d))
+        return text;
+    return DateText(d);
+}
+
+void rewriteTypedDates(QWidget *window)
+{
+    if (!window)
+        return;
+    for (QLineEdit *box : window->findChildren<QLineEdit *>())
+        if (box->property(kTypedDate).isValid())
+            rewriteDate(box);
 }
 
 QLabel *label(const QString &text, QWidget *parent, const QString &name)

@@ -82,6 +82,17 @@ EditSpan editSpan(const QString &before, const QString &after, int caret);
 // a-z turned to A-Z when `upper`, keeping the caret after the same character.
 void tidyKeepingCaret(QLineEdit *edit, bool upper);
 
+// A date box the user types in: a date the lenient rule accepts ("1/2",
+// "1/2/25") is rewritten as dd/mm/yyyy when the user leaves the box, and by
+// rewriteTypedDates before its record is stored. Any other text is left as
+// typed (the window's own check speaks for it).
+void typedDate(QLineEdit *box);
+// The rewritten form of a typed date; the text itself when it is not one.
+QString typedDateText(const QString &text);
+// Rewrites every typed-date box of the window (the archive editors do it
+// before they store a record).
+void rewriteTypedDates(QWidget *window);
+
 // A label that shows its text as plain text.
 QLabel *label(const QString &text, QWidget *parent, const QString &name = QString());
 

@@ -363,3 +363,25 @@ TEST_F(QuoteEditorTest, PagesShowFiveLinesEachAndArrowsMoveTheFocus)
     EXPECT_EQ(text("txtQuant17"), "4");
     EXPECT_TRUE(ctl("grpPage04")->isAncestorOf(ctl("txtQuant17")));
 }
+
+// A date typed short ("1/2/25", "1/2") is written out in full in its box
+// before the quote is stored, also when Salva is pressed from the box.
+TEST_F(QuoteEditorTest, AShortDateIsStoredInFull)
+{
+    struct Case
+    {
+        const char *typed, *stored;
+    };
+    const Case cases[] = {{"1/2/25", "01/02/2025"}, {"7/3", "07/03/2026"}, {" 15/11/2024 ", "15/11/2024"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        setText("txtCliente", "Rossi Mario");
+        setText("txtNumFatt", "7");
+        setText("txtData", "");
+        ctl("txtData")->setFocus(Qt::OtherFocusReason);
+        type(QString::fromUtf8(c.typed));
+        w->cmdSalvaClick();
+        EXPECT_EQ(text("txtData"), c.stored);
+        EXPECT_EQ(stored(1).Data.get(), c.stored);
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "app/frmAvvio.h"
 #include "app/ui/Screens.h"
+#include "common/ui/MoneyField.h"
 #include "platform/Shell.h"
 #include "dialogs/frmAllegaCartella.h"
 #include "dialogs/frmGuida.h"
@@ -367,4 +368,41 @@ TEST_F(MagazzinoEditorTest, AttachmentsAndHelp)
     EXPECT_TRUE(testo.startsWith("L'app Magazzino Articoli permette di gestire i dati relativi ai ricambi o accessori "
                                  "auto di cui la propria ditta dispone"));
     EXPECT_EQ(testoGuida().split("\r\n\r\n").size(), 12);
+}
+
+// A new user's trial: a click in the empty part of an amount box and the
+// typing replace the old value; a short date is written out in full before
+// it is stored, also when Salva is clicked with the focus still in its box.
+TEST_F(MagazzinoEditorTest, ClickAndTypeReplacesAmountsAndShortDatesAreStoredInFull)
+{
+    compila("CAT-01", "Catene da neve");
+    const auto clicca = [](QLineEdit *box) {
+        const QPoint vuoto(3, box->height() / 2); // left of the right-aligned amount
+        QTest::mousePress(box, Qt::LeftButton, {}, vuoto);
+        QTest::mouseRelease(box, Qt::LeftButton, {}, vuoto);
+        ASSERT_TRUE(box->hasFocus());
+    };
+    clicca(f->txtPrezzo);
+    QTest::keyClicks(f->txtPrezzo, "110");
+    clicca(f->txtCosto);
+    QTest::keyClicks(f->txtCosto, "72,40");
+    clicca(f->txtData);
+    QTest::keyClicks(f->txtData, "1/2/25");
+    QTest::mouseClick(f->command(QStringLiteral("cmdSalva")), Qt::LeftButton);
+    EXPECT_EQ(lastMessage(), "La scheda corrente è stata inserita in archivio.");
+    EXPECT_EQ(f->txtData->text(), "01/02/2025");
+    const ArticoloRecord r = leggi(1);
+    EXPECT_EQ(r.Prezzo.get(), "110,00");
+    EXPECT_EQ(r.Costo.get(), "72,40");
+    EXPECT_EQ(r.Data.get(), "01/02/2025");
+
+    // A typo in an amount is never stored as zero: the value comes back.
+    clicca(f->txtCosto);
+    QTest::keyClick(f->txtCosto, Qt::Key_End);
+    QTest::keyClicks(f->txtCosto, ",00");
+    EXPECT_EQ(f->txtCosto->text(), "72,40,00");
+    clicca(f->txtPrezzo);
+    EXPECT_EQ(f->txtCosto->text(), "72,40");
+    EXPECT_EQ(lastMessage(), money::avvisoNonValido("Costo"));
+    EXPECT_EQ(f->txtPrezzo->selectedText(), "110,00");
 }
