@@ -409,7 +409,7 @@ void TfrmPrenotazioni::buildWorkArea()
     txtTelCel = new QLineEdit(sheet);
     txtTelCel->setObjectName(QStringLiteral("txtTelCel"));
     kit::setTypingRule(txtTelCel, kit::digitsOnly(30));
-    txtEmail = edit(sheet, QStringLiteral("txtEmail"), 250);
+    txtEmail = edit(sheet, QStringLiteral("txtEmail"), 50);
 
     impVeicolo = ::command(sheet, QStringLiteral("impVeicolo"), QStringLiteral("Importa veicolo"), QStyle::SP_DirOpenIcon);
     impCliente = ::command(sheet, QStringLiteral("impCliente"), QStringLiteral("Importa cliente"), QStyle::SP_DirOpenIcon);

@@ -196,7 +196,7 @@ void TfrmAutoparco::build()
         auto *e = new QLineEdit(this);
         e->setObjectName(QString::fromLatin1(autoparco::kControlli[i]));
         // The capacity limits typing only: text placed by the program stays whole.
-        const int cap = i == 7 ? 50 : autoparco::kCapacita[i];
+        const int cap = autoparco::kCapacita[i];
         if (i == 4)
             kit::setTypingRule(e, kit::TypingRule{autoparco::targaAmmessa, true, cap});
         else

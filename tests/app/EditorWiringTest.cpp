@@ -11,6 +11,10 @@
 #include "customers/ClienteRecord.h"
 #include "fleet/AutomezzoRecord.h"
 #include "returns/frmVerbali_Riconsegna.h"
+#include "common/ui/WindowKit.h"
+#include "contracts/ContrattoRecord.h"
+#include "fines/MultaRecord.h"
+#include "quotes/SchedaPreventivo.h"
 #include "support/TestSupport.h"
 #include "tariffs/TariffaRecord.h"
 
@@ -153,5 +157,75 @@ TEST_F(EditorWiringTest, EveryEditorNavigatesRefusesBlankDuplicatesReportsAccess
         click(f, "cmdEsci");
         EXPECT_TRUE(f->isHidden());
         EXPECT_FALSE(frmAvvio->isHidden());
+    }
+}
+
+// No box of an editor lets the user type more characters than its record
+// field keeps: what is seen typed is what is stored. Walks the editors whose
+// records describe their fields with the control that shows each one.
+TEST_F(EditorWiringTest, NoBoxTakesMoreTypingThanItsFieldKeeps)
+{
+    struct Box
+    {
+        QString control;
+        int capacity;
+    };
+    std::vector<std::pair<const char *, std::vector<Box>>> editors;
+    {
+        std::vector<Box> b;
+        for (int i = 0; i < 32; ++i)
+            b.push_back({QLatin1String(autoparco::kControlli[i]), autoparco::kCapacita[i]});
+        editors.emplace_back("frmAutoparco", b);
+    }
+    {
+        std::vector<Box> b;
+        for (int i = 0; i < multe::kCaselle; ++i)
+            b.push_back({QLatin1String(multe::campo(i).controllo), multe::campo(i).capacita});
+        editors.emplace_back("frmMulte", b);
+    }
+    {
+        std::vector<Box> b;
+        for (const auto &c : preventivi::campi())
+            b.push_back({QLatin1String(c.controllo), c.capacita});
+        for (const auto &c : preventivi::colonne())
+            for (int riga : {0, 29})
+                b.push_back({preventivi::nomeRiga(c.prefisso, riga), c.capacita});
+        editors.emplace_back("frmPreventivi", b);
+    }
+    {
+        std::vector<Box> b;
+        for (const auto &c : contratti::campi())
+            b.push_back({QLatin1String(c.controllo), c.capacita});
+        editors.emplace_back("frmContrattiRVD", b);
+        editors.emplace_back("frmVerbali_Riconsegna", b);
+    }
+    // The booking record's fields, as its header gives them.
+    editors.emplace_back("frmPrenotazioni",
+                         std::vector<Box>{{"txtSedeRit", 50}, {"txtSedeRic", 50}, {"txtVeicolo", 50},
+                                          {"txtMarca", 50}, {"txtModello", 50}, {"txtColore", 50},
+                                          {"txtPosti", 30}, {"txtTarga", 30}, {"txtAlimentazione", 50},
+                                          {"txtCliente", 50}, {"txtCodFisc", 16}, {"txtRecapito", 50},
+                                          {"txtTelCel", 30}, {"txtEmail", 50}});
+    for (const auto &[window, boxes] : editors) {
+        QWidget *w = screenByName(QLatin1String(window));
+        ASSERT_NE(w, nullptr) << window;
+        showScreen(w);
+        int walked = 0;
+        for (const Box &b : boxes) {
+            QWidget *control = w->findChild<QWidget *>(b.control);
+            QLineEdit *box = control ? kit::lineEditOf(control) : nullptr;
+            if (!box || box->isReadOnly() || !box->isEnabled() || control->focusPolicy() == Qt::NoFocus)
+                continue; // labels, check boxes, boxes filled by pickers, boxes the user never reaches
+            SCOPED_TRACE(QStringLiteral("%1.%2").arg(QLatin1String(window), b.control).toStdString());
+            ++walked;
+            box->clear();
+            box->setFocus(Qt::OtherFocusReason);
+            QTest::keyClicks(box, QString(b.capacity + 5, u'1'));
+            EXPECT_LE(box->text().size(), b.capacity);
+            EXPECT_FALSE(box->text().isEmpty());
+        }
+        EXPECT_GT(walked, 5) << window;
+        messages.clear();
+        w->hide();
     }
 }
