@@ -1,9 +1,12 @@
-// A year of 20 000 contracts, measured against the floor of reading the file:
-//  - Floor:      reading the whole year's file into memory;
+// A year of 20 000 contracts, measured against the floor of the same run:
+//  - Floor:      the year's file read once in blocks with no work on the
+//                records (and, beside it, read whole into memory);
 //  - Search:     the contract search with no criterion in force (every
-//                contract listed), lines built and sorted;
+//                contract listed), lines built and sorted, in the parts of
+//                the year's size (0) and on one thread (1);
 //  - DaSaldare:  the contracts to be settled, in file order;
-//  - Incassi:    the income summary of the whole year with its total;
+//  - Incassi:    the income summary of the whole year with its total, in
+//                parts (0) and on one thread (1);
 //  - Window:     the contract search window, "Cerca" with no criterion typed,
 //                up to the first painted lines (10 contracts: its fixed cost).
 #include "common/ListLines.h"
@@ -57,6 +60,16 @@ QString annoContratti(int n = kContratti)
     return path;
 }
 
+void Contracts_Floor(benchmark::State &state)
+{
+    const QString path = annoContratti();
+    for (auto _ : state) {
+        qint64 seen = 0;
+        scanRecords<ContrattoRecord>(path, [&](const ContrattoRecord &r, qint64) { seen += r.Targa.length; });
+        benchmark::DoNotOptimize(seen);
+    }
+}
+
 void Contracts_Floor_ReadYear(benchmark::State &state)
 {
     const QString path = annoContratti();
@@ -73,10 +86,13 @@ void Contracts_Search_AllSorted(benchmark::State &state)
     lists::Filters filtri;
     for (int i = 0; i < 10; ++i)
         filtri.add(QString(), false);
+    const lists::LineOf<ContrattoRecord> linea = [](const ContrattoRecord &r, lists::ListLine &l) {
+        contratti::lineaContratto(r, l);
+    };
     for (auto _ : state) {
         lists::LineBuffer lines;
-        lists::buildFilteredLines<ContrattoRecord>(path, filtri, contratti::campiRicerca(), contratti::lineaContratto,
-                                                   true, lines);
+        lists::buildFilteredLines<ContrattoRecord>(path, filtri, contratti::campiRicerca(), linea, true, lines,
+                                                   int(state.range(0)));
         benchmark::DoNotOptimize(lines.size());
     }
 }
@@ -85,9 +101,12 @@ void Contracts_DaSaldare(benchmark::State &state)
 {
     const QString path = annoContratti();
     const auto daSaldare = [](const ContrattoRecord &r) { return r.Saldato.get() == flag::no(); };
+    const lists::LineOf<ContrattoRecord> linea = [](const ContrattoRecord &r, lists::ListLine &l) {
+        contratti::lineaContratto(r, l);
+    };
     for (auto _ : state) {
         lists::LineBuffer lines;
-        lists::buildLines<ContrattoRecord>(path, daSaldare, contratti::lineaContratto, false, lines);
+        lists::buildLines<ContrattoRecord>(path, daSaldare, linea, false, lines);
         benchmark::DoNotOptimize(lines.size());
     }
 }
@@ -95,9 +114,12 @@ void Contracts_DaSaldare(benchmark::State &state)
 void Contracts_Incassi(benchmark::State &state)
 {
     const QString path = annoContratti();
-    for (auto _ : state)
+    for (auto _ : state) {
+        lists::LineBuffer lines;
         benchmark::DoNotOptimize(contratti::riepilogoIncassi(path, QString(), QString(), QStringLiteral("01/01/2026"),
-                                                             QStringLiteral("31/12/2026")));
+                                                             QStringLiteral("31/12/2026"), lines, int(state.range(0))));
+        benchmark::DoNotOptimize(lines.size());
+    }
 }
 
 void Contracts_Window_Search(benchmark::State &state)
@@ -110,8 +132,9 @@ void Contracts_Window_Search(benchmark::State &state)
 
 } // namespace
 
+BENCHMARK(Contracts_Floor)->Unit(benchmark::kMillisecond);
 BENCHMARK(Contracts_Floor_ReadYear)->Unit(benchmark::kMillisecond);
-BENCHMARK(Contracts_Search_AllSorted)->Unit(benchmark::kMillisecond);
+BENCHMARK(Contracts_Search_AllSorted)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Contracts_DaSaldare)->Unit(benchmark::kMillisecond);
-BENCHMARK(Contracts_Incassi)->Unit(benchmark::kMillisecond);
+BENCHMARK(Contracts_Incassi)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Contracts_Window_Search)->Arg(10)->Arg(kContratti)->Unit(benchmark::kMillisecond);

@@ -28,25 +28,19 @@ std::string encoded(const QString &value)
 }
 } // namespace
 
-ListLine &ListLine::join(std::string_view a, std::string_view b, int width, bool trimJoin)
+ListLine &ListLine::join(std::string_view a, std::string_view between, std::string_view b, int width, bool trimJoin)
 {
     if (trimJoin && (a.empty() || b.empty()))
         return put(a.empty() ? b : a, width);
-    // a, one blank, b: filled and cut to width.
+    // a, the literal between, b: filled and cut to width.
     std::size_t room = std::size_t(width);
     char *at = m_buf->extend(room);
-    const std::size_t ta = std::min(room, a.size());
-    copy(at, a.data(), ta);
-    at += ta;
-    room -= ta;
-    if (room > 0) {
-        *at++ = ' ';
-        --room;
+    for (std::string_view piece : {a, between, b}) {
+        const std::size_t taken = std::min(room, piece.size());
+        copy(at, piece.data(), taken);
+        at += taken;
+        room -= taken;
     }
-    const std::size_t tb = std::min(room, b.size());
-    copy(at, b.data(), tb);
-    at += tb;
-    room -= tb;
     std::memset(at, ' ', room);
     return *this;
 }
@@ -60,7 +54,7 @@ ListLine &ListLine::col(const QString &value, int width)
 ListLine &ListLine::joined(const QString &a, const QString &b, int width)
 {
     const std::string x = encoded(a), y = encoded(b);
-    return join(trimmed(x), trimmed(y), width, true);
+    return join(trimmed(x), " ", trimmed(y), width, true);
 }
 
 ListLine &ListLine::labelUtf8(const char *literal, std::size_t n)

@@ -133,12 +133,19 @@ public:
     // Two values trimmed and joined by one blank, the whole trimmed again (so
     // an empty value leaves no blank), then as col.
     template <int N, int M>
-    ListLine &joined(const FixedText<N> &a, const FixedText<M> &b, int width) { return join(stored(a), stored(b), width, true); }
+    ListLine &joined(const FixedText<N> &a, const FixedText<M> &b, int width) { return join(stored(a), " ", stored(b), width, true); }
     ListLine &joined(const QString &a, const QString &b, int width);
     // Two values trimmed and joined by one blank that stays even when a value
     // is empty, then filled and cut (as make and model in the vehicle lines).
     template <int N, int M>
-    ListLine &pair(const FixedText<N> &a, const FixedText<M> &b, int width) { return join(stored(a), stored(b), width, false); }
+    ListLine &pair(const FixedText<N> &a, const FixedText<M> &b, int width) { return join(stored(a), " ", stored(b), width, false); }
+    // The same with a literal of plain ASCII between the two values (the
+    // contract's number and date: "12 del 01/03/2024").
+    template <int N, int M, std::size_t S>
+    ListLine &pair(const FixedText<N> &a, const char (&between)[S], const FixedText<M> &b, int width)
+    {
+        return join(stored(a), std::string_view(between, S - 1), stored(b), width, false);
+    }
     // A fixed literal, as it is (UTF-8 in the source).
     template <std::size_t N>
     ListLine &label(const char (&literal)[N])
@@ -227,7 +234,7 @@ private:
         return *this;
     }
     ListLine &labelUtf8(const char *literal, std::size_t n);
-    ListLine &join(std::string_view a, std::string_view b, int width, bool trimJoin);
+    ListLine &join(std::string_view a, std::string_view between, std::string_view b, int width, bool trimJoin);
 
     LineBytes m_own;
     LineBytes *m_buf;
@@ -484,9 +491,11 @@ bool forEachRecordWithLine(const QString &path, const QString &chosen, const Lin
 // passes may also take the record's number, passes(record, k): the parts run
 // at once, so what it writes beside the list goes to the slot of record k.
 // `parts` fixes the number of parts (0: partsFor the archive's size).
+// `counted`, when given, is told the number of records the scan reads (k
+// runs from 1 to it) before the parts start, to make room for their slots.
 template <typename Rec, typename Passes>
 bool buildLines(const QString &path, const Passes &passes, const LineOf<Rec> &line, bool sorted, LineBuffer &out,
-                int parts = 0)
+                int parts = 0, const std::function<void(qint64)> &counted = {})
 {
     static_assert(std::is_trivially_copyable_v<Rec>);
     qint64 n = 0;
@@ -495,6 +504,8 @@ bool buildLines(const QString &path, const Passes &passes, const LineOf<Rec> &li
         out = LineBuffer();
         return false;
     }
+    if (counted)
+        counted(n);
     if (parts <= 0)
         parts = partsFor(n);
     std::vector<LineBuffer> built(static_cast<std::size_t>(parts));

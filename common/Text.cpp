@@ -157,64 +157,82 @@ long long toIndex(const QString &digits)
 
 namespace conv {
 
-bool strToFloat(const QString &textIn, double &value)
+namespace {
+
+// The code of a character of a text or of a Windows-1252 byte: the two agree
+// on every character the conversions look at (digits, blanks, signs, '/').
+inline char16_t codeOf(QChar c) { return c.unicode(); }
+inline char16_t codeOf(char c) { return char16_t(static_cast<unsigned char>(c)); }
+
+// The number conversion on a text or on stored bytes, whose characters are
+// read through codeOf.
+template <typename Chars>
+bool parseFloat(const Chars &t0, double &value)
 {
     // Leading and trailing blanks are allowed, nothing else around the number.
-    const QString t = text::trim(textIn);
-    if (t.isEmpty() || t.size() > 400)
+    qsizetype b = 0, e = qsizetype(t0.size());
+    while (b < e && codeOf(t0[b]) <= 32)
+        ++b;
+    while (e > b && codeOf(t0[e - 1]) <= 32)
+        --e;
+    const qsizetype size = e - b;
+    if (size == 0 || size > 400)
         return false;
-    std::string s;
-    s.reserve(t.size());
+    const auto at = [&](qsizetype i) { return codeOf(t0[b + i]); };
+    char s[416];
+    std::size_t n = 0;
     qsizetype i = 0;
     bool neg = false;
-    if (t[i] == u'+' || t[i] == u'-') {
-        neg = t[i] == u'-';
+    if (at(i) == u'+' || at(i) == u'-') {
+        neg = at(i) == u'-';
         ++i;
     }
     int digits = 0;
-    while (i < t.size() && t[i] >= u'0' && t[i] <= u'9') {
-        s.push_back(char(t[i].unicode()));
+    if (i < size && at(i) == u',')
+        s[n++] = '0'; // a leading comma reads as "0,"
+    while (i < size && at(i) >= u'0' && at(i) <= u'9') {
+        s[n++] = char(at(i));
         ++i;
         ++digits;
     }
-    if (i < t.size() && t[i] == u',') {
-        s.push_back('.');
+    if (i < size && at(i) == u',') {
+        s[n++] = '.';
         ++i;
-        while (i < t.size() && t[i] >= u'0' && t[i] <= u'9') {
-            s.push_back(char(t[i].unicode()));
+        while (i < size && at(i) >= u'0' && at(i) <= u'9') {
+            s[n++] = char(at(i));
             ++i;
             ++digits;
         }
     }
     if (digits == 0)
         return false;
-    if (i < t.size() && (t[i] == u'e' || t[i] == u'E')) {
-        s.push_back('e');
+    bool negativeExponent = false;
+    if (i < size && (at(i) == u'e' || at(i) == u'E')) {
+        s[n++] = 'e';
         ++i;
-        if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) {
-            s.push_back(char(t[i].unicode()));
+        if (i < size && (at(i) == u'+' || at(i) == u'-')) {
+            negativeExponent = at(i) == u'-';
+            s[n++] = char(at(i));
             ++i;
         }
         int expDigits = 0;
-        while (i < t.size() && t[i] >= u'0' && t[i] <= u'9') {
-            s.push_back(char(t[i].unicode()));
+        while (i < size && at(i) >= u'0' && at(i) <= u'9') {
+            s[n++] = char(at(i));
             ++i;
             ++expDigits;
         }
         if (expDigits == 0)
             return false;
     }
-    if (i != t.size())
+    if (i != size)
         return false;
-    if (s.front() == '.')
-        s.insert(s.begin(), '0');
     double v = 0;
-    const auto res = std::from_chars(s.data(), s.data() + s.size(), v);
+    const auto res = std::from_chars(s, s + n, v);
     if (res.ec != std::errc() && res.ec != std::errc::result_out_of_range)
         return false;
     if (res.ec == std::errc::result_out_of_range) {
         // Underflow reads as zero; overflow does not convert.
-        if (std::strchr(s.c_str(), 'e') && s.find("e-") != std::string::npos)
+        if (negativeExponent)
             v = 0;
         else
             return false;
@@ -225,6 +243,18 @@ bool strToFloat(const QString &textIn, double &value)
     if (value == 0.0)
         value = 0.0;
     return true;
+}
+
+} // namespace
+
+bool strToFloat(const QString &text, double &value)
+{
+    return parseFloat(text, value);
+}
+
+bool bytesToFloat(std::string_view bytes, double &value)
+{
+    return parseFloat(bytes, value);
 }
 
 QString floatToStr(double value)
@@ -277,36 +307,40 @@ QString floatToStr(double value)
 namespace {
 
 // Reads blanks, then 1..4 digits; returns false when no digit is there.
-bool scanNumber(const QString &t, qsizetype &pos, int &value, int &digitCount)
+template <typename Chars>
+bool scanNumber(const Chars &t, qsizetype &pos, int &value, int &digitCount)
 {
-    while (pos < t.size() && t[pos] == u' ')
+    const qsizetype size = qsizetype(t.size());
+    while (pos < size && codeOf(t[pos]) == u' ')
         ++pos;
     value = 0;
     digitCount = 0;
-    while (pos < t.size() && t[pos] >= u'0' && t[pos] <= u'9') {
+    while (pos < size && codeOf(t[pos]) >= u'0' && codeOf(t[pos]) <= u'9') {
         if (digitCount == 4)
             return false;
-        value = value * 10 + (t[pos].unicode() - u'0');
+        value = value * 10 + (codeOf(t[pos]) - u'0');
         ++digitCount;
         ++pos;
     }
     return digitCount > 0;
 }
 
-bool scanSeparator(const QString &t, qsizetype &pos)
+template <typename Chars>
+bool scanSeparator(const Chars &t, qsizetype &pos)
 {
-    while (pos < t.size() && t[pos] == u' ')
+    const qsizetype size = qsizetype(t.size());
+    while (pos < size && codeOf(t[pos]) == u' ')
         ++pos;
-    if (pos < t.size() && t[pos] == u'/') {
+    if (pos < size && codeOf(t[pos]) == u'/') {
         ++pos;
         return true;
     }
     return false;
 }
 
-} // namespace
-
-bool strToDate(const QString &t, QDate &date, int currentYear)
+// The date conversion on a text or on stored bytes.
+template <typename Chars>
+bool parseDate(const Chars &t, QDate &date, int currentYear)
 {
     qsizetype pos = 0;
     int d = 0, m = 0, y = 0, dl = 0, ml = 0, yl = 0;
@@ -327,9 +361,10 @@ bool strToDate(const QString &t, QDate &date, int currentYear)
     } else {
         y = currentYear;
     }
-    while (pos < t.size() && t[pos] == u' ')
+    const qsizetype size = qsizetype(t.size());
+    while (pos < size && codeOf(t[pos]) == u' ')
         ++pos;
-    if (pos != t.size())
+    if (pos != size)
         return false;
     if (y < 1 || y > 9999 || m < 1 || m > 12 || d < 1)
         return false;
@@ -338,6 +373,23 @@ bool strToDate(const QString &t, QDate &date, int currentYear)
         return false;
     date = result;
     return true;
+}
+
+} // namespace
+
+bool strToDate(const QString &t, QDate &date, int currentYear)
+{
+    return parseDate(t, date, currentYear);
+}
+
+bool bytesToDate(std::string_view bytes, QDate &date, int currentYear)
+{
+    std::size_t b = 0, e = bytes.size();
+    while (b < e && static_cast<unsigned char>(bytes[b]) <= 32)
+        ++b;
+    while (e > b && static_cast<unsigned char>(bytes[e - 1]) <= 32)
+        --e;
+    return parseDate(bytes.substr(b, e - b), date, currentYear);
 }
 
 bool strToDate(const QString &t, QDate &date)

@@ -8,6 +8,7 @@
 #include <QTime>
 
 #include <cstdint>
+#include <string_view>
 
 // Cutting texts.
 QString Sinistra(const QString &text, std::uint16_t n);
@@ -48,6 +49,9 @@ namespace conv {
 // an optional decimal comma, optional exponent. Fails for anything else, for a
 // value that is not finite and for a magnitude of 10^15 or more.
 bool strToFloat(const QString &text, double &value);
+// The same on a stored field's Windows-1252 bytes (what strToFloat gives for
+// the field's text).
+bool bytesToFloat(std::string_view bytes, double &value);
 // The shortest form with up to 15 significant digits and a decimal comma
 // ("12,5", "3", "0,05"). Zero is "0", never "-0".
 QString floatToStr(double value);
@@ -58,6 +62,10 @@ QString floatToStr(double value);
 // optional trailing separator and blanks.
 bool strToDate(const QString &text, QDate &date);
 bool strToDate(const QString &text, QDate &date, int currentYear);
+// The same on a stored field's Windows-1252 bytes, trimmed of the codes 0-32
+// first (what strToDate gives for the field's trimmed text). A scan asks for
+// today's year once and passes it here, not the clock on every record.
+bool bytesToDate(std::string_view bytes, QDate &date, int currentYear);
 
 } // namespace conv
 

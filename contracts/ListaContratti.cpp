@@ -4,32 +4,36 @@
 
 namespace contratti {
 
-QString lineaContratto(const ContrattoRecord &r)
+void lineaContratto(const ContrattoRecord &r, lists::ListLine &l)
 {
     // The number and the date form one column; only the pieces are trimmed,
     // so a contract without a number still shows " del " and its date.
-    const QString numeroData = r.NumContratto.get() + QStringLiteral(" del ") + r.Data.get();
-    return lists::ListLine()
-        .label(QStringLiteral("N. "))
-        .label(Sinistra(numeroData + QString(25, u' '), 25))
-        .label(QStringLiteral("  "))
+    static const QString totale = QStringLiteral("  Tot. € ");
+    l.label("N. ")
+        .pair(r.NumContratto, " del ", r.Data, 25)
+        .label("  ")
         .col(r.Cliente, 30)
-        .label(QStringLiteral("  CF: "))
+        .label("  CF: ")
         .col(r.CodFisc, 16)
-        .label(QStringLiteral("  DAL: "))
+        .label("  DAL: ")
         .col(r.DataInizio, 10)
-        .label(QStringLiteral("  AL: "))
+        .label("  AL: ")
         .col(r.DataFine, 10)
-        .label(QStringLiteral("  Targa: "))
+        .label("  Targa: ")
         .col(r.Targa, 12)
-        .label(QStringLiteral("  Tot. € "))
-        .rest(r.Totale)
-        .text();
+        .label(totale)
+        .rest(r.Totale);
+}
+
+QString lineaContratto(const ContrattoRecord &r)
+{
+    return lists::lineText([&](lists::ListLine &l) { lineaContratto(r, l); });
 }
 
 bool contrattoDellaLinea(const QString &path, qint64 k, const QString &linea, ContrattoRecord &rec)
 {
-    return lists::recordOfLine<ContrattoRecord>(path, k, linea, lineaContratto, rec);
+    const lists::LineOf<ContrattoRecord> linee = [](const ContrattoRecord &r, lists::ListLine &l) { lineaContratto(r, l); };
+    return lists::recordOfLine<ContrattoRecord>(path, k, linea, linee, rec);
 }
 
 const std::vector<lists::FieldOf<ContrattoRecord>> &campiRicerca()

@@ -16,6 +16,7 @@ namespace contratti {
 // "  AL: " + DataFine (10) + "  Targa: " + Targa (12) + "  Tot. € " + Totale
 // (whole). Each field trimmed, then filled with blanks and cut to its width.
 QString lineaContratto(const ContrattoRecord &r);
+void lineaContratto(const ContrattoRecord &r, lists::ListLine &l);
 
 // The record a chosen line was built from (its number kept with the line):
 // true when record k still exists and still gives that line; false when the

@@ -5,6 +5,10 @@
 #include "common/Money.h"
 #include "common/Text.h"
 #include "contracts/ListaContratti.h"
+#include "platform/Clock.h"
+
+#include <string_view>
+#include <vector>
 
 namespace contratti {
 
@@ -74,40 +78,61 @@ Esito controllaPeriodo(const QString &anno, const QString &giornoInizio, const Q
 }
 
 Incassi riepilogoIncassi(const QString &path, const QString &codFisc, const QString &targa, const QString &dal,
-                         const QString &al)
+                         const QString &al, lists::LineBuffer &linee, int parti)
 {
     Incassi out;
     lists::Filters filtri;
     filtri.add(codFisc);
     filtri.add(targa);
+    // Today's year (for the dates written with two digits or none) is asked
+    // once: the clock reads the time zone on every call.
+    const int anno = platform::today().year();
     QDate da, a;
-    const bool periodo = conv::strToDate(dal, da) && conv::strToDate(al, a);
-    double somma = 0;
-    out.letto = scandisci(path, [&](const ContrattoRecord &r, qint64 k) {
+    const bool periodo = conv::strToDate(dal, da, anno) && conv::strToDate(al, a, anno);
+    // The parts of the scan run at once: each contract's outcome and amount
+    // go to its own slot, and the total is summed afterwards in file order,
+    // so it is the very sum of one amount after the other whatever the parts.
+    enum class Esito : unsigned char { Fuori, Listato, Scartato };
+    std::vector<Esito> esiti;
+    std::vector<double> importi;
+    const auto contati = [&](qint64 n) {
+        esiti.assign(std::size_t(n) + 1, Esito::Fuori);
+        importi.assign(std::size_t(n) + 1, 0.0);
+    };
+    const auto listato = [&](const ContrattoRecord &r, qint64 k) {
         if (filtri.isInForce(0) && !filtri.hits(0, lists::stored(r.CodFisc)))
-            return;
+            return false;
         if (filtri.isInForce(1) && !filtri.hits(1, lists::stored(r.Targa)))
-            return;
-        const QString totale = r.Totale.get();
-        if (totale.isEmpty())
-            return;
+            return false;
+        const std::string_view totale = lists::ListLine::stored(r.Totale);
+        if (totale.empty())
+            return false;
         QDate data;
-        double importo = 0;
-        if (!periodo || !conv::strToDate(r.Data.get(), data)) {
-            ++out.scartati;
-            return;
+        if (!periodo || !conv::bytesToDate(lists::ListLine::stored(r.Data), data, anno)) {
+            esiti[std::size_t(k)] = Esito::Scartato;
+            return false;
         }
         if (data < da || data > a)
-            return;
-        if (!conv::strToFloat(totale, importo)) {
-            ++out.scartati;
-            return;
+            return false;
+        if (!conv::bytesToFloat(totale, importi[std::size_t(k)])) {
+            esiti[std::size_t(k)] = Esito::Scartato;
+            return false;
         }
-        out.linee << lineaContratto(r);
-        out.records.push_back(k);
-        somma += importo;
-    });
-    if (!out.linee.isEmpty())
+        esiti[std::size_t(k)] = Esito::Listato;
+        return true;
+    };
+    const lists::LineOf<ContrattoRecord> linea = [](const ContrattoRecord &r, lists::ListLine &l) {
+        lineaContratto(r, l);
+    };
+    out.letto = lists::buildLines<ContrattoRecord>(path, listato, linea, false, linee, parti, contati);
+    double somma = 0;
+    for (std::size_t k = 1; k < esiti.size(); ++k) {
+        if (esiti[k] == Esito::Listato)
+            somma += importi[k];
+        else if (esiti[k] == Esito::Scartato)
+            ++out.scartati;
+    }
+    if (!linee.isEmpty())
         out.totale = NormalizzaImporto(conv::floatToStr(somma), VarianteImporto::importo4());
     return out;
 }

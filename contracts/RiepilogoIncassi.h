@@ -2,6 +2,7 @@
 // The income summary: the checks of its launcher (year, the two ends of the
 // period) and the scan of a year's contracts signed in the period, with the
 // total of their amounts.
+#include "common/ListLines.h"
 #include "contracts/SchedaContratto.h"
 
 #include <QString>
@@ -19,8 +20,6 @@ Esito controllaPeriodo(const QString &anno, const QString &giornoInizio, const Q
 
 struct Incassi
 {
-    QStringList linee;            // in file order
-    std::vector<qint64> records;  // the record of each line
     QString totale = QStringLiteral("0,00");
     int scartati = 0;             // records whose date or amount does not convert
     bool letto = true;            // false: the file could not be opened or read
@@ -28,11 +27,13 @@ struct Incassi
 
 // The contracts signed from dal to al (both included) whose tax code holds
 // `codFisc` and whose plate holds `targa` (A-Z without regard to case; an
-// empty filter is not in use) and whose total is not empty. A contract whose
-// date or total does not convert is left out and counted; the total is then
-// the total of the listed contracts only.
+// empty filter is not in use) and whose total is not empty: their lines, in
+// file order with their records, go into `linee`. A contract whose date or
+// total does not convert is left out and counted; the total is then the
+// total of the listed contracts only. The year is read in parts at once from
+// a few thousand contracts up (`parti` fixes their number; 0: by the size).
 Incassi riepilogoIncassi(const QString &path, const QString &codFisc, const QString &targa, const QString &dal,
-                         const QString &al);
+                         const QString &al, lists::LineBuffer &linee, int parti = 0);
 
 // "Dal   dd/mm/yyyy   al   dd/mm/yyyy".
 QString intervalloIncassi(const QString &dal, const QString &al);

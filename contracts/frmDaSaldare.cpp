@@ -34,7 +34,7 @@ TfrmDaSaldare::TfrmDaSaldare(QWidget *owner, Uso uso)
     : ArchiveListDialog(owner, uso.name, uso.caption, impostazioni(uso.printTitle), uso.ultimaRicerca)
 {
     archivePath = std::move(uso.anno);
-    lineOf = contratti::lineaContratto;
+    lineOf = [](const ContrattoRecord &r, lists::ListLine &l) { contratti::lineaContratto(r, l); };
     // Only the contracts whose flag says "No"; any other value is never listed.
     if (uso.soloDaSaldare)
         accept = [](const ContrattoRecord &r) { return r.Saldato.get() == flag::no(); };

@@ -73,9 +73,7 @@ bool TfrmRiepCosti::gatherLines(const lists::Filters &, lists::LineBuffer &lines
     const QString targa = frmMenuRiepCosti->txtCCP->text();
     const QString dal = frmMenuRiepCosti->lblDataInizio->text(), al = frmMenuRiepCosti->lblDataFine->text();
     titTipologia->setText(text::trim(targa).isEmpty() ? QStringLiteral("- - -") : text::trim(targa));
-    const contratti::Incassi i = contratti::riepilogoIncassi(text::trim(lblFile->text()), cf, targa, dal, al);
-    for (int n = 0; n < i.linee.size(); ++n)
-        lines.append(i.linee[n], i.records[std::size_t(n)]);
+    const contratti::Incassi i = contratti::riepilogoIncassi(text::trim(lblFile->text()), cf, targa, dal, al, lines);
     if (!i.letto) {
         lblTotCosti->setText(QStringLiteral("0,00"));
         return false;

@@ -37,7 +37,7 @@ TfrmTrovaContrattiRVD::TfrmTrovaContrattiRVD(QWidget *owner, const QString &name
 {
     // The year open in the editor, read at every search and double-click.
     archivePath = std::move(anno);
-    lineOf = contratti::lineaContratto;
+    lineOf = [](const ContrattoRecord &r, lists::ListLine &l) { contratti::lineaContratto(r, l); };
     struct Criterio
     {
         QLineEdit **edit;

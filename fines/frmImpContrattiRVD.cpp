@@ -44,7 +44,7 @@ TfrmImpContrattiRVD::TfrmImpContrattiRVD(QWidget *owner)
                QStringLiteral("N.B. Ciascun documento può importare i dati da un solo contratto."), true);
 
     archivePath = [this] { return text::trim(lblFile->text()); };
-    lineOf = contratti::lineaContratto;
+    lineOf = [](const ContrattoRecord &r, lists::ListLine &l) { contratti::lineaContratto(r, l); };
     const auto &campi = contratti::campiRicerca();
     const struct
     {

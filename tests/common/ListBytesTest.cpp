@@ -5,6 +5,9 @@
 #include "common/ExportGrid.h"
 #include "common/FindInList.h"
 #include "common/ListLines.h"
+#include "common/Money.h"
+#include "contracts/ListaContratti.h"
+#include "contracts/RiepilogoIncassi.h"
 #include "customers/Clienti.h"
 #include "fleet/ListeAutomezzi.h"
 #include "planner/ElencoVeicoli.h"
@@ -176,6 +179,26 @@ QString oldPrenotazione(const PrenotazioneRecord &r)
         .label(r.DataRic.get())
         .label("  Ore: ")
         .fill(r.OraRic.get(), 5)
+        .m_s;
+}
+
+QString oldContratto(const ContrattoRecord &r)
+{
+    return TextLine()
+        .label("N. ")
+        .fill(r.NumContratto.get() + " del " + r.Data.get(), 25)
+        .label("  ")
+        .col(r.Cliente.get(), 30)
+        .label("  CF: ")
+        .col(r.CodFisc.get(), 16)
+        .label("  DAL: ")
+        .col(r.DataInizio.get(), 10)
+        .label("  AL: ")
+        .col(r.DataFine.get(), 10)
+        .label("  Targa: ")
+        .col(r.Targa.get(), 12)
+        .label("  Tot. € ")
+        .rest(r.Totale.get())
         .m_s;
 }
 
@@ -354,7 +377,118 @@ TEST_F(ListBytesTest, EveryListGivesTheOldLinesInTheOldOrder)
         compare<PrenotazioneRecord>(prenotazioni,
                                     [](const PrenotazioneRecord &r, ListLine &l) { prenotazioni::listLine(r, l); },
                                     oldPrenotazione, false);
+
+        const auto contratti = awkward<ContrattoRecord>(n, 8, [](ContrattoRecord &r, Awkward &a) {
+            a(r.NumContratto), a(r.Data), a(r.Cliente), a(r.CodFisc), a(r.DataInizio), a(r.DataFine), a(r.Targa),
+                a(r.Totale);
+        });
+        const LineOf<ContrattoRecord> contratto = [](const ContrattoRecord &r, ListLine &l) {
+            contratti::lineaContratto(r, l);
+        };
+        compare<ContrattoRecord>(contratti, contratto, oldContratto);
+        compare<ContrattoRecord>(contratti, contratto, oldContratto, false);
     }
+}
+
+// The income summary, its lines written as bytes and its dates and amounts
+// read from the records' bytes in parts, against the summary as it was made
+// from the fields' texts, one contract after the other: the same lines with
+// their records, the same contracts left out, the same total to the last
+// digit (summed in file order whatever the parts).
+TEST_F(ListBytesTest, IncomeSummaryListsAndTotalsAsTheTextSummary)
+{
+    Awkward a(9);
+    QRandomGenerator pick(9);
+    const auto oneOf = [&](auto &field, std::initializer_list<const char *> values) {
+        if (pick.bounded(5) == 0) {
+            a(field);
+            return;
+        }
+        field.set(QString::fromUtf8(*(values.begin() + pick.bounded(int(values.size())))));
+        if (pick.bounded(12) == 0)
+            field.length = 255;
+    };
+    std::vector<ContrattoRecord> records(9000); // read in parts
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        ContrattoRecord &r = records[i];
+        r.NumContratto.set(QString::number(i + 1));
+        oneOf(r.Data, {"01/03/2024", "31/03/2024", "15/03/24", "15/03", " 7/3/2024/ ", "29/02/2024", "01/04/2024",
+                       "35/03/2024", "15-03-2024", "15/03/02024", "15 / 03 / 2024", "15/03/2024x", ""});
+        oneOf(r.Totale, {"150,00", "0,1", "0,2", "99,999", " 12,5 ", "-3", ",5", "1,5E2", "1e-400", "1e400",
+                         "999999999999999", "1000000000000000", "dieci", "12.50", "€ 5", "+7,25", "1,", ""});
+        oneOf(r.CodFisc, {"RSSMRA80A01H501U", "rssmra80", "BNCLGU75", "Rossì"});
+        oneOf(r.Targa, {"AB123CD", "ab555cd", "XY987ZW"});
+        a(r.Cliente), a(r.DataInizio), a(r.DataFine);
+    }
+    const QString path = file("2024.rvd");
+    writeRecords(path, records);
+
+    struct Case
+    {
+        const char *cf, *targa, *dal, *al;
+    } cases[] = {
+        {"", "", "01/03/2024", "31/03/2024"},
+        {"rss", "", "01/01/2024", "31/12/2024"},
+        {"RSS", "cd", "15/03/2024", "15/03/2024"},
+        {"ì", "", "01/03/2024", "31/03/2024"},
+        {"", "", "01/03/2024", "3x/03/2024"}, // a period that does not convert: every contract left out
+    };
+    qsizetype listate = 0;
+    int lasciate = 0;
+    for (const Case &c : cases) {
+        const QString cf = QString::fromUtf8(c.cf), targa = QString::fromUtf8(c.targa);
+        SCOPED_TRACE((cf + "|" + targa + "|" + c.dal + "|" + c.al).toStdString());
+        // As before: the texts of the fields, the clock asked on every date.
+        Filters filtri;
+        filtri.add(cf);
+        filtri.add(targa);
+        QDate da, al;
+        const bool periodo = conv::strToDate(c.dal, da) && conv::strToDate(c.al, al);
+        QStringList linee;
+        std::vector<qint64> numeri;
+        int scartati = 0;
+        double somma = 0;
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            const ContrattoRecord &r = records[i];
+            if ((filtri.isInForce(0) && !filtri.hits(0, stored(r.CodFisc)))
+                || (filtri.isInForce(1) && !filtri.hits(1, stored(r.Targa))) || r.Totale.get().isEmpty())
+                continue;
+            QDate data;
+            double importo = 0;
+            if (!periodo || !conv::strToDate(r.Data.get(), data)) {
+                ++scartati;
+                continue;
+            }
+            if (data < da || data > al)
+                continue;
+            if (!conv::strToFloat(r.Totale.get(), importo)) {
+                ++scartati;
+                continue;
+            }
+            linee << oldContratto(r);
+            numeri.push_back(qint64(i) + 1);
+            somma += importo;
+        }
+        listate += linee.size();
+        lasciate += scartati;
+        const QString totale = linee.isEmpty()
+                                   ? QStringLiteral("0,00")
+                                   : NormalizzaImporto(conv::floatToStr(somma), VarianteImporto::importo4());
+
+        for (int parti : {1, 3, 4}) {
+            SCOPED_TRACE(parti);
+            LineBuffer lines;
+            const contratti::Incassi i = contratti::riepilogoIncassi(path, cf, targa, c.dal, c.al, lines, parti);
+            EXPECT_TRUE(i.letto);
+            EXPECT_EQ(i.scartati, scartati);
+            EXPECT_EQ(i.totale, totale);
+            ASSERT_EQ(lines.texts(), linee);
+            for (int k = 0; k < lines.size(); ++k)
+                ASSERT_EQ(lines.record(k), numeri[std::size_t(k)]) << k;
+        }
+    }
+    EXPECT_GT(listate, 1000); // the awkward contracts were listed and left out in numbers
+    EXPECT_GT(lasciate, 1000);
 }
 
 // The booking summaries picked and ordered as bytes against the texts as

@@ -85,8 +85,9 @@ protected:
         for (const QString &c : criteri)
             f.add(c, false);
         QStringList linee;
-        EXPECT_TRUE(lists::filterLines<ContrattoRecord>(path(), f, contratti::campiRicerca(),
-                                                        contratti::lineaContratto, linee));
+        EXPECT_TRUE(lists::filterLines<ContrattoRecord>(
+            path(), f, contratti::campiRicerca(),
+            [](const ContrattoRecord &r) { return contratti::lineaContratto(r); }, linee));
         QStringList numeri;
         for (const QString &l : linee)
             numeri << l.mid(3, 2).trimmed();

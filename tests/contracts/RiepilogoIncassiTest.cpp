@@ -62,13 +62,27 @@ protected:
         qint64 k = 0;
         ASSERT_TRUE(contratti::aggiungi(path(), r, k));
     }
-    static QStringList numeri(const Incassi &i)
+    // The summary of path(), its lines kept in `linee`.
+    Incassi riepilogo(const QString &cf, const QString &targa, const QString &dal, const QString &al)
+    {
+        return riepilogoIncassi(path(), cf, targa, dal, al, linee);
+    }
+    QStringList numeri() const
     {
         QStringList out;
-        for (const QString &l : i.linee)
+        for (const QString &l : linee.texts())
             out << l.mid(3, 2).trimmed();
         return out;
     }
+    std::vector<qint64> records() const
+    {
+        std::vector<qint64> out;
+        for (int i = 0; i < linee.size(); ++i)
+            out.push_back(linee.record(i));
+        return out;
+    }
+
+    lists::LineBuffer linee;
 };
 
 TEST_F(IncassiTest, TotalsOverASmallYear)
@@ -97,15 +111,14 @@ TEST_F(IncassiTest, TotalsOverASmallYear)
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE((c.cf + "|" + c.targa).toStdString());
-        const Incassi i = riepilogoIncassi(path(), c.cf, c.targa, "01/03/2024", "31/03/2024");
+        const Incassi i = riepilogo(c.cf, c.targa, "01/03/2024", "31/03/2024");
         EXPECT_TRUE(i.letto);
         EXPECT_EQ(i.scartati, 0);
-        EXPECT_EQ(numeri(i), c.listati);
+        EXPECT_EQ(numeri(), c.listati);
         EXPECT_EQ(i.totale, c.totale);
-        EXPECT_EQ(i.records.size(), std::size_t(i.linee.size()));
     }
     // 0,1 + 0,2 without the floating-point remainder.
-    EXPECT_EQ(riepilogoIncassi(path(), "", "", "01/03/2024", "15/03/2024").totale, "0,30");
+    EXPECT_EQ(riepilogo("", "", "01/03/2024", "15/03/2024").totale, "0,30");
 }
 
 TEST_F(IncassiTest, UnreadableContractsAreLeftOutAndCounted)
@@ -116,10 +129,10 @@ TEST_F(IncassiTest, UnreadableContractsAreLeftOutAndCounted)
     aggiungi("4", "02/05/2024", "A", "", "dieci");     // outside the period: never looked at
     aggiungi("5", "03/03/2024", "B", "", "xx");        // filtered out: never looked at
     aggiungi("6", "31/03/2024", "A", "", "200,50");
-    const Incassi i = riepilogoIncassi(path(), "A", "", "01/03/2024", "31/03/2024");
+    const Incassi i = riepilogo("A", "", "01/03/2024", "31/03/2024");
     EXPECT_TRUE(i.letto);
-    EXPECT_EQ(numeri(i), (QStringList{"1", "6"}));
-    EXPECT_EQ(i.records, (std::vector<qint64>{1, 6}));
+    EXPECT_EQ(numeri(), (QStringList{"1", "6"}));
+    EXPECT_EQ(records(), (std::vector<qint64>{1, 6}));
     EXPECT_EQ(i.totale, "350,50");
     EXPECT_EQ(i.scartati, 2);
     EXPECT_EQ(avvisoScartati(2),
@@ -129,13 +142,13 @@ TEST_F(IncassiTest, UnreadableContractsAreLeftOutAndCounted)
 
 TEST_F(IncassiTest, EmptyOrMissingYearAndThePrintedLines)
 {
-    const Incassi i = riepilogoIncassi(path(), "", "", "01/01/2024", "31/12/2024");
+    const Incassi i = riepilogo("", "", "01/01/2024", "31/12/2024");
     EXPECT_TRUE(i.letto);
-    EXPECT_TRUE(i.linee.isEmpty());
+    EXPECT_TRUE(linee.isEmpty());
     EXPECT_EQ(i.totale, "0,00");
 
     ASSERT_TRUE(QDir().mkpath(file("2023.rvd")));
-    EXPECT_FALSE(riepilogoIncassi(archivePath("2023"), "", "", "01/01/2023", "31/12/2023").letto);
+    EXPECT_FALSE(riepilogoIncassi(archivePath("2023"), "", "", "01/01/2023", "31/12/2023", linee).letto);
 
     EXPECT_EQ(intervalloIncassi(" 01/03/2024 ", "31/03/2024"), "Dal   01/03/2024   al   31/03/2024");
     EXPECT_EQ(righeStampaIncassi({"riga"}, "Dal   01/03/2024   al   31/03/2024", "0,30"),
