@@ -139,15 +139,55 @@ void LineBuffer::remove(int row)
 
 namespace {
 const std::array<unsigned char, 256> &kRanks = foldRanks();
+
+// The ranks of eight bytes below 0x80 at once, w holding them in the order
+// of memory: a-z fold to A-Z, the five characters after z ("{|}~" and DEL)
+// move down past the 26 folded letters, and every rank is one above that
+// code. Returned with the first byte's rank most significant.
+inline std::uint64_t asciiRanks(std::uint64_t w)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101ull, high = ones * 0x80;
+    // Each byte is below 0x80, so no sum carries into the next byte.
+    const std::uint64_t fromA = (w + ones * (0x80 - 'a')) & high;
+    const std::uint64_t pastZ = (w + ones * (0x80 - '{')) & high;
+    w -= (fromA & ~pastZ) >> 2; // 0x20 off each letter a-z
+    w -= (pastZ >> 7) * 26;
+    w += ones;
+    if constexpr (std::endian::native == std::endian::little)
+        w = __builtin_bswap64(w);
+    return w;
+}
+
+// Whether asciiRanks gives the rank table's ranks (it is used only then).
+const bool kAsciiRanks = [] {
+    for (unsigned b = 0; b < 0x80; ++b) {
+        unsigned char bytes[8];
+        std::memset(bytes, int(b), sizeof bytes);
+        std::uint64_t w;
+        std::memcpy(&w, bytes, sizeof w);
+        if (asciiRanks(w) != kRanks[b] * 0x0101010101010101ull)
+            return false;
+    }
+    return true;
+}();
 } // namespace
 
 void LineBuffer::setKey(Entry &e, std::size_t depth) const
 {
     // Bytes depth .. depth + 15 of the line through the rank table, rank 0
-    // past its end.
+    // past its end; eight at a time where they are all plain ASCII.
     const auto *p = reinterpret_cast<const unsigned char *>(base(e)) + e.offset;
     const std::size_t length = e.length;
     std::uint64_t key[2] = {0, 0};
+    if (length >= depth + kKeyBytes && kAsciiRanks) {
+        std::uint64_t w[2];
+        std::memcpy(w, p + depth, sizeof w);
+        if (((w[0] | w[1]) & 0x8080808080808080ull) == 0) {
+            e.key[0] = asciiRanks(w[0]);
+            e.key[1] = asciiRanks(w[1]);
+            return;
+        }
+    }
     if (length >= depth + kKeyBytes) {
         for (std::size_t i = 0; i < kKeyBytes; ++i)
             key[i / 8] = (key[i / 8] << 8) | kRanks[p[depth + i]];
@@ -254,35 +294,36 @@ bool keyBefore(const E &a, const E &b)
     return a.record < b.record;
 }
 
-// Sorts [first, last), whose lines are in the order of their records and
-// whose keys are alike before byte `byte`, by their keys one byte after the
-// other (most significant first). Each byte deals the lines out in order, so
-// lines with equal keys stay in the order of their records, as keyBefore
-// orders them. `spare` has room for as many lines.
+// Sorts the n lines at `from`, whose lines are in the order of their records
+// and whose keys are alike before byte `byte`, by their keys one byte after
+// the other (most significant first). Each byte deals the lines out in order
+// into the other array, so lines with equal keys stay in the order of their
+// records, as keyBefore orders them; the sorted lines end at `from`, or at
+// `other` when `intoOther`. `other` has room for n lines.
 template <typename E>
-void radixByKey(E *first, E *last, E *spare, int byte)
+void radixByKey(E *from, E *other, std::size_t n, int byte, bool intoOther)
 {
     constexpr std::size_t kFew = 48; // fewer lines: compared
     for (;;) {
-        const std::size_t n = std::size_t(last - first);
-        if (n < 2 || byte == 16)
-            return; // equal keys, already in record order
-        if (n <= kFew) {
-            std::sort(first, last, keyBefore<E>);
-            return;
+        if (n < 2 || byte == 16 || n <= kFew) {
+            if (n >= 2 && byte < 16)
+                std::sort(from, from + n, keyBefore<E>);
+            if (intoOther)
+                std::copy(from, from + n, other);
+            return; // equal keys stay in record order
         }
         const int word = byte / 8, shift = 56 - 8 * (byte % 8);
         const auto digit = [word, shift](const E &e) { return unsigned(e.key[word] >> shift) & 0xFFu; };
         // Counted in two tables, lines alternating: neighbours often share
         // a digit, and two counts of one table in a row wait for each other.
-        std::uint32_t count[256], other[256] = {};
+        std::uint32_t count[256], second[256] = {};
         std::memset(count, 0, sizeof count);
         unsigned lo = 255, hi = 0; // the digits in use: most keys use a few (digits, letters)
-        const E *e = first;
+        const E *e = from, *const last = from + n;
         for (; e + 1 < last; e += 2) {
             const unsigned d = digit(e[0]), d2 = digit(e[1]);
             ++count[d];
-            ++other[d2];
+            ++second[d2];
             lo = std::min({lo, d, d2});
             hi = std::max({hi, d, d2});
         }
@@ -293,13 +334,13 @@ void radixByKey(E *first, E *last, E *spare, int byte)
             hi = std::max(hi, d);
         }
         for (unsigned d = lo; d <= hi; ++d)
-            count[d] += other[d];
+            count[d] += second[d];
         if (lo == hi) {
             // Alike in this byte: on to the first byte where any two differ.
             std::uint64_t differ[2] = {0, 0};
-            for (const E *e = first + 1; e != last; ++e) {
-                differ[0] |= e->key[0] ^ first->key[0];
-                differ[1] |= e->key[1] ^ first->key[1];
+            for (const E *e = from + 1; e != last; ++e) {
+                differ[0] |= e->key[0] ^ from->key[0];
+                differ[1] |= e->key[1] ^ from->key[1];
             }
             byte = differ[0] != 0 ? std::countl_zero(differ[0]) / 8
                  : differ[1] != 0 ? 8 + std::countl_zero(differ[1]) / 8
@@ -312,12 +353,13 @@ void radixByKey(E *first, E *last, E *spare, int byte)
             at[d] = sum;
             sum += count[d];
         }
-        for (const E *e = first; e != last; ++e)
-            spare[at[digit(*e)]++] = *e;
-        std::copy(spare, spare + n, first);
+        for (const E *e = from; e != last; ++e)
+            other[at[digit(*e)]++] = *e;
+        // Dealt into `other`: each run is sorted on from there, and ends
+        // where this call's lines must end.
         for (unsigned d = lo; d <= hi; ++d)
-            if (count[d] > 1)
-                radixByKey(first + (at[d] - count[d]), first + at[d], spare, byte + 1);
+            if (count[d] > 0)
+                radixByKey(other + (at[d] - count[d]), from + (at[d] - count[d]), count[d], byte + 1, !intoOther);
         return;
     }
 }
@@ -367,7 +409,7 @@ void LineBuffer::sortFrom(std::vector<Entry>::iterator first, std::vector<Entry>
         const std::size_t n = std::size_t(last - first);
         const std::unique_ptr<Entry[]> spare(new Entry[n]); // untouched until dealt into
         platform::preferHugePages(spare.get(), n * sizeof(Entry));
-        radixByKey(&*first, &*first + (last - first), spare.get(), 0);
+        radixByKey(&*first, spare.get(), n, 0, false);
     } else {
         std::sort(first, last, keyBefore<Entry>);
     }
@@ -389,8 +431,14 @@ void LineBuffer::sortFrom(std::vector<Entry>::iterator first, std::vector<Entry>
                 if (!alike)
                     break;
             }
-            for (auto it = run; it != end; ++it)
+            // The lines lie scattered in the buffer by now: each one's bytes
+            // are asked for a few lines ahead, so their reads overlap.
+            constexpr std::ptrdiff_t ahead = 6;
+            for (auto it = run; it != end; ++it) {
+                if (end - it > ahead)
+                    __builtin_prefetch(base(it[ahead]) + it[ahead].offset + next);
                 setKey(*it, next);
+            }
             sortFrom(run, end, next);
         }
         run = end;
