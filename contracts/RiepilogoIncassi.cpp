@@ -4,6 +4,7 @@
 #include "common/ListLines.h"
 #include "common/Money.h"
 #include "common/Text.h"
+#include "common/YearlyFile.h"
 #include "contracts/ListaContratti.h"
 #include "platform/Clock.h"
 
@@ -31,9 +32,8 @@ Esito controllaPeriodo(const QString &anno, const QString &giornoInizio, const Q
     using platform::MsgKind;
     dal.clear();
     al.clear();
-    if (anno.size() != 4)
-        return {2, QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."), MsgKind::Warning,
-                QStringLiteral("txtAnno")};
+    if (!yearly::validYear(anno))
+        return {2, yearly::yearWarning(), MsgKind::Warning, QStringLiteral("txtAnno")};
     struct Vuoto
     {
         const QString &testo;

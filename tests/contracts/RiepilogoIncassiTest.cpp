@@ -23,6 +23,8 @@ TEST(RiepilogoIncassi, PeriodChecksInTheirOrder)
         {"2024", "29", "febbraio", "29", " FEBBRAIO ", 0, "", MsgKind::Warning, "", "29/02/2024", "29/02/2024"},
         {"202", "", "", "", "", 2, "Attenzione: indicare l'anno solare utilizzando quattro cifre.", MsgKind::Warning, "txtAnno", "", ""},
         {"", "01", "Gennaio", "01", "Gennaio", 2, "Attenzione: indicare l'anno solare utilizzando quattro cifre.", MsgKind::Warning, "txtAnno", "", ""},
+        {"../x", "01", "Gennaio", "01", "Gennaio", 2, "Attenzione: indicare l'anno solare utilizzando quattro cifre.", MsgKind::Warning, "txtAnno", "", ""},
+        {" 202", "01", "Gennaio", "01", "Gennaio", 2, "Attenzione: indicare l'anno solare utilizzando quattro cifre.", MsgKind::Warning, "txtAnno", "", ""},
         {"2024", " ", "Marzo", "", "", 3, "Attenzione: indicare il giorno di inizio intervallo selezionandolo dall'elenco a cascata.", MsgKind::Warning, "txtGiornoInizio", "", ""},
         {"2024", "01", "", "", "", 4, "Attenzione: indicare il mese di inizio intervallo selezionandolo dall'elenco a cascata.", MsgKind::Warning, "txtMeseInizio", "", ""},
         {"2024", "01", "Marzo", "", "Aprile", 5, "Attenzione: indicare il giorno di fine intervallo selezionandolo dall'elenco a cascata.", MsgKind::Warning, "txtGiornoFine", "", ""},
