@@ -284,14 +284,16 @@ void TfrmContrattiRVD::cmdNuovoClick()
 {
     QString inizio = numerazione::leggiInizio(kTag);
     lblInizio->setText(text::trim(inizio).isEmpty() ? QStringLiteral("1") : inizio);
+    // The number comes first: when the year cannot be counted the contract on
+    // the screen stays as it is.
     qint64 n = 0;
     const bool letto = conta(path(), n);
-    PulisciScheda();
     const std::optional<QString> numero = letto ? numeroNuovo(lblInizio->text(), n) : std::nullopt;
     if (!numero) {
         platform::errore(archive::EditorTexts::accessErrorText(), this);
         return;
     }
+    PulisciScheda();
     txtNumContratto->setText(*numero);
     txtData->setText(TodayText());
     txtDataInizio->setText(TodayText());

@@ -149,6 +149,46 @@ TEST_F(ContrattiEditorTest, NewSaveAndOverwrite)
     EXPECT_FALSE(frm->chkDaSaldare->isChecked());
 }
 
+TEST_F(ContrattiEditorTest, NewThatCannotNumberTheContractLeavesTheScreenAsItWas)
+{
+    // The screen's texts, every box and label, and the settled tick.
+    const auto schermo = [this] {
+        QStringList t;
+        for (QLineEdit *e : frm->findChildren<QLineEdit *>())
+            t << e->objectName() + '=' + e->text();
+        for (QLabel *l : frm->findChildren<QLabel *>())
+            if (l != frm->lblInizio) // the numbering start just read
+                t << l->objectName() + '=' + l->text();
+        t << QString::number(frm->chkDaSaldare->isChecked());
+        return t;
+    };
+    struct Caso
+    {
+        const char *perche;
+        bool cartella;   // a folder in place of the year's file
+        const char *inizio;
+    } casi[] = {{"unreadable year", true, "1"}, {"numbering start not a number", false, "uno"}};
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.perche);
+        apri();
+        compila();
+        frm->txtNote->setText("da non perdere");
+        frm->chkDaSaldare->setChecked(true);
+        frm->lblPosizione->setText("3");
+        if (c.cartella)
+            ASSERT_TRUE(QDir().mkpath(file("2024.rvd")));
+        ASSERT_TRUE(platform::IniFile(file("Rotalis.ini")).writeString("Numerazione Contratti RVD", "Inizio", c.inizio));
+        const QStringList prima = schermo();
+        messages.clear();
+        frm->cmdNuovoClick();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(lastMessage(), archive::EditorTexts::accessErrorText());
+        EXPECT_EQ(lastKind(), MsgKind::Error);
+        EXPECT_EQ(schermo(), prima);
+        QDir(file("2024.rvd")).removeRecursively();
+    }
+}
+
 TEST_F(ContrattiEditorTest, SaveRefusalsKeepTheFileAndMoveTheFocus)
 {
     apri();
