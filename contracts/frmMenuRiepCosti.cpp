@@ -130,6 +130,12 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget *parent) : QWidget(parent)
     for (QLabel *l : {lblDataInizio, lblDataFine, lblFile})
         l->hide();
     lblAttendere = kit::label(QStringLiteral("Caricamento riepilogo in corso. Attendere..."), box, QStringLiteral("lblAttendere"));
+    // The waiting text keeps its room while hidden: shown on the press of
+    // "Visualizza riepilogo", it must not move the button from under the
+    // pointer, or the release would fall outside it and the click be lost.
+    QSizePolicy attesa = lblAttendere->sizePolicy();
+    attesa.setRetainSizeWhenHidden(true);
+    lblAttendere->setSizePolicy(attesa);
     lblAttendere->hide();
     btnVisualizza = kit::named(new QPushButton(QStringLiteral("Visualizza riepilogo"), box), QStringLiteral("btnVisualizza"));
     btnEsci = kit::named(new QPushButton(QStringLiteral("Esci"), box), QStringLiteral("btnEsci"));

@@ -12,7 +12,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 
@@ -166,6 +168,29 @@ TEST_F(RiepCostiTest, LaidOutLikeTheOtherLaunchers)
     const QSize minimo = frm->minimumSizeHint();
     EXPECT_LE(minimo.width(), 1366);
     EXPECT_LE(minimo.height(), 740);
+}
+
+TEST_F(RiepCostiTest, TheFirstPressAndReleaseOnVisualizzaOpensTheSummary)
+{
+    aggiungi("1", "05/03/2024", "RSS", "10,00");
+    periodo("01", "Marzo", "31", "Marzo");
+    testsupport::processEvents();
+    bool aperto = false, attesa = false;
+    modalScript.push_back([&](QDialog *d) {
+        aperto = qobject_cast<TfrmRiepCosti *>(d) != nullptr;
+        attesa = !frm->lblAttendere->isHidden(); // the waiting text while the list is open
+        return 0;
+    });
+    const auto centro = [this] { return frm->btnVisualizza->mapTo(frm, frm->btnVisualizza->rect().center()); };
+    const QPoint punto = centro();
+    QTest::mousePress(frm->windowHandle(), Qt::LeftButton, {}, punto);
+    testsupport::processEvents();
+    EXPECT_FALSE(frm->lblAttendere->isHidden());
+    EXPECT_EQ(centro(), punto); // nothing moved under the pointer
+    QTest::mouseRelease(frm->windowHandle(), Qt::LeftButton, {}, punto);
+    EXPECT_TRUE(aperto);
+    EXPECT_TRUE(attesa);
+    EXPECT_TRUE(frm->lblAttendere->isHidden());
 }
 
 TEST_F(RiepCostiTest, LookupsHandTheirFilterBack)
