@@ -2,8 +2,10 @@
 
 #include "common/Text.h"
 #include "common/ui/WindowKit.h"
+#include "contracts/GuidaIncassi.h"
 #include "contracts/RiepilogoIncassi.h"
 #include "contracts/frmMenuRiepCosti.h"
+#include "dialogs/frmGuida.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QBoxLayout>
@@ -11,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
 
 namespace {
 lists::ListSettings impostazioni()
@@ -26,6 +30,7 @@ lists::ListSettings impostazioni()
     s.enterInFindMovesToTrova = false;
     s.reportFillFailure = true;
     s.accessErrorText = QStringLiteral("Attenzione: il file di archivio non risulta accessibile.");
+    s.doubleClickChooses = false; // the summary hands nothing back
     return s;
 }
 
@@ -60,9 +65,17 @@ TfrmRiepCosti::TfrmRiepCosti(QWidget *owner)
     if (auto *l = qobject_cast<QBoxLayout *>(panContainer->layout()))
         l->insertWidget(0, box);
     btnStampa->setText(QStringLiteral("Stampa riepilogo"));
-    btnChiudi->setText(QStringLiteral("Esci"));
+    btnEsci = btnChiudi;
+    btnEsci->setObjectName(QStringLiteral("btnEsci"));
+    btnEsci->setText(QStringLiteral("Esci"));
+    imgGuida = kit::pictureButton(panContainer, QStringLiteral("imgGuida"), QStringLiteral("Guida"),
+                                  style()->standardIcon(QStyle::SP_DialogHelpButton));
+    if (auto *cont = qobject_cast<QBoxLayout *>(panContainer->layout()))
+        if (auto *fondo = qobject_cast<QBoxLayout *>(cont->itemAt(cont->count() - 1)->layout()))
+            fondo->addWidget(imgGuida);
     disconnect(btnStampa, nullptr, this, nullptr);
     connect(btnStampa, &QPushButton::clicked, this, &TfrmRiepCosti::stampaClick);
+    connect(imgGuida, &QToolButton::clicked, this, &TfrmRiepCosti::imgGuidaClick);
 }
 
 bool TfrmRiepCosti::gatherLines(const lists::Filters &, lists::LineBuffer &lines)
@@ -72,6 +85,7 @@ bool TfrmRiepCosti::gatherLines(const lists::Filters &, lists::LineBuffer &lines
     const QString cf = frmMenuRiepCosti->txtEsecutore->text();
     const QString targa = frmMenuRiepCosti->txtCCP->text();
     const QString dal = frmMenuRiepCosti->lblDataInizio->text(), al = frmMenuRiepCosti->lblDataFine->text();
+    lblConta->setText(QString::number(int(!text::trim(cf).isEmpty()) + int(!text::trim(targa).isEmpty())));
     titTipologia->setText(text::trim(targa).isEmpty() ? QStringLiteral("- - -") : text::trim(targa));
     const contratti::Incassi i = contratti::riepilogoIncassi(text::trim(lblFile->text()), cf, targa, dal, al, lines);
     if (!i.letto) {
@@ -99,6 +113,11 @@ void TfrmRiepCosti::stampaClick()
     if (!platform::conferma(QStringLiteral("Si vuole stampare il presente riepilogo?"), this))
         return;
     btnStampaClick();
+}
+
+void TfrmRiepCosti::imgGuidaClick()
+{
+    TfrmGuida::mostra(this, contratti::titoloGuidaIncassi(), contratti::testoGuidaIncassi());
 }
 
 void TfrmRiepCosti::done(int r)

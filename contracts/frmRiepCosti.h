@@ -4,6 +4,8 @@
 #include "common/ui/ListDialog.h"
 
 class QLabel;
+class QPushButton;
+class QToolButton;
 
 class TfrmRiepCosti : public lists::ListDialog
 {
@@ -15,8 +17,11 @@ public:
     QLabel *lblTotCosti = nullptr;
     QLabel *lblIntervallo = nullptr;
     QLabel *lblTipologia = nullptr, *titTipologia = nullptr;
+    QPushButton *btnEsci = nullptr;   // the list's closing button
+    QToolButton *imgGuida = nullptr;
 
     void stampaClick();
+    void imgGuidaClick();
 
     static inline QString UltimaRicerca;
 

@@ -14,6 +14,7 @@ lists::ListSettings impostazioni()
     s.itemWidth = 760;
     s.countText = nullptr;
     s.instruction = QStringLiteral("Elenco dei giorni prenotati in ordine cronologico");
+    s.doubleClickChooses = false; // the list hands nothing back
     return s;
 }
 } // namespace

@@ -382,6 +382,8 @@ void ListDialog::btnStampaClick()
 
 void ListDialog::lstRecordsDblClick()
 {
+    if (!m_settings.doubleClickChooses)
+        return;
     const int row = selectedRow();
     if (row >= 0)
         handBackLine(m_model->buffer().text(row), m_model->recordOf(row));

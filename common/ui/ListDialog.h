@@ -88,6 +88,9 @@ struct ListSettings
     bool reportFillFailure = false;
     // true: Enter in txtTrova moves the focus to "Trova"; false: nothing special.
     bool enterInFindMovesToTrova = true;
+    // true: a double-click on a line hands it back and closes the window;
+    // false: the list hands nothing back and a double-click does nothing.
+    bool doubleClickChooses = true;
 };
 
 // The lines of a list for a QListView: Courier New 12 px, black, all rows the

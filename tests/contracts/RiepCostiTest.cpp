@@ -4,6 +4,7 @@
 #include "contracts/frmMenuRiepCosti.h"
 #include "contracts/frmRiepCosti.h"
 #include "customers/frmTrovaClienti.h"
+#include "dialogs/frmGuida.h"
 #include "fleet/frmTrovaAutomezzi.h"
 #include "support/TestSupport.h"
 
@@ -11,6 +12,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -39,12 +42,14 @@ protected:
         frmMenuRiepCosti = nullptr;
         RotalisTest::TearDown();
     }
-    void aggiungi(const QString &num, const QString &data, const QString &cf, const QString &totale)
+    void aggiungi(const QString &num, const QString &data, const QString &cf, const QString &totale,
+                  const QString &targa = QString())
     {
         ContrattoRecord r{};
         r.NumContratto.set(num);
         r.Data.set(data);
         r.CodFisc.set(cf);
+        r.Targa.set(targa);
         r.Totale.set(totale);
         qint64 k = 0;
         ASSERT_TRUE(contratti::aggiungi(contratti::archivePath("2024"), r, k));
@@ -168,6 +173,62 @@ TEST_F(RiepCostiTest, LaidOutLikeTheOtherLaunchers)
     const QSize minimo = frm->minimumSizeHint();
     EXPECT_LE(minimo.width(), 1366);
     EXPECT_LE(minimo.height(), 740);
+}
+
+TEST_F(RiepCostiTest, TheListCountsItsFiltersHasItsHelpAndExitAndKeepsOpenOnADoubleClick)
+{
+    aggiungi("1", "05/03/2024", "RSSMRA80A01H501U", "10,00", "AB123CD");
+    periodo("01", "Marzo", "31", "Marzo");
+    struct Caso
+    {
+        const char *cf, *targa, *conta;
+    } casi[] = {{"", "", "0"}, {"RSS", "", "1"}, {"", "AB1", "1"}, {"RSS", "AB1", "2"}};
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.conta);
+        frm->txtEsecutore->setText(c.cf);
+        frm->txtCCP->setText(c.targa);
+        bool mostrato = false;
+        modalScript.push_back([&](QDialog *d) {
+            auto *dlg = qobject_cast<TfrmRiepCosti *>(d);
+            mostrato = true;
+            EXPECT_EQ(dlg->lblConta->text(), c.conta);
+            EXPECT_EQ(dlg->lineCount(), 1);
+            EXPECT_EQ(dlg->findChild<QPushButton *>("btnChiudi"), nullptr);
+            EXPECT_EQ(dlg->findChild<QPushButton *>("btnEsci"), dlg->btnEsci);
+            EXPECT_EQ(dlg->btnEsci->text(), "Esci");
+
+            // A double-click on the line hands nothing back and leaves the list open.
+            testsupport::processEvents();
+            const QRect riga = dlg->lstRecords->visualRect(dlg->lstRecords->model()->index(0, 0));
+            testsupport::doubleClick(dlg->lstRecords->viewport(), QPoint(10, riga.center().y()));
+            EXPECT_TRUE(dlg->isVisible());
+            EXPECT_EQ(dlg->lineCount(), 1);
+
+            QString titolo, testo;
+            modalScript.push_back([&](QDialog *g) {
+                auto *guida = qobject_cast<TfrmGuida *>(g);
+                EXPECT_NE(guida, nullptr);
+                if (guida) {
+                    titolo = guida->lblTitolo->text();
+                    testo = guida->txtGuida->toPlainText();
+                }
+                return 0;
+            });
+            QTest::mouseClick(dlg->findChild<QToolButton *>("imgGuida"), Qt::LeftButton);
+            EXPECT_EQ(titolo, "App Riepilogo Incassi");
+            const QStringList paragrafi = testo.split("\n\n");
+            EXPECT_EQ(paragrafi.size(), 4);
+            EXPECT_TRUE(testo.contains("Visualizza riepilogo"));
+            EXPECT_TRUE(testo.contains("Stampa riepilogo"));
+
+            dlg->btnEsci->click();
+            EXPECT_FALSE(dlg->isVisible());
+            return dlg->result();
+        });
+        frm->btnVisualizzaClick();
+        EXPECT_TRUE(mostrato);
+        EXPECT_TRUE(frm->lblAttendere->isHidden());
+    }
 }
 
 TEST_F(RiepCostiTest, TheFirstPressAndReleaseOnVisualizzaOpensTheSummary)

@@ -376,6 +376,12 @@ TEST_F(PlannerDialogs, BookedListAndYearSheetReadThePlannerAsShown)
         auto *w = qobject_cast<TfrmRiepPrenotazioni *>(d);
         righe = w->lines();
         w->btnStampaClick();
+        // A double-click on a line hands nothing back and leaves the list open.
+        testsupport::processEvents();
+        const QRect riga = w->lstRecords->visualRect(w->lstRecords->model()->index(1, 0));
+        testsupport::doubleClick(w->lstRecords->viewport(), QPoint(10, riga.center().y()));
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(w->lineCount(), 2);
         return 0;
     });
     frmPlanning->cmdRiepilogo->click();

@@ -122,6 +122,12 @@ void typeKeys(QWidget *box, const char *keys)
     }
 }
 
+void doubleClick(QWidget *w, QPoint pos)
+{
+    QWidget *top = w->window();
+    QTest::mouseDClick(top->windowHandle(), Qt::LeftButton, {}, w->mapTo(top, pos));
+}
+
 QString rtfReadByWordProcessor(const QByteArray &rtf, QString *why)
 {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));

@@ -92,6 +92,12 @@ void processEvents();
 // any other character is typed.
 void typeKeys(QWidget *box, const char *keys);
 
+// A double-click as the user makes it, at `pos` in `w`: press, release,
+// press, release through the window, which turns the second press into
+// the double-click (a widget then sees press, release, double-click,
+// release, as on screen).
+void doubleClick(QWidget *w, QPoint pos);
+
 // The text a word processor reads in an RTF document: the document is
 // converted by headless LibreOffice (a profile of its own, in a temporary
 // folder). Empty, with the reason in `why`, when LibreOffice is not
