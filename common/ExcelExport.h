@@ -32,7 +32,16 @@ struct Column
     bool editable = false;    // the grid cell of the selected row accepts typing
     bool rightAligned = false; // data cells opened with "text-align: right;"
     QString gridHeader;       // the grid's column title when it differs from the file's
+    int gridWidth = 0;        // the grid's column width on screen (0: the grid's usual width)
 };
+
+// A column with its own width on screen: header (UTF-8), width in the file,
+// width in the grid.
+inline Column gridColumn(const char *header, int width, int gridWidth, bool editable = false,
+                         bool rightAligned = false)
+{
+    return Column{QString::fromUtf8(header), width, editable, rightAligned, QString(), gridWidth};
+}
 
 // "&", "<", ">" as character references; nothing else changes.
 QString escape(const QString &value);

@@ -16,33 +16,38 @@ QString foglioEsportazione()
 
 std::vector<excel::Column> colonneEsportazione()
 {
-    return {
-        {QStringLiteral("Contratto n."), 160},
-        {QStringLiteral("Data stipula"), 120},
-        {QStringLiteral("Cognome e nome cliente"), 250},
-        {QStringLiteral("Via e numero civico"), 250},
-        {QStringLiteral("Comune di residenza"), 250},
-        {QStringLiteral("Codice fiscale"), 150},
-        {QStringLiteral("Telefono"), 200},
-        {QStringLiteral("Conducente supplementare"), 250},
-        {QStringLiteral("Tipologia tariffa"), 250},
-        {QStringLiteral("Criterio conteggio"), 300},
-        {QStringLiteral("Calcolo eccedenza"), 300},
-        {QStringLiteral("Imp. totale"), 180},
-        {QStringLiteral("Marca e modello veicolo"), 250},
-        {QStringLiteral("Targa"), 150},
-        {QStringLiteral("Inizio noleggio"), 280},
-        {QStringLiteral("Sede ritiro"), 250},
-        {QStringLiteral("Fine noleggio"), 280},
-        {QStringLiteral("Sede riconsegna"), 250},
-        {QStringLiteral("Tot. giorni"), 150},
-        {QStringLiteral("Livello carburante"), 150, true},
-        {QStringLiteral("Km partenza"), 150, true},
-        {QStringLiteral("Km rientro"), 150, true},
-        {QStringLiteral("Imp. cauzione"), 150, true},
-        {QStringLiteral("Difetti veicolo al rientro"), 300, true},
-        {QStringLiteral("Note"), 300, true},
+    // Header in the file, width in the file, width in the grid; the return
+    // data and the notes accept typing in the grid.
+    using excel::gridColumn;
+    std::vector<excel::Column> c = {
+        gridColumn("Contratto n.", 160, 160),
+        gridColumn("Data stipula", 120, 120),
+        gridColumn("Cognome e nome cliente", 250, 250),
+        gridColumn("Via e numero civico", 250, 250),
+        gridColumn("Comune di residenza", 250, 250),
+        gridColumn("Codice fiscale", 150, 150),
+        gridColumn("Telefono", 200, 150),
+        gridColumn("Conducente supplementare", 250, 250),
+        gridColumn("Tipologia tariffa", 250, 200),
+        gridColumn("Criterio conteggio", 300, 300),
+        gridColumn("Calcolo eccedenza", 300, 300),
+        gridColumn("Imp. totale", 180, 150),
+        gridColumn("Marca e modello veicolo", 250, 250),
+        gridColumn("Targa", 150, 120),
+        gridColumn("Inizio noleggio", 280, 280),
+        gridColumn("Sede ritiro", 250, 250),
+        gridColumn("Fine noleggio", 280, 280),
+        gridColumn("Sede riconsegna", 250, 250),
+        gridColumn("Tot. giorni", 150, 120),
+        gridColumn("Livello carburante", 150, 150, true),
+        gridColumn("Km partenza", 150, 150, true),
+        gridColumn("Km rientro", 150, 150, true),
+        gridColumn("Imp. cauzione", 150, 150, true),
+        gridColumn("Difetti veicolo al rientro", 300, 300, true),
+        gridColumn("Note", 300, 300, true),
     };
+    c[11].gridHeader = QStringLiteral("Importo totale"); // the file keeps the short title
+    return c;
 }
 
 QStringList valoriEsportazione(const ContrattoRecord &r)

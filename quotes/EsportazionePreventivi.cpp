@@ -14,35 +14,38 @@ QString foglioEsportazione()
 
 std::vector<excel::Column> colonneEsportazione()
 {
+    // Header, width in the file, width in the grid, typing allowed in the
+    // grid; the amounts and the VAT rate are right-aligned in the file.
+    using excel::gridColumn;
     const auto importo = [](const char *titolo, bool modificabile) {
-        return excel::Column{QString::fromUtf8(titolo), 150, modificabile, true};
+        return gridColumn(titolo, 150, 150, modificabile, true);
     };
     return {
-        {QStringLiteral("Preventivo n."), 160},
-        {QStringLiteral("Data emissione"), 120},
-        {QStringLiteral("Ditta emittente"), 280},
-        {QStringLiteral("Città"), 250},
-        {QStringLiteral("Partita IVA"), 180},
-        {QStringLiteral("Codice fiscale"), 200},
-        {QStringLiteral("Cliente"), 280},
-        {QStringLiteral("Via e numero civico"), 250},
-        {QStringLiteral("CAP"), 80},
-        {QStringLiteral("Città"), 250},
-        {QStringLiteral("Prov."), 50},
-        {QStringLiteral("Partita IVA Cliente"), 180},
-        {QStringLiteral("Codice fiscale Cliente"), 200},
-        {QStringLiteral("Riferimenti"), 280},
-        {QStringLiteral("Pagamento"), 300},
-        {QStringLiteral("Banca d'appoggio"), 250},
-        {QStringLiteral("IBAN"), 250},
+        gridColumn("Preventivo n.", 160, 160),
+        gridColumn("Data emissione", 120, 120),
+        gridColumn("Ditta emittente", 280, 250),
+        gridColumn("Città", 250, 250),
+        gridColumn("Partita IVA", 180, 150),
+        gridColumn("Codice fiscale", 200, 150),
+        gridColumn("Cliente", 280, 250),
+        gridColumn("Via e numero civico", 250, 250),
+        gridColumn("CAP", 80, 100),
+        gridColumn("Città", 250, 250),
+        gridColumn("Prov.", 50, 50),
+        gridColumn("Partita IVA Cliente", 180, 150),
+        gridColumn("Codice fiscale Cliente", 200, 150),
+        gridColumn("Riferimenti", 280, 250),
+        gridColumn("Pagamento", 300, 250),
+        gridColumn("Banca d'appoggio", 250, 250),
+        gridColumn("IBAN", 250, 250),
         importo("Totale imponibile", false),
-        {QStringLiteral("% IVA"), 100, false, true},
+        gridColumn("% IVA", 100, 100, false, true),
         importo("Totale imposta", true),
         importo("Totale IVA inclusa", true),
         importo("Totale esente", true),
         importo("TOTALE PREVENTIVO", true),
-        {QStringLiteral("Note"), 350, true},
-        {QStringLiteral("In sospeso"), 100, true},
+        gridColumn("Note", 350, 350, true),
+        gridColumn("In sospeso", 100, 100, true),
     };
 }
 

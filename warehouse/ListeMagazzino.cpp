@@ -196,32 +196,38 @@ QString titoloStampaInventario(const QString &totale)
 
 const std::vector<excel::Column> &colonneExport()
 {
-    static const std::vector<excel::Column> colonne = {
-        {QStringLiteral("Codice articolo"), 250},
-        {QStringLiteral("Tipologia"), 250},
-        {QStringLiteral("Marca"), 250},
-        {QStringLiteral("Modello"), 250},
-        {QStringLiteral("Descrizione in fattura"), 400},
-        {QStringLiteral("Accessori"), 400, true},
-        {QStringLiteral("Fornitore"), 250},
-        {QStringLiteral("Recapito preferenziale"), 250},
-        {QStringLiteral("Data acquisto"), 200},
-        {QStringLiteral("Estremi documento acquisto"), 350, false, false,
-         QStringLiteral("Estremi documento di acquisto")},
-        {QStringLiteral("Modalità ordine merce"), 350},
-        {QStringLiteral("Giacenza"), 200},
-        {QStringLiteral("Costo"), 200},
-        {QStringLiteral("Valore"), 200},
-        {QStringLiteral("Prezzo senza IVA"), 200},
-        {QStringLiteral("Perc. IVA"), 150},
-        {QStringLiteral("Prezzo con IVA"), 200},
-        {QStringLiteral("Collocazione in magazzino"), 350},
-        {QStringLiteral("Altezza"), 200, true},
-        {QStringLiteral("Larghezza"), 200, true},
-        {QStringLiteral("Lunghezza"), 200, true},
-        {QStringLiteral("Scadenza"), 200, true},
-        {QStringLiteral("Note"), 400},
-    };
+    // Header in the file, width in the file, width in the grid, typing
+    // allowed in the grid; one grid title differs from the file's.
+    using excel::gridColumn;
+    static const std::vector<excel::Column> colonne = [] {
+        std::vector<excel::Column> c = {
+            gridColumn("Codice articolo", 250, 150),
+            gridColumn("Tipologia", 250, 150),
+            gridColumn("Marca", 250, 150),
+            gridColumn("Modello", 250, 150),
+            gridColumn("Descrizione in fattura", 400, 350),
+            gridColumn("Accessori", 400, 350, true),
+            gridColumn("Fornitore", 250, 200),
+            gridColumn("Recapito preferenziale", 250, 250),
+            gridColumn("Data acquisto", 200, 100),
+            gridColumn("Estremi documento acquisto", 350, 350),
+            gridColumn("Modalità ordine merce", 350, 250),
+            gridColumn("Giacenza", 200, 100),
+            gridColumn("Costo", 200, 100),
+            gridColumn("Valore", 200, 100),
+            gridColumn("Prezzo senza IVA", 200, 100),
+            gridColumn("Perc. IVA", 150, 100),
+            gridColumn("Prezzo con IVA", 200, 100),
+            gridColumn("Collocazione in magazzino", 350, 300),
+            gridColumn("Altezza", 200, 200, true),
+            gridColumn("Larghezza", 200, 200, true),
+            gridColumn("Lunghezza", 200, 200, true),
+            gridColumn("Scadenza", 200, 200, true),
+            gridColumn("Note", 400, 350),
+        };
+        c[9].gridHeader = QStringLiteral("Estremi documento di acquisto");
+        return c;
+    }();
     return colonne;
 }
 

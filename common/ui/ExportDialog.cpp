@@ -152,8 +152,11 @@ ExportDialog::ExportDialog(QWidget *owner, const QString &name, const QString &c
     grdRecords->setAlternatingRowColors(true);
     grdRecords->verticalHeader()->hide();
     grdRecords->verticalHeader()->setDefaultSectionSize(grdRecords->fontMetrics().height() + 8);
-    grdRecords->horizontalHeader()->setDefaultSectionSize(160);
+    grdRecords->horizontalHeader()->setDefaultSectionSize(GridModel::kGridWidth);
     grdRecords->setColumnWidth(0, 60);
+    for (std::size_t c = 0; c < m_settings.columns.size(); ++c)
+        if (const int w = m_settings.columns[c].gridWidth; w > 0)
+            grdRecords->setColumnWidth(int(c) + 1, w);
     grdRecords->setSelectionMode(QAbstractItemView::SingleSelection);
     grdRecords->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                 QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);

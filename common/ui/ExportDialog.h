@@ -84,6 +84,8 @@ public:
     std::vector<QStringList> exportRows() const;
 
     static constexpr int kDesignRows = 10;
+    // A column's width on screen when its table gives none.
+    static constexpr int kGridWidth = 160;
 
 private:
     std::vector<Column> m_columns;

@@ -4,9 +4,11 @@
 #include "contracts/ContrattoRecord.h"
 #include "platform/CheckedWrite.h"
 #include "support/ExpectedExcel.h"
+#include "support/GridColumns.h"
 #include "support/TestSupport.h"
 
 #include <QLabel>
+#include <QTableView>
 #include <QWidget>
 
 namespace {
@@ -112,6 +114,41 @@ TEST_F(EsportazioneContrattiTest, TheYearIsWrittenByteForByteInFileOrder)
     rigaB[16] = "Data:  Ora:";
     EXPECT_EQ(testsupport::readFile(file("Contratti_RVD.xls")),
               testsupport::expectedExcel("Riepilogo Contratti RVD", kIntestazioni, {rigaA, rigaB}));
+}
+
+TEST_F(EsportazioneContrattiTest, TheGridShowsItsOwnTitlesAndWidths)
+{
+    TfrmExpContratti dlg(editor);
+    dlg.show();
+    const testsupport::GridColumns attese = {
+        {"N.", 60},
+        {"Contratto n.", 160},
+        {"Data stipula", 120},
+        {"Cognome e nome cliente", 250},
+        {"Via e numero civico", 250},
+        {"Comune di residenza", 250},
+        {"Codice fiscale", 150},
+        {"Telefono", 150},
+        {"Conducente supplementare", 250},
+        {"Tipologia tariffa", 200},
+        {"Criterio conteggio", 300},
+        {"Calcolo eccedenza", 300},
+        {"Importo totale", 150},
+        {"Marca e modello veicolo", 250},
+        {"Targa", 120},
+        {"Inizio noleggio", 280},
+        {"Sede ritiro", 250},
+        {"Fine noleggio", 280},
+        {"Sede riconsegna", 250},
+        {"Tot. giorni", 120},
+        {"Livello carburante", 150},
+        {"Km partenza", 150},
+        {"Km rientro", 150},
+        {"Imp. cauzione", 150},
+        {"Difetti veicolo al rientro", 300},
+        {"Note", 300},
+    };
+    EXPECT_EQ(testsupport::gridColumns(dlg.grdRecords), attese);
 }
 
 TEST_F(EsportazioneContrattiTest, AnEmptyYearExportsTheTenDesignRows)

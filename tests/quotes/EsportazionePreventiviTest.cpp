@@ -3,8 +3,10 @@
 
 #include "platform/CheckedWrite.h"
 #include "quotes/frmExpPreventivi.h"
+#include "support/GridColumns.h"
 
 #include <QFileInfo>
+#include <QTableView>
 
 using platform::MsgAnswer;
 
@@ -104,6 +106,41 @@ TEST_F(EsportazionePreventiviTest, TheYearIsWrittenByteForByteInFileOrder)
     EXPECT_TRUE(opened.empty());
     EXPECT_EQ(testsupport::readFile(file("Preventivi.xls")),
               testsupport::readFile(QStringLiteral(ROTALIS_SOURCE_DIR "/tests/quotes/data/Preventivi.xls")));
+}
+
+TEST_F(EsportazionePreventiviTest, TheGridShowsItsOwnWidths)
+{
+    esporta([](TfrmExpPreventivi *dlg) {
+        const testsupport::GridColumns attese = {
+            {"N.", 60},
+            {"Preventivo n.", 160},
+            {"Data emissione", 120},
+            {"Ditta emittente", 250},
+            {"Città", 250},
+            {"Partita IVA", 150},
+            {"Codice fiscale", 150},
+            {"Cliente", 250},
+            {"Via e numero civico", 250},
+            {"CAP", 100},
+            {"Città", 250},
+            {"Prov.", 50},
+            {"Partita IVA Cliente", 150},
+            {"Codice fiscale Cliente", 150},
+            {"Riferimenti", 250},
+            {"Pagamento", 250},
+            {"Banca d'appoggio", 250},
+            {"IBAN", 250},
+            {"Totale imponibile", 150},
+            {"% IVA", 100},
+            {"Totale imposta", 150},
+            {"Totale IVA inclusa", 150},
+            {"Totale esente", 150},
+            {"TOTALE PREVENTIVO", 150},
+            {"Note", 350},
+            {"In sospeso", 100},
+        };
+        EXPECT_EQ(testsupport::gridColumns(dlg->grdRecords), attese);
+    });
 }
 
 TEST_F(EsportazionePreventiviTest, TheQuestionsDecideWritingAndOpening)

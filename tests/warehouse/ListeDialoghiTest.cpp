@@ -1,5 +1,6 @@
 #include "MagazzinoFixture.h"
 
+#include "support/GridColumns.h"
 #include "warehouse/frmListeMagazzino.h"
 
 #include <QApplication>
@@ -192,6 +193,39 @@ TEST_F(ListeDialoghiTest, ExportWritesTheArchiveByteForByte)
     ASSERT_FALSE(atteso.isEmpty());
     EXPECT_EQ(testsupport::readFile(file("Magazzino.xls")), atteso);
     EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(ListeDialoghiTest, ExportGridColumnsTakeTheirOwnWidths)
+{
+    TfrmExpMagazzino d;
+    d.show();
+    const testsupport::GridColumns attese = {
+        {"N.", 60},
+        {"Codice articolo", 150},
+        {"Tipologia", 150},
+        {"Marca", 150},
+        {"Modello", 150},
+        {"Descrizione in fattura", 350},
+        {"Accessori", 350},
+        {"Fornitore", 200},
+        {"Recapito preferenziale", 250},
+        {"Data acquisto", 100},
+        {"Estremi documento di acquisto", 350},
+        {"Modalità ordine merce", 250},
+        {"Giacenza", 100},
+        {"Costo", 100},
+        {"Valore", 100},
+        {"Prezzo senza IVA", 100},
+        {"Perc. IVA", 100},
+        {"Prezzo con IVA", 100},
+        {"Collocazione in magazzino", 300},
+        {"Altezza", 200},
+        {"Larghezza", 200},
+        {"Lunghezza", 200},
+        {"Scadenza", 200},
+        {"Note", 350},
+    };
+    EXPECT_EQ(testsupport::gridColumns(d.grdRecords), attese);
 }
 
 TEST_F(ListeDialoghiTest, ExportGridNamesTheDocumentColumnAsTheWindowDoes)
