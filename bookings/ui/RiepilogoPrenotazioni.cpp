@@ -144,19 +144,21 @@ bool RiepilogoPrenotazioni::elenca(excel::GridModel &grid, bool &empty)
     return true;
 }
 
-void RiepilogoPrenotazioni::fill(excel::GridModel &grid)
+bool RiepilogoPrenotazioni::fill(excel::GridModel &grid)
 {
     if (!m_elenca)
-        return; // the monthly and daily summaries list on "Visualizza"
+        return true; // the monthly and daily summaries list on "Visualizza"
     bool empty = false;
-    elenca(grid, empty);
+    return elenca(grid, empty);
 }
 
 void RiepilogoPrenotazioni::btnVisualizzaClick()
 {
     bool empty = false;
-    if (!elenca(*grid(), empty))
-        return; // not reported: the chooser stays
+    if (!elenca(*grid(), empty)) {
+        showAccessError(); // the chooser stays
+        return;
+    }
     if (empty) {
         platform::informa(QStringLiteral("Nessuna prenotazione trovata."), this);
         return;

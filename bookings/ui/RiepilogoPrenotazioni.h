@@ -30,7 +30,7 @@ public:
     void btnVisualizzaClick();
 
 protected:
-    void fill(excel::GridModel &grid) override;
+    bool fill(excel::GridModel &grid) override;
     void showEvent(QShowEvent *event) override;
 
 private:

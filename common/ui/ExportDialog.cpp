@@ -191,7 +191,14 @@ void ExportDialog::showEvent(QShowEvent *event)
 void ExportDialog::fillGrid()
 {
     m_filled = true;
-    fill(*m_grid);
+    m_read = fill(*m_grid);
+    if (!m_read)
+        showAccessError();
+}
+
+void ExportDialog::showAccessError()
+{
+    platform::messaggio(m_settings.accessErrorText, this);
 }
 
 void ExportDialog::cmdEsportaClick()
@@ -200,6 +207,12 @@ void ExportDialog::cmdEsportaClick()
     if (QWidget *editor = QApplication::focusWidget(); editor && grdRecords->isAncestorOf(editor) &&
                                                       grdRecords->currentIndex().isValid())
         grdRecords->itemDelegate()->setModelData(editor, m_grid, grdRecords->currentIndex());
+    // What the grid holds of an archive that could not be read is not the
+    // archive: nothing is written.
+    if (!m_read) {
+        showAccessError();
+        return;
+    }
     if (!platform::conferma(questionText(), this))
         return;
     const QString path = filePath();

@@ -26,6 +26,13 @@
 // The export: asks the question, writes the file whole (the old file stays as
 // it was when the write fails, and the failure message is shown instead of
 // the success question), then offers to open the file.
+//
+// An archive that exists but cannot be read (a folder in its place, no read
+// permission, a read that fails) is never exported as if it were empty: the
+// fill shows the archive-access message, and so does every export command
+// of that opening, which writes nothing. An archive that is only empty
+// exports its ten design rows.
+#include "common/ArchiveNavigator.h"
 #include "common/ExcelExport.h"
 #include "common/ExportGrid.h"
 #include "common/RecordFile.h"
@@ -50,6 +57,8 @@ struct ExportSettings
     std::vector<Column> columns;
     QString guideTitle;
     QString guideText; // paragraphs joined by "\r\n\r\n"
+    // Shown (plain box) when the archive cannot be read.
+    QString accessErrorText = archive::EditorTexts::accessErrorText();
 };
 
 // The grid's data: rows of 1 + n texts (the row number, then the values),
@@ -112,19 +121,24 @@ public:
 
     void cmdEsportaClick();
     void cmdGuidaClick();
-    // Fills the grid from the archive (done once, when the window is shown).
+    // Fills the grid from the archive (done once, when the window is shown);
+    // an archive that cannot be read shows the archive-access message.
     void fillGrid();
 
 protected:
-    // The window's fill: set the grid's rows from the archive. A failure
-    // passes silently; the grid keeps what was filled.
-    virtual void fill(GridModel &grid) = 0;
+    // The window's fill: set the grid's rows from the archive. False when
+    // the archive could not be opened or read (the grid keeps what was
+    // filled, and is not exported); true for an empty archive.
+    virtual bool fill(GridModel &grid) = 0;
     void showEvent(QShowEvent *event) override;
+    // The archive-access message of the window.
+    void showAccessError();
 
 private:
     ExportSettings m_settings;
     GridModel *m_grid = nullptr;
     bool m_filled = false;
+    bool m_read = true;
 };
 
 // An export of one archive of records of type Rec.
@@ -141,22 +155,24 @@ public:
     std::function<QStringList(const Rec &)> rowOf;
 
 protected:
-    void fill(GridModel &grid) override
+    bool fill(GridModel &grid) override
     {
         const QString path = archivePath ? archivePath() : QString();
         if (path.isEmpty() || !rowOf)
-            return;
+            return false;
         qint64 n = 0;
         {
             RecordFile f(path, int(sizeof(Rec)));
             if (!f.open())
-                return;
+                return false;
             n = f.count();
         }
-        if (n <= 0)
-            return; // an empty archive leaves the ten design rows
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true; // an empty archive leaves the ten design rows
         grid.setRowCount(int(n));
-        scanRecords<Rec>(path, [&](const Rec &r, qint64 k) {
+        return scanRecords<Rec>(path, [&](const Rec &r, qint64 k) {
             if (k <= n)
                 grid.setRecordRow(int(k - 1), rowOf(r));
         });
