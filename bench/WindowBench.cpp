@@ -53,12 +53,18 @@ void atEnd(std::function<void()> end)
     ends().push_back(std::move(end));
 }
 
+// The events a show or a first fill posts (layout, paint).
+static void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
 void show(QWidget *window)
 {
     window->resize(1366, 768);
     window->show();
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
+    settle();
 }
 
 void untilPainted(QWidget *view, const std::function<void()> &command)
@@ -76,7 +82,10 @@ void untilPainted(QWidget *view, const std::function<void()> &command)
 void searchAll(benchmark::State &state, lists::ListDialog &window)
 {
     show(&window);
-    window.btnCercaClick(); // the result panel comes into view once
+    // Once before measuring: the result panel comes into view and the glyphs
+    // of the list's face are drawn a first time.
+    window.btnCercaClick();
+    settle();
     for (auto _ : state)
         untilPainted(window.lstRecords->viewport(), [&] { window.btnCercaClick(); });
     state.counters["lines"] = double(window.lineCount());

@@ -25,8 +25,8 @@ void show(QWidget *window);
 void untilPainted(QWidget *view, const std::function<void()> &command);
 
 // A search window's "Cerca" with no filter typed (every record listed): the
-// window shown and searched once, then each iteration to the first painted
-// lines.
+// window shown, searched and painted once, then each iteration to the first
+// painted lines.
 void searchAll(benchmark::State &state, lists::ListDialog &window);
 
 // Runs `end` once the benchmarks are done, while the application still is

@@ -2,6 +2,7 @@
 
 #include "common/Text.h"
 #include "common/ui/Dialoghi.h"
+#include "common/ui/PlainTextDelegate.h"
 #include "common/ui/WindowKit.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Shell.h"
@@ -150,7 +151,12 @@ ExportDialog::ExportDialog(QWidget *owner, const QString &name, const QString &c
     grdRecords = kit::named(new QTableView(this), QStringLiteral("grdRecords"));
     grdRecords->setModel(m_grid);
     grdRecords->setAlternatingRowColors(true);
+    // Rows of one height and each visible cell's text written once: a grid of
+    // 20 000 rows by 20 columns paints as fast as a small one.
+    grdRecords->setItemDelegate(new kit::PlainTextDelegate(grdRecords));
+    grdRecords->setFont(kit::plainTextFont(grdRecords->font()));
     grdRecords->verticalHeader()->hide();
+    grdRecords->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grdRecords->verticalHeader()->setDefaultSectionSize(grdRecords->fontMetrics().height() + 8);
     grdRecords->horizontalHeader()->setDefaultSectionSize(GridModel::kGridWidth);
     grdRecords->setColumnWidth(0, 60);

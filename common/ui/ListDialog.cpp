@@ -1,5 +1,6 @@
 #include "common/ui/ListDialog.h"
 
+#include "common/ui/PlainTextDelegate.h"
 #include "common/ui/PrintList.h"
 #include "common/ui/WindowKit.h"
 
@@ -27,6 +28,7 @@ LineListModel::LineListModel(QObject *parent) : QAbstractListModel(parent)
     m_font = QFont(QStringLiteral("Courier New"));
     m_font.setPixelSize(12);
     m_font.setStyleHint(QFont::TypeWriter);
+    m_font = kit::plainTextFont(m_font);
     updateSize();
 }
 
@@ -195,9 +197,11 @@ ListDialog::ListDialog(QWidget *parent, const QString &name, const QString &capt
     lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lstRecords->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    lstRecords->setItemDelegate(new kit::PlainTextDelegate(lstRecords));
     QFont listFont(QStringLiteral("Courier New"));
     listFont.setPixelSize(12);
     listFont.setStyleHint(QFont::TypeWriter);
+    listFont = kit::plainTextFont(listFont);
     lstRecords->setFont(listFont);
     m_model->setFont(listFont);
     cont->addWidget(lstRecords, 1);

@@ -95,12 +95,21 @@ struct ListSettings
 
 // The lines of a list for a QListView: Courier New 12 px, black, all rows the
 // same size, so 100 000 lines fill at once. The model keeps the lines' bytes
-// and turns a row into text only when the view asks for it.
+// and turns a row into text only when the view asks for it; the view paints
+// only the rows in sight, each line written once (kit::PlainTextDelegate).
 class LineListModel : public QAbstractListModel
 {
     Q_OBJECT
 public:
     explicit LineListModel(QObject *parent = nullptr);
+    // The view asks for the index of every row each time the list is laid
+    // out (twice per line): made here without the base class's checks
+    // through the virtual row and column counts.
+    QModelIndex index(int row, int column = 0, const QModelIndex &parent = QModelIndex()) const override
+    {
+        return row >= 0 && row < m_lines.size() && column == 0 && !parent.isValid() ? createIndex(row, 0)
+                                                                                    : QModelIndex();
+    }
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
 
