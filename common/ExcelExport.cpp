@@ -145,9 +145,10 @@ bool write(QIODevice &out, const QString &sheetName, const std::vector<Column> &
     for (const Column &c : columns) {
         s.raw("<td style=\"text-align: left; font-weight: bold;\" width=");
         s.raw(QByteArray::number(c.width));
-        s.raw(" sdnum=\"1040;0;@\">");
+        // The bold of the style is Excel's; LibreOffice Calc shows only the <b>.
+        s.raw(" sdnum=\"1040;0;@\"><b>");
         s.text(escape(c.header));
-        s.raw("</td>");
+        s.raw("</b></td>");
     }
     s.raw("</tr>");
     const int n = int(columns.size());

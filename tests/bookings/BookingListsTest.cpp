@@ -243,7 +243,7 @@ TEST_F(BookingListsTest, SummariesOfAnEmptyYear)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray doc = f.readAll();
     EXPECT_EQ(doc.count("<td style=\"text-align: left;\" sdnum=\"1040;0;@\"></td>"), 190);
-    EXPECT_TRUE(doc.contains("width=150 sdnum=\"1040;0;@\">Codice Univoco</td></tr>"));
+    EXPECT_TRUE(doc.contains("width=150 sdnum=\"1040;0;@\"><b>Codice Univoco</b></td></tr>"));
 }
 
 TEST_F(BookingListsTest, ExportWritesTheYearByteForByte)
@@ -279,7 +279,7 @@ TEST_F(BookingListsTest, ExportWritesTheYearByteForByte)
         {"Cliente", 250}, {"Codice fiscale", 200}, {"Tel. preferenziale", 200}, {"Tel. cellulare", 200},
         {"E-mail", 250}, {"Data rientro", 150}, {"Ora rientro", 150}, {"Sede rientro", 250}};
     for (const auto &[h, width] : headers)
-        expected += "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(width) + " sdnum=\"1040;0;@\">" + h + "</td>";
+        expected += "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(width) + " sdnum=\"1040;0;@\"><b>" + h + "</b></td>";
     expected += "</tr><tr>";
     const QByteArray cells[] = {"05/03/2026", "09:30", "Roma", "Autovettura", "Citro\xEBn", "Base", "", "", "AA000AA",
                                 "", "Rossi &amp; Figli &lt;srl&gt;", "", "", "", "a@b.it", "07/03/2026", "18:00", ""};

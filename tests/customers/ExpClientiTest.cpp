@@ -53,7 +53,7 @@ QByteArray expectedFile(const std::vector<std::vector<QByteArray>> &rows)
         "</x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook></xml><![endif]--></head>"
         "<body><table x:str><tr>";
     for (const auto &h : kHeaders)
-        b += QByteArray("<td style=\"text-align: left; font-weight: bold;\" width=") + h[1] + " sdnum=\"1040;0;@\">" + h[0] + "</td>";
+        b += QByteArray("<td style=\"text-align: left; font-weight: bold;\" width=") + h[1] + " sdnum=\"1040;0;@\"><b>" + h[0] + "</b></td>";
     b += "</tr>";
     for (const auto &row : rows) {
         b += "<tr>";

@@ -27,7 +27,7 @@ inline QByteArray expectedExcel(const QString &sheet, const std::vector<std::pai
          "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions>";
     s += "</x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook></xml><![endif]--></head><body><table x:str><tr>";
     for (const auto &[h, w] : header)
-        s += QStringLiteral("<td style=\"text-align: left; font-weight: bold;\" width=%1 sdnum=\"1040;0;@\">%2</td>")
+        s += QStringLiteral("<td style=\"text-align: left; font-weight: bold;\" width=%1 sdnum=\"1040;0;@\"><b>%2</b></td>")
                  .arg(w)
                  .arg(QString::fromUtf8(h));
     s += "</tr>";

@@ -128,7 +128,12 @@ void doubleClick(QWidget *w, QPoint pos)
     QTest::mouseDClick(top->windowHandle(), Qt::LeftButton, {}, w->mapTo(top, pos));
 }
 
-QString rtfReadByWordProcessor(const QByteArray &rtf, QString *why)
+namespace {
+
+// Converts a document with headless LibreOffice (a profile of its own, in a
+// temporary folder) and returns the converted file's bytes.
+QByteArray convertedByLibreOffice(const QByteArray &document, const QString &name, const QString &filter,
+                                  const QString &outputName, QString *why)
 {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (soffice.isEmpty()) {
@@ -136,23 +141,37 @@ QString rtfReadByWordProcessor(const QByteArray &rtf, QString *why)
         return {};
     }
     QTemporaryDir dir;
-    const QString doc = dir.filePath(QStringLiteral("documento.rtf"));
-    if (!writeFile(doc, rtf)) {
+    const QString doc = dir.filePath(name);
+    if (!writeFile(doc, document)) {
         *why = QStringLiteral("the document could not be written");
         return {};
     }
     QProcess p;
     p.start(soffice, {QStringLiteral("--headless"),
                       QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(dir.filePath("profilo")).toString(),
-                      QStringLiteral("--convert-to"), QStringLiteral("txt:Text (encoded):UTF8"),
-                      QStringLiteral("--outdir"), dir.path(), doc});
+                      QStringLiteral("--convert-to"), filter, QStringLiteral("--outdir"), dir.path(), doc});
     p.waitForFinished(180000);
-    const QString txt = dir.filePath(QStringLiteral("documento.txt"));
-    if (!QFile::exists(txt)) {
+    const QString out = dir.filePath(outputName);
+    if (!QFile::exists(out)) {
         *why = QStringLiteral("LibreOffice did not convert: ") + QString::fromLocal8Bit(p.readAllStandardError());
         return {};
     }
-    return QString::fromUtf8(readFile(txt));
+    return readFile(out);
+}
+
+} // namespace
+
+QString rtfReadByWordProcessor(const QByteArray &rtf, QString *why)
+{
+    return QString::fromUtf8(convertedByLibreOffice(rtf, QStringLiteral("documento.rtf"),
+                                                    QStringLiteral("txt:Text (encoded):UTF8"),
+                                                    QStringLiteral("documento.txt"), why));
+}
+
+QString spreadsheetReadByCalc(const QByteArray &xls, QString *why)
+{
+    return QString::fromUtf8(
+        convertedByLibreOffice(xls, QStringLiteral("foglio.xls"), QStringLiteral("fods"), QStringLiteral("foglio.fods"), why));
 }
 
 void ScreensTest::SetUp()

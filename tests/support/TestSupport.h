@@ -104,4 +104,9 @@ void doubleClick(QWidget *w, QPoint pos);
 // installed or produced nothing.
 QString rtfReadByWordProcessor(const QByteArray &rtf, QString *why);
 
+// The flat OpenDocument spreadsheet (XML) that LibreOffice Calc makes of a
+// spreadsheet export, converted the same way; empty, with the reason in
+// `why`, when LibreOffice is not installed or produced nothing.
+QString spreadsheetReadByCalc(const QByteArray &xls, QString *why);
+
 } // namespace testsupport
