@@ -125,8 +125,7 @@ TfrmAvvio::TfrmAvvio()
     sottotitolo->setFont(sf);
     sottotitolo->setStyleSheet(QStringLiteral("color: #555555;"));
 
-    imgGuida = kit::pictureButton(panel, QStringLiteral("imgGuida"), QStringLiteral("Guida"),
-                                  symbolIcon(QStringLiteral("?"), 0x1565C0));
+    imgGuida = kit::pictureButton(panel, QStringLiteral("imgGuida"), QStringLiteral("Guida"));
     imgGuida->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     auto *header = new QHBoxLayout;
     auto *titles = new QVBoxLayout;
@@ -177,8 +176,7 @@ TfrmAvvio::TfrmAvvio()
     imgInfo->setToolTip(QStringLiteral("Informazioni su Rotalis R.V.D. 5.0"));
     imgSito = kit::pictureButton(panel, QStringLiteral("imgSito"), QStringLiteral("www.rotalis.it"));
     imgSito->setStyleSheet(QStringLiteral("QToolButton { color: #00008B; text-decoration: underline; }"));
-    imgEsci = kit::pictureButton(panel, QStringLiteral("imgEsci"), QStringLiteral("Esci"),
-                                 symbolIcon(QStringLiteral("X"), 0xC62828));
+    imgEsci = kit::pictureButton(panel, QStringLiteral("imgEsci"), QStringLiteral("Esci"));
     imgEsci->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     auto *footer = new QHBoxLayout;
     footer->addWidget(imgInfo);

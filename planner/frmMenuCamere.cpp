@@ -36,19 +36,6 @@ QPixmap disegno(QSize size, const std::function<void(QPainter &)> &draw)
     return pm;
 }
 
-QIcon pulsante(const QString &simbolo, const QString &testo, QRgb colore)
-{
-    return QIcon(disegno(QSize(140, 67), [&](QPainter &p) {
-        p.setBrush(QColor(colore));
-        p.setPen(Qt::NoPen);
-        p.drawRoundedRect(QRectF(2, 2, 136, 63), 8, 8);
-        p.setPen(Qt::white);
-        p.setFont(verdana(26, true));
-        p.drawText(QRect(8, 0, 44, 67), Qt::AlignCenter, simbolo);
-        p.setFont(verdana(15, true));
-        p.drawText(QRect(52, 0, 84, 67), Qt::AlignCenter, testo);
-    }));
-}
 
 } // namespace
 
@@ -174,13 +161,19 @@ TfrmMenuCamere::TfrmMenuCamere(QWidget *parent) : QWidget(parent)
     bkgBianco04->setStyleSheet(QStringLiteral("#bkgBianco04 { background: white; }"));
     auto *fondo = new QHBoxLayout(bkgBianco04);
     fondo->setContentsMargins(16, 12, 16, 12);
-    imgGuida = kit::pictureButton(bkgBianco04, QStringLiteral("imgGuida"), QString(),
-                                  pulsante(QStringLiteral("?"), QStringLiteral("Guida"), 0x1E88E5));
-    imgEsci = kit::pictureButton(bkgBianco04, QStringLiteral("imgEsci"), QString(),
-                                 pulsante(QStringLiteral("×"), QStringLiteral("Esci"), 0xE53935));
-    for (QToolButton *b : {imgGuida, imgEsci}) {
-        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        b->setIconSize(QSize(140, 67));
+    imgGuida = kit::pictureButton(bkgBianco04, QStringLiteral("imgGuida"), QString());
+    imgEsci = kit::pictureButton(bkgBianco04, QStringLiteral("imgEsci"), QString());
+    // The pictures of the two commands (the same in every window) on white
+    // plates edged in the plates' colours, their words beside them.
+    const std::pair<QToolButton *, QRgb> piastre[] = {{imgGuida, 0x1E88E5}, {imgEsci, 0xE53935}};
+    for (const auto &[b, colore] : piastre) {
+        b->setText(b == imgGuida ? QStringLiteral("Guida") : QStringLiteral("Esci"));
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        b->setIconSize(QSize(40, 40));
+        b->setFixedSize(140, 67);
+        b->setStyleSheet(QStringLiteral("QToolButton { background: white; border: 2px solid %1; border-radius: 8px; "
+                                        "color: %1; font: bold 17px 'Verdana'; padding: 0 8px; }")
+                             .arg(QColor(colore).name()));
     }
     fondo->addWidget(imgGuida);
     fondo->addStretch();

@@ -4,6 +4,7 @@
 #include "common/ui/Screens.h"
 #include "common/ArchiveNavigator.h"
 #include "common/Text.h"
+#include "common/ui/CommandPictures.h"
 #include "common/ui/WindowKit.h"
 #include "planner/Prenotazioni.h"
 #include "planner/frmAnteprimaPlanning.h"
@@ -71,6 +72,20 @@ QToolButton *comando(QWidget *parent, const QString &name, const QString &testo,
     b->setFixedSize(size);
     b->setAutoRaise(true);
     b->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"));
+    if (!pictures::forCommand(name).isNull()) {
+        // A command with a picture of its own (the same in every window)
+        // shows it on a white plate edged in the plate's colour, its word
+        // beside it.
+        const int side = size.height() - 18;
+        b->setIconSize(QSize(side, side));
+        if (testo.size() > 2) {
+            b->setText(testo);
+            b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        }
+        b->setStyleSheet(QStringLiteral("QToolButton { background: white; border: 2px solid %1; border-radius: 6px; "
+                                        "color: %1; font: bold 13px 'Verdana'; padding: 0 2px; }")
+                             .arg(QColor(colore).name()));
+    }
     return b;
 }
 

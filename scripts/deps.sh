@@ -5,7 +5,7 @@ SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 PKGS=(build-essential cmake qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libbenchmark-dev
       fonts-liberation fonts-dejavu-core xvfb xauth poppler-utils qt6-translations-l10n
-      libreoffice-calc-nogui libreoffice-writer-nogui)
+      libreoffice-calc-nogui libreoffice-writer-nogui breeze-icon-theme libqt6svg6)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -2,6 +2,7 @@
 
 #include "app/frmPassword.h"
 #include "app/ui/Screens.h"
+#include "common/ui/CommandPictures.h"
 #include "dialogs/ui/DialoghiComuni.h"
 #include "platform/Fonts.h"
 #include "platform/ui/MessageBox.h"
@@ -63,6 +64,7 @@ int runRotalis(int argc, char **argv)
     RotalisApplication app(argc, argv);
     installItalianQtTexts(app);
     installFontSubstitutes();
+    pictures::useTheme();
     showLogin();
     const int rc = app.exec();
     destroyScreens();

@@ -1,6 +1,7 @@
 #include "common/ui/EditorFrame.h"
 
 #include "common/HelpTitles.h"
+#include "common/ui/CommandPictures.h"
 #include "common/ui/Dialoghi.h"
 #include "common/ui/RegistroAllegati.h"
 #include "common/ui/Screens.h"
@@ -158,7 +159,9 @@ EditorFrame::~EditorFrame()
 
 QToolButton *EditorFrame::makeCommand(const Command &c, int pictureSize, bool captionShown)
 {
-    const QIcon icon = c.picture == QStyle::SP_CustomBase ? QIcon() : picture(style(), c.picture, pictureSize);
+    QIcon icon = pictures::forCommand(c.name);
+    if (icon.isNull() && c.picture != QStyle::SP_CustomBase)
+        icon = picture(style(), c.picture, pictureSize);
     auto *b = kit::pictureButton(this, c.name, captionShown ? c.caption : QString(), icon);
     if (!icon.isNull()) {
         b->setIconSize(QSize(pictureSize, pictureSize));

@@ -60,7 +60,9 @@ struct Command
 {
     QString name;    // object name ("cmdSalva"); see the markers below
     QString caption; // text under the picture; empty: the picture alone
-    QStyle::StandardPixmap picture = QStyle::SP_CustomBase; // SP_CustomBase: no picture
+    // A known command's picture comes from common/ui/CommandPictures.h; this
+    // one is for the others. SP_CustomBase: no picture.
+    QStyle::StandardPixmap picture = QStyle::SP_CustomBase;
     QString hint;    // panInfo text; empty: the standard hint of the name
     std::function<void()> handler;
 };

@@ -1,6 +1,7 @@
 #include "common/ui/WindowKit.h"
 
 #include "common/Text.h"
+#include "common/ui/CommandPictures.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -285,8 +286,10 @@ QLabel *label(const QString &text, QWidget *parent, const QString &name)
     return l;
 }
 
-QToolButton *pictureButton(QWidget *parent, const QString &name, const QString &text, const QIcon &icon)
+QToolButton *pictureButton(QWidget *parent, const QString &name, const QString &text, const QIcon &given)
 {
+    const QIcon command = pictures::forCommand(name);
+    const QIcon &icon = command.isNull() ? given : command;
     auto *b = new QToolButton(parent);
     b->setObjectName(name);
     b->setText(text);

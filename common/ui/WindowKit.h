@@ -97,7 +97,11 @@ void rewriteTypedDates(QWidget *window);
 QLabel *label(const QString &text, QWidget *parent, const QString &name = QString());
 
 // A picture used as a command: never takes the focus, hand cursor, text under
-// the picture. Connect to its clicked() signal.
+// the picture. Connect to its clicked() signal. A button named for a known
+// command ("cmdStampa", "imgGuida": common/ui/CommandPictures.h) shows that
+// command's picture, whatever `icon` says, so a command looks the same in
+// every window; a window that draws the picture into a larger design sets
+// its icon afterwards.
 QToolButton *pictureButton(QWidget *parent, const QString &name, const QString &text,
                            const QIcon &icon = QIcon());
 

@@ -105,25 +105,6 @@ void expectUsable(QWidget *window, const char *when)
     }
 }
 
-// The year panel of an editor: a year box and its "Apri".
-bool openYear(QWidget *window)
-{
-    QLineEdit *year = nullptr;
-    QPushButton *open = nullptr;
-    for (QLineEdit *e : window->findChildren<QLineEdit *>())
-        if (e->objectName().startsWith(QLatin1String("txtAnno")) && e->isVisibleTo(window))
-            year = e;
-    for (QPushButton *b : window->findChildren<QPushButton *>())
-        if (b->objectName().startsWith(QLatin1String("btnApri")) && b->isVisibleTo(window))
-            open = b;
-    if (!year || !open)
-        return false;
-    year->setText(QStringLiteral("2026"));
-    QTest::mouseClick(open, Qt::LeftButton);
-    testsupport::processEvents();
-    return true;
-}
-
 // Presses every command of the window but its exit; the dialogs they open
 // are checked by the modal seam.
 void pressEveryCommand(QWidget *window)
@@ -307,7 +288,7 @@ TEST_F(ScreenSize, EveryScreenOpenEditorAndDialogFitsA1366x768Display)
         showScreen(screen);
         expectUsable(screen, "as it opens");
         std::vector<QWidget *> working{screen};
-        if (openYear(screen)) {
+        if (testsupport::openYear(screen)) {
             // "Apri" shows the year in place, or opens the screen that shows it.
             working = shownScreens();
             for (QWidget *s : working)
@@ -334,7 +315,7 @@ TEST_F(ScreenSize, EveryEditorBoxShowsItsTypicalLongestTextWhole)
         QWidget *screen = screenByName(QLatin1String(ed.screen));
         ASSERT_NE(screen, nullptr);
         showScreen(screen);
-        openYear(screen);
+        testsupport::openYear(screen);
         QWidget *editor = screenByName(QLatin1String(ed.editor));
         ASSERT_NE(editor, nullptr);
         ASSERT_FALSE(editor->isHidden());

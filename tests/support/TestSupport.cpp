@@ -6,6 +6,7 @@
 #include <QProcess>
 
 #include "platform/Clock.h"
+#include "common/ui/CommandPictures.h"
 #include "platform/Fonts.h"
 #include "platform/ui/Modal.h"
 #include "platform/ProgramFolder.h"
@@ -19,6 +20,8 @@
 #include <QTest>
 #include <QEventLoop>
 #include <QFont>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace testsupport {
 
@@ -27,6 +30,7 @@ void initApplication()
     QApplication::setQuitOnLastWindowClosed(false);
     installFontSubstitutes();
     dialoghi::installa();
+    pictures::useTheme();
 }
 
 QByteArray readFile(const QString &path)
@@ -172,6 +176,24 @@ QString spreadsheetReadByCalc(const QByteArray &xls, QString *why)
 {
     return QString::fromUtf8(
         convertedByLibreOffice(xls, QStringLiteral("foglio.xls"), QStringLiteral("fods"), QStringLiteral("foglio.fods"), why));
+}
+
+bool openYear(QWidget *window)
+{
+    QLineEdit *year = nullptr;
+    QPushButton *open = nullptr;
+    for (QLineEdit *e : window->findChildren<QLineEdit *>())
+        if (e->objectName().startsWith(QLatin1String("txtAnno")) && e->isVisibleTo(window))
+            year = e;
+    for (QPushButton *b : window->findChildren<QPushButton *>())
+        if (b->objectName().startsWith(QLatin1String("btnApri")) && b->isVisibleTo(window))
+            open = b;
+    if (!year || !open)
+        return false;
+    year->setText(QStringLiteral("2026"));
+    QTest::mouseClick(open, Qt::LeftButton);
+    processEvents();
+    return true;
 }
 
 void ScreensTest::SetUp()

@@ -88,6 +88,10 @@ bool writeFile(const QString &path, const QByteArray &bytes);
 // Lets queued events run (deferred deletes, focus changes).
 void processEvents();
 
+// The year panel of a screen (a visible "txtAnno..." box and its
+// "btnApri..."): types 2026 and presses "Apri". False when it has none.
+bool openYear(QWidget *window);
+
 // Types into a box key by key, as a user would: "<" is Left, "^" is Home,
 // any other character is typed.
 void typeKeys(QWidget *box, const char *keys);
