@@ -3,6 +3,7 @@
 #include "common/ArchiveNavigator.h"
 #include "common/RecordFile.h"
 #include "common/Text.h"
+#include "common/ui/WindowKit.h"
 #include "fleet/AutomezzoRecord.h"
 #include "fleet/ui/PhotoFrame.h"
 #include "platform/ui/MessageBox.h"
@@ -42,6 +43,8 @@ void costruisci(QDialog *d, QWidget *&panContainer, PhotoFrame *&imgFoto)
     lay->addWidget(imgFoto);
     root->addWidget(panContainer, 0, Qt::AlignCenter);
     QObject::connect(imgFoto, &PhotoFrame::clicked, d, &QDialog::accept);
+    // The whole screen taken before the show: no window manager is needed.
+    kit::maximise(d);
 }
 
 void dimensiona(QDialog *d, QWidget *panContainer, PhotoFrame *imgFoto)
@@ -65,7 +68,7 @@ void TfrmZoom::showEvent(QShowEvent *e)
     QDialog::showEvent(e);
     if (!e->spontaneous()) {
         dimensiona(this, panContainer, imgFoto);
-        setWindowState(windowState() | Qt::WindowMaximized);
+        kit::maximise(this);
     }
 }
 
@@ -123,7 +126,7 @@ void TfrmSlideshow_Automezzi::showEvent(QShowEvent *e)
     if (e->spontaneous())
         return;
     dimensiona(this, panContainer, imgFoto);
-    setWindowState(windowState() | Qt::WindowMaximized);
+    kit::maximise(this);
     imgFoto->setPicture(imgBianco);
     Timer->start();
 }

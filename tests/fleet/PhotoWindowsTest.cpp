@@ -92,6 +92,35 @@ TEST_F(PhotoWindowsTest, TheSlideshowWalksTheRecordsAndStartsAgain)
     EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(PhotoWindowsTest, PhotoWindowsFillTheScreenWithoutAWindowManager)
+{
+    // Both windows take the screen's whole available area themselves before
+    // they are shown, as the price-list view does: no window manager is
+    // needed to maximise them.
+    const QRect area = editor->screen()->availableGeometry();
+    TfrmZoom zoom(editor);
+    EXPECT_EQ(zoom.geometry(), area);
+    EXPECT_TRUE(zoom.windowState() & Qt::WindowMaximized);
+    TfrmSlideshow_Automezzi show(editor);
+    EXPECT_EQ(show.geometry(), area);
+    EXPECT_TRUE(show.windowState() & Qt::WindowMaximized);
+
+    // Opened by the editor, the picture lies in the middle of the window.
+    scrivi({veicolo("Auto", "Fiat", "Panda", "A1")});
+    QRect window, panel;
+    modalScript.push_back([&](QDialog *d) {
+        testsupport::processEvents();
+        window = d->rect();
+        panel = static_cast<TfrmSlideshow_Automezzi *>(d)->panContainer->geometry();
+        EXPECT_TRUE(d->windowState() & Qt::WindowMaximized);
+        return 0;
+    });
+    editor->cmdSlideshow->click();
+    EXPECT_EQ(panel.size(), dimensioneSchermo(editor));
+    EXPECT_LE(std::abs(panel.center().x() - window.center().x()), 1);
+    EXPECT_LE(std::abs(panel.center().y() - window.center().y()), 1);
+}
+
 TEST_F(PhotoWindowsTest, AnEmptyArchiveEndsTheShowAfterItsMessageWithTheTimerStopped)
 {
     bool timerDuringMessage = true;
