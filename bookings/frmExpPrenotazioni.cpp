@@ -6,8 +6,7 @@
 
 #include <QLabel>
 
-namespace {
-excel::ExportSettings impostazioni()
+excel::ExportSettings TfrmExpPrenotazioni::impostazioni()
 {
     excel::ExportSettings s;
     s.fileName = prenotazioni::fileEsportazione();
@@ -24,7 +23,6 @@ excel::ExportSettings impostazioni()
         "Il file potrà poi essere salvato con qualsiasi nome.");
     return s;
 }
-} // namespace
 
 TfrmExpPrenotazioni::TfrmExpPrenotazioni(QWidget *owner)
     : ArchiveExportDialog(owner, QStringLiteral("frmExpPrenotazioni"),

@@ -9,4 +9,7 @@ class TfrmExpPrenotazioni : public excel::ArchiveExportDialog<PrenotazioneRecord
     Q_OBJECT
 public:
     explicit TfrmExpPrenotazioni(QWidget *owner = nullptr);
+
+    // The export window\'s settings, its guide page included.
+    static excel::ExportSettings impostazioni();
 };

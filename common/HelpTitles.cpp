@@ -48,3 +48,11 @@ QString helpTitle(const QString &windowClass)
             return QString::fromUtf16(e.title);
     return QString();
 }
+
+QStringList helpWindows()
+{
+    QStringList out;
+    for (const Entry &e : kTitles)
+        out << QLatin1String(e.window);
+    return out;
+}

@@ -6,8 +6,7 @@
 #include <QLabel>
 #include <QPointer>
 
-namespace {
-excel::ExportSettings impostazioni()
+excel::ExportSettings TfrmExpContratti::impostazioni()
 {
     excel::ExportSettings s;
     s.fileName = contratti::fileEsportazione();
@@ -24,7 +23,6 @@ excel::ExportSettings impostazioni()
         "Il file potrà poi essere salvato su disco con qualsiasi nome.");
     return s;
 }
-} // namespace
 
 TfrmExpContratti::TfrmExpContratti(QWidget *owner)
     : ArchiveExportDialog(owner, QStringLiteral("frmExpContratti"),

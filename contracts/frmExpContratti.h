@@ -11,4 +11,7 @@ class TfrmExpContratti : public excel::ArchiveExportDialog<ContrattoRecord>
 public:
     // `owner` is the contract editor: its lblFile names the year file.
     explicit TfrmExpContratti(QWidget *owner = nullptr);
+
+    // The export window\'s settings, its guide page included.
+    static excel::ExportSettings impostazioni();
 };

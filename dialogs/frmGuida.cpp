@@ -1,8 +1,10 @@
 #include "dialogs/frmGuida.h"
 
 #include "common/ui/WindowKit.h"
+#include "dialogs/GuidaPdf.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Shell.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/Modal.h"
 
 #include <QHBoxLayout>
@@ -119,7 +121,16 @@ void TfrmGuida::mostra(QWidget *owner, const QString &titolo, const QString &tes
 
 void TfrmGuida::lnkWebClick()
 {
-    TMisc::Open(u'"' + platform::programFile(QStringLiteral("Guida.pdf")) + u'"');
+    // A missing or broken guide, or a desktop that cannot open it, is said:
+    // the user would otherwise wait for a guide that never comes.
+    const QString path = guida::percorso();
+    const QString problema = guida::problema(path);
+    if (!problema.isEmpty()) {
+        platform::avviso(problema, this);
+        return;
+    }
+    if (!TMisc::Open(u'"' + path + u'"'))
+        platform::avviso(guida::nonAperta(), this);
 }
 
 void TfrmGuida::showEvent(QShowEvent *event)

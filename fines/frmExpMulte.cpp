@@ -2,8 +2,7 @@
 
 #include "fines/Multe.h"
 
-namespace {
-excel::ExportSettings impostazioni()
+excel::ExportSettings TfrmExpMulte::impostazioni()
 {
     excel::ExportSettings s;
     s.fileName = multe::fileEsportazione();
@@ -22,7 +21,6 @@ excel::ExportSettings impostazioni()
         "A questo punto è sufficiente salvare il file sul proprio disco fisso assegnandogli un nome qualsiasi.");
     return s;
 }
-} // namespace
 
 TfrmExpMulte::TfrmExpMulte(QWidget *owner)
     : ArchiveExportDialog(owner, QStringLiteral("frmExpMulte"),

@@ -9,4 +9,7 @@ class TfrmExpMulte : public excel::ArchiveExportDialog<MultaRecord>
     Q_OBJECT
 public:
     explicit TfrmExpMulte(QWidget *owner = nullptr);
+
+    // The export window\'s settings, its guide page included.
+    static excel::ExportSettings impostazioni();
 };

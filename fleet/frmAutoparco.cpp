@@ -84,7 +84,37 @@ const int kDateBoxes[5] = {11, 27, 28, 29, 30};
 const char *const kDateTags[5] = {"autoparco_lettura", "autoparco_scadrevisione", "autoparco_scadtagliando",
                                   "autoparco_scadassicurazione", "autoparco_scadbollo"};
 
-QString guida()
+
+QWidget *panel(QWidget *parent, const QString &name, const QString &colour)
+{
+    auto *f = new QFrame(parent);
+    f->setObjectName(name);
+    f->setAutoFillBackground(true);
+    QPalette pal = f->palette();
+    pal.setColor(QPalette::Window, QColor(colour));
+    f->setPalette(pal);
+    return f;
+}
+
+editor::FrameSettings impostazioni()
+{
+    editor::FrameSettings s = editor::barSettings();
+    s.positionStyle = QStringLiteral("QLabel#lblPosizione { background: white; border: 1px solid #7A8CA5; }");
+    s.commandsStyle = QStringLiteral("QFrame#panComandi { background: #E4ECF7; }");
+    s.margins = QMargins(0, 0, 0, 0);
+    s.spacing = 0;
+    s.ready = QStringLiteral("Pronto per registrare una nuova scheda...");
+    s.statusStyle = QStringLiteral("QFrame#panStatus { background: #1F3F7F; }");
+    s.infoStyle = QStringLiteral("QLabel { color: white; font: 12px 'Tahoma'; padding: 2px; }");
+    s.attachmentsTag = QStringLiteral("autoparco");
+    s.helpTitle = [] { return QStringLiteral("App Parco Veicoli"); };
+    s.helpText = &TfrmAutoparco::testoGuida;
+    return s;
+}
+
+} // namespace
+
+QString TfrmAutoparco::testoGuida()
 {
     return QStringLiteral(
         "La scheda veicolo registra i dati di ogni automezzo del parco: tipo, accessori, marca, modello, targa, "
@@ -111,35 +141,6 @@ QString guida()
         "I dati del veicolo si possono importare nei contratti di noleggio; la scheda si può visualizzare in "
         "anteprima e stampare con la sua foto, e l'archivio si può esportare in Excel.");
 }
-
-QWidget *panel(QWidget *parent, const QString &name, const QString &colour)
-{
-    auto *f = new QFrame(parent);
-    f->setObjectName(name);
-    f->setAutoFillBackground(true);
-    QPalette pal = f->palette();
-    pal.setColor(QPalette::Window, QColor(colour));
-    f->setPalette(pal);
-    return f;
-}
-
-editor::FrameSettings impostazioni()
-{
-    editor::FrameSettings s = editor::barSettings();
-    s.positionStyle = QStringLiteral("QLabel#lblPosizione { background: white; border: 1px solid #7A8CA5; }");
-    s.commandsStyle = QStringLiteral("QFrame#panComandi { background: #E4ECF7; }");
-    s.margins = QMargins(0, 0, 0, 0);
-    s.spacing = 0;
-    s.ready = QStringLiteral("Pronto per registrare una nuova scheda...");
-    s.statusStyle = QStringLiteral("QFrame#panStatus { background: #1F3F7F; }");
-    s.infoStyle = QStringLiteral("QLabel { color: white; font: 12px 'Tahoma'; padding: 2px; }");
-    s.attachmentsTag = QStringLiteral("autoparco");
-    s.helpTitle = [] { return QStringLiteral("App Parco Veicoli"); };
-    s.helpText = guida;
-    return s;
-}
-
-} // namespace
 
 TfrmAutoparco::TfrmAutoparco(QWidget *parent)
     : EditorFrame(QStringLiteral("frmAutoparco"), QStringLiteral(" Rotalis R.V.D. 5.0 - Parco Veicoli"),
@@ -473,7 +474,7 @@ void TfrmAutoparco::cmdAnteprimaClick() { fleetdlg::apriScheda(this, true); }
 void TfrmAutoparco::cmdStampaClick() { fleetdlg::apriScheda(this, false); }
 void TfrmAutoparco::cmdEsportaClick() { fleetdlg::apriEsporta(this); }
 void TfrmAutoparco::cmdSlideshowClick() { fleetdlg::apriSlideshow(this); }
-void TfrmAutoparco::cmdGuidaClick() { fleetdlg::apriGuida(this, QStringLiteral("App Parco Veicoli"), guida()); }
+void TfrmAutoparco::cmdGuidaClick() { fleetdlg::apriGuida(this, QStringLiteral("App Parco Veicoli"), testoGuida()); }
 void TfrmAutoparco::btnZoomFotoClick() { fleetdlg::apriZoom(this, imgFoto->picture()); }
 
 void TfrmAutoparco::btnCaricaFotoClick()

@@ -23,6 +23,9 @@ public:
     explicit TfrmAutoparco(QWidget *parent = nullptr);
     ~TfrmAutoparco() override;
 
+    // The help page's text (paragraphs joined by "\r\n\r\n").
+    static QString testoGuida();
+
     // Record fields (control names as the vehicle record assigns them).
     QLineEdit *txtTipo, *txtDestinazione, *txtMarca, *txtModello, *txtTarga, *txtAnno, *txtColore,
         *txtTelaio, *txtPneumatici, *txtStato, *txtChilometri, *txtLettura, *txtAlimentazione,

@@ -177,18 +177,22 @@ void TfrmMenuScadenze::apriLista(autoparco::Scadenza kind)
     platform::execModal(dlg.get());
 }
 
+QString TfrmMenuScadenze::testoGuida()
+{
+    return QStringLiteral("L'applicazione tiene sotto controllo, per ogni veicolo, le scadenze della "
+                          "revisione, del tagliando, del rinnovo dell'assicurazione e del pagamento del "
+                          "bollo, a partire dai dati dell'archivio Parco Veicoli.\r\n\r\n"
+                          "Premendo uno dei quattro pulsanti arancioni si visualizzano le revisioni, i "
+                          "tagliandi, le assicurazioni o i bolli già scaduti o in scadenza nei prossimi 7 "
+                          "giorni; l'elenco si può stampare.\r\n\r\n"
+                          "Una volta assolta una scadenza, occorre aggiornare la scheda del veicolo "
+                          "nell'archivio Parco Veicoli scrivendo la nuova data di scadenza al posto di "
+                          "quella passata.");
+}
+
 void TfrmMenuScadenze::imgGuidaClick()
 {
-    TfrmGuida::mostra(this, QStringLiteral("App Scadenze Imminenti"),
-                      QStringLiteral("L'applicazione tiene sotto controllo, per ogni veicolo, le scadenze della "
-                                     "revisione, del tagliando, del rinnovo dell'assicurazione e del pagamento del "
-                                     "bollo, a partire dai dati dell'archivio Parco Veicoli.\r\n\r\n"
-                                     "Premendo uno dei quattro pulsanti arancioni si visualizzano le revisioni, i "
-                                     "tagliandi, le assicurazioni o i bolli già scaduti o in scadenza nei prossimi 7 "
-                                     "giorni; l'elenco si può stampare.\r\n\r\n"
-                                     "Una volta assolta una scadenza, occorre aggiornare la scheda del veicolo "
-                                     "nell'archivio Parco Veicoli scrivendo la nuova data di scadenza al posto di "
-                                     "quella passata."));
+    TfrmGuida::mostra(this, QStringLiteral("App Scadenze Imminenti"), testoGuida());
 }
 
 void TfrmMenuScadenze::closeEvent(QCloseEvent *e)

@@ -73,6 +73,8 @@ public:
 
     void apriLista(autoparco::Scadenza kind);
     void imgGuidaClick();
+    // The help page's text (paragraphs joined by "\r\n\r\n").
+    static QString testoGuida();
 
 protected:
     void closeEvent(QCloseEvent *e) override;

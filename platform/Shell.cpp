@@ -11,6 +11,11 @@ ShellHandler &shellHandler()
     static ShellHandler h;
     return h;
 }
+bool &shellAnswer()
+{
+    static bool opened = true;
+    return opened;
+}
 QString &fallbackClipboard()
 {
     static QString text;
@@ -19,6 +24,7 @@ QString &fallbackClipboard()
 } // namespace
 
 void setShellHandler(ShellHandler h) { shellHandler() = std::move(h); }
+void setShellAnswer(bool opened) { shellAnswer() = opened; }
 
 void setClipboardText(const QString &text)
 {
@@ -51,16 +57,16 @@ QUrl TMisc::urlFor(const QString &sCommand)
     return QUrl::fromLocalFile(s);
 }
 
-void TMisc::OpenUrl(const QUrl &url)
+bool TMisc::OpenUrl(const QUrl &url)
 {
     if (platform::shellHandler()) {
         platform::shellHandler()(url);
-        return;
+        return platform::shellAnswer();
     }
-    QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(url);
 }
 
-void TMisc::Open(const QString &sCommand)
+bool TMisc::Open(const QString &sCommand)
 {
-    OpenUrl(urlFor(sCommand));
+    return OpenUrl(urlFor(sCommand));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Hands a file, a web address or a mail link to the desktop, as if the user
-// had double-clicked it. The answer of the desktop is not looked at.
+// had double-clicked it. The desktop's answer is returned; most callers do
+// not look at it.
 #include <QString>
 #include <QUrl>
 
@@ -11,8 +12,9 @@ class TMisc
 public:
     // sCommand: a path (the callers put it in double quotes, which are
     // stripped), an http(s) address or a "mailto:" link, already encoded.
-    static void Open(const QString &sCommand);
-    static void OpenUrl(const QUrl &url);
+    // False when the desktop could not open it (no program for it).
+    static bool Open(const QString &sCommand);
+    static bool OpenUrl(const QUrl &url);
 
     // The URL that Open hands to the desktop for sCommand.
     static QUrl urlFor(const QString &sCommand);
@@ -22,6 +24,8 @@ namespace platform {
 // Test seam: when set, receives every URL instead of the desktop.
 using ShellHandler = std::function<void(const QUrl &)>;
 void setShellHandler(ShellHandler handler);
+// Test seam: what the handler's opens answer (true: opened) until set again.
+void setShellAnswer(bool opened);
 // The clipboard's text service.
 void setClipboardText(const QString &text);
 QString clipboardText();

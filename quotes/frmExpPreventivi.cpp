@@ -5,8 +5,7 @@
 #include "quotes/EsportazionePreventivi.h"
 
 
-namespace {
-excel::ExportSettings impostazioni()
+excel::ExportSettings TfrmExpPreventivi::impostazioni()
 {
     excel::ExportSettings s;
     s.fileName = preventivi::fileEsportazione();
@@ -23,7 +22,6 @@ excel::ExportSettings impostazioni()
         "A questo punto è sufficiente salvare il file su disco con qualsiasi nome.");
     return s;
 }
-} // namespace
 
 TfrmExpPreventivi::TfrmExpPreventivi(QWidget *owner)
     : ArchiveExportDialog(owner, QStringLiteral("frmExpPreventivi"),

@@ -11,4 +11,7 @@ class TfrmExpPreventivi : public excel::ArchiveExportDialog<PreventivoRecord>
 public:
     // `owner` is the quote editor: its lblFile names the year file.
     explicit TfrmExpPreventivi(QWidget *owner = nullptr);
+
+    // The export window\'s settings, its guide page included.
+    static excel::ExportSettings impostazioni();
 };

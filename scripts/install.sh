@@ -7,6 +7,8 @@ TARGET=${1:-"$HOME/Rotalis"}
 bash scripts/deps.sh
 cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DROTALIS_BUILD_TESTS=OFF >/dev/null
 cmake --build build-release -j"$(nproc)"
+# The program, its user guide Guida.pdf (written by the build) and the
+# initial password store go into the folder.
 cmake --install build-release --prefix "$TARGET" >/dev/null
 # The password store comes with the first installation only: a later
 # installation keeps the password the user chose.

@@ -19,9 +19,7 @@
 
 using namespace prenotazioni;
 
-namespace {
-
-excel::ExportSettings impostazioni()
+excel::ExportSettings RiepilogoPrenotazioni::impostazioni()
 {
     excel::ExportSettings s;
     s.fileName = fileEsportazione();
@@ -40,6 +38,8 @@ excel::ExportSettings impostazioni()
         "Il file potrà poi essere salvato con qualsiasi nome.");
     return s;
 }
+
+namespace {
 
 QString fileAnno()
 {

@@ -17,6 +17,9 @@ class RiepilogoPrenotazioni : public excel::ExportDialog
 public:
     RiepilogoPrenotazioni(QWidget *owner, const QString &name, const QString &caption, prenotazioni::Periodo periodo);
 
+    // The summaries' settings, their guide page included.
+    static excel::ExportSettings impostazioni();
+
     // Chooser (monthly and daily only).
     QWidget *panAnno = nullptr;
     QComboBox *cboSelezione = nullptr;

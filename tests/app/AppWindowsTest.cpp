@@ -8,10 +8,12 @@
 #include "app/ui/Screens.h"
 #include "platform/CheckedWrite.h"
 #include "platform/IniFile.h"
+#include "platform/Shell.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -274,6 +276,7 @@ TEST_F(AppWindows, MenuGuideSiteAboutAndExit)
 
 TEST_F(AppWindows, GuidePdfLinkOpensTheQuotedGuide)
 {
+    ASSERT_TRUE(testsupport::writeFile(file("Guida.pdf"), "%PDF-1.4\n%%EOF\n"));
     TfrmGuida g(frmAvvio);
     QTest::mousePress(g.lnkWeb, Qt::LeftButton);
     EXPECT_EQ(g.lnkWeb->styleSheet(), "color: #FFA500;");
@@ -284,6 +287,48 @@ TEST_F(AppWindows, GuidePdfLinkOpensTheQuotedGuide)
     EXPECT_TRUE(opened[0].isLocalFile());
     EXPECT_EQ(opened[0].toLocalFile(), QDir(folder()).filePath("Guida.pdf"));
     EXPECT_EQ(g.windowTitle(), " Guida all'utilizzo del software");
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(AppWindows, AGuideThatCannotBeOpenedIsSaid)
+{
+    // What is in the program's folder under the guide's name, and whether
+    // the desktop opens it.
+    const struct
+    {
+        const char *what;
+        const char *bytes; // nullptr: no file; "/": a folder
+        bool desktopOpens;
+        const char *warning;
+        std::size_t handed;
+    } cases[] = {
+        {"missing", nullptr, true, "non è presente nella cartella del programma", 0},
+        {"a folder", "/", true, "non può essere aperta", 0},
+        {"not a PDF", "<html>guida</html>", true, "non può essere aperta", 0},
+        {"empty", "", true, "non può essere aperta", 0},
+        {"no viewer", "%PDF-1.4\n%%EOF\n", false, "impossibile aprire la guida", 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(folder()).rmdir(QStringLiteral("Guida.pdf"));
+        QFile::remove(file("Guida.pdf"));
+        if (c.bytes && QByteArray(c.bytes) == "/")
+            ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("Guida.pdf")));
+        else if (c.bytes)
+            ASSERT_TRUE(testsupport::writeFile(file("Guida.pdf"), c.bytes));
+        platform::setShellAnswer(c.desktopOpens);
+        messages.clear();
+        opened.clear();
+        TfrmGuida g(frmAvvio);
+        QTest::mousePress(g.lnkWeb, Qt::LeftButton);
+        QTest::mouseRelease(g.lnkWeb, Qt::LeftButton);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].kind, MsgKind::Warning);
+        EXPECT_TRUE(messages[0].text.startsWith("Attenzione: ")) << messages[0].text.toStdString();
+        EXPECT_TRUE(messages[0].text.contains(QString::fromUtf8(c.warning))) << messages[0].text.toStdString();
+        EXPECT_EQ(opened.size(), c.handed);
+        EXPECT_EQ(g.lnkWeb->styleSheet(), "color: #00008B;");
+    }
 }
 
 TEST_F(AppWindows, LoginExitEndsTheProgram)

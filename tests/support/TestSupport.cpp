@@ -99,6 +99,7 @@ void RotalisTest::TearDown()
     platform::setModalHandler({});
     platform::setFileHandler({});
     platform::setShellHandler({});
+    platform::setShellAnswer(true);
     report::setPrintHandler({});
     platform::setFixedNow(QDateTime());
     platform::setProgramFolder(QString());

@@ -57,7 +57,8 @@ protected:
 
     // Answers of the open/save file dialogs, in order (empty: cancelled).
     std::deque<QString> fileAnswers;
-    // URLs handed to the desktop.
+    // URLs handed to the desktop; each open answers "opened" unless a test
+    // calls platform::setShellAnswer(false).
     std::vector<QUrl> opened;
 
     // Reports handed to print or preview (no dialog opens); each answers the
