@@ -94,8 +94,13 @@ void destroyScreens()
     destroying() = true;
     std::vector<QPointer<QWidget>> screens;
     screens.swap(builtList());
-    for (auto it = screens.rbegin(); it != screens.rend(); ++it)
+    for (auto it = screens.rbegin(); it != screens.rend(); ++it) {
+        // Qt takes the focus away from the base class's destructor, when the
+        // screen's own members are gone: none of its handlers runs then.
+        if (QWidget *screen = it->data())
+            kit::closingDown(screen);
         delete it->data();
+    }
     declared().clear();
     destroying() = false;
 }

@@ -1,9 +1,13 @@
 // The screen registry with two small screens of its own: built on first use,
 // once; asked about or torn down without being built.
 #include "common/ui/Screens.h"
+#include "common/ui/WindowKit.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace {
@@ -29,8 +33,39 @@ public:
     TfrmDue() { setObjectName(QStringLiteral("frmDue")); }
 };
 
+// A plain screen whose box handles its focus-out; it counts the handler
+// calls made once its own destructor has run.
+class TfrmTre : public QWidget
+{
+public:
+    static inline bool gone = false;
+    static inline int lateCalls = 0;
+
+    TfrmTre()
+    {
+        setObjectName(QStringLiteral("frmTre"));
+        box = new QLineEdit(this);
+        other = new QLineEdit(this);
+        auto *lay = new QVBoxLayout(this);
+        lay->addWidget(box);
+        lay->addWidget(other);
+        kit::onEvent(box, [this](QObject *, QEvent *e) {
+            if (gone)
+                ++lateCalls;
+            else if (e->type() == QEvent::FocusOut)
+                box->setText(box->text().trimmed());
+            return false;
+        });
+    }
+    ~TfrmTre() override { gone = true; }
+
+    QLineEdit *box = nullptr;
+    QLineEdit *other = nullptr;
+};
+
 screens::Screen<TfrmUno> frmUno{"frmUno"};
 screens::Screen<TfrmDue> frmDue{"frmDue"};
+screens::Screen<TfrmTre> frmTre{"frmTre"};
 
 TfrmUno::TfrmUno()
 {
@@ -115,4 +150,21 @@ TEST_F(ScreenRegistry, DestroyingDeletesTheBuiltScreensOnlyAndBuildsNone)
     EXPECT_EQ(frmDue.built(), mia);
     delete mia;
     EXPECT_EQ(frmDue.built(), nullptr);
+}
+
+// Quitting with the focus in a box of a plain screen: Qt takes the focus away
+// from the base class's destructor, when the screen's own part is gone; none
+// of its handlers may run then.
+TEST_F(ScreenRegistry, NoHandlerOfAScreenRunsOnceItsDestructorHasBegun)
+{
+    screens::declare(frmTre);
+    TfrmTre *tre = frmTre;
+    tre->show();
+    QApplication::setActiveWindow(tre);
+    tre->box->setFocus();
+    ASSERT_TRUE(tre->box->hasFocus());
+    TfrmTre::lateCalls = 0;
+    destroyScreens();
+    EXPECT_EQ(TfrmTre::lateCalls, 0);
+    TfrmTre::gone = false;
 }
