@@ -5,6 +5,7 @@
 #include "bookings/frmExpPrenotazioni.h"
 #include "bookings/ui/RiepilogoPrenotazioni.h"
 #include "common/HelpTitles.h"
+#include "contracts/GuidaIncassi.h"
 #include "contracts/SchedaContratto.h"
 #include "contracts/frmExpContratti.h"
 #include "customers/frmClienti.h"
@@ -65,6 +66,7 @@ std::vector<PaginaGuida> pagineGuida()
                                          RiepilogoPrenotazioni::impostazioni().guideText}},
         pagina({QStringLiteral("TfrmContrattiRVD")}, contratti::testoGuida()),
         esportazione(QStringLiteral("TfrmExpContratti"), TfrmExpContratti::impostazioni()),
+        pagina({QStringLiteral("TfrmRiepCosti")}, contratti::testoGuidaIncassi()),
         pagina({QStringLiteral("TfrmVerbali_Riconsegna")}, verbale::testoGuida()),
         pagina({QStringLiteral("TfrmMulte")}, multe::testoGuida()),
         esportazione(QStringLiteral("TfrmExpMulte"), TfrmExpMulte::impostazioni()),

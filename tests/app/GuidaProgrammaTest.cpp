@@ -140,13 +140,13 @@ TEST_F(GuidaProgramma, EverySectionIsTheHelpPageItsWindowsShow)
         seenWindows.insert(s.window);
     }
     // Every section was seen in a window: the guide tells nothing no window says.
+    // The income summary list opens only once a period is given: its help
+    // page is checked against its window in the contracts tests.
     for (std::size_t i = 0; i < pages.size(); ++i)
-        EXPECT_TRUE(seenPages.count(i)) << pages[i].sezione.title.toStdString();
-    // Every window with a help title has its section (the income summary
-    // has a title but shows no help).
+        EXPECT_TRUE(seenPages.count(i) || pages[i].finestre.contains(QStringLiteral("TfrmRiepCosti")))
+            << pages[i].sezione.title.toStdString();
+    // Every window with a help title has its section.
     for (const QString &w : helpWindows()) {
-        if (w == QLatin1String("TfrmRiepCosti"))
-            continue;
         bool listed = false;
         for (const PaginaGuida &p : pages)
             listed = listed || p.finestre.contains(w);

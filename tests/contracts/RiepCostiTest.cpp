@@ -4,6 +4,7 @@
 #include "contracts/frmMenuRiepCosti.h"
 #include "contracts/frmRiepCosti.h"
 #include "customers/frmTrovaClienti.h"
+#include "contracts/GuidaIncassi.h"
 #include "dialogs/frmGuida.h"
 #include "fleet/frmTrovaAutomezzi.h"
 #include "support/TestSupport.h"
@@ -220,6 +221,9 @@ TEST_F(RiepCostiTest, TheListCountsItsFiltersHasItsHelpAndExitAndKeepsOpenOnADou
             EXPECT_EQ(paragrafi.size(), 4);
             EXPECT_TRUE(testo.contains("Visualizza riepilogo"));
             EXPECT_TRUE(testo.contains("Stampa riepilogo"));
+            // The same page is the summary's section of the user guide.
+            QString pagina = contratti::testoGuidaIncassi();
+            EXPECT_EQ(testo, pagina.remove(u'\r'));
 
             dlg->btnEsci->click();
             EXPECT_FALSE(dlg->isVisible());
