@@ -134,7 +134,8 @@ TfrmClienti::TfrmClienti(QWidget *parent)
 
     collegaComandi();
 
-    // The customer search hands the whole record back, then its position.
+    // The customer search and the customers to be called back hand the whole
+    // record back, then its position.
     clienti::consegne().add(QStringLiteral("clienti"), [](const ClienteRecord &r, qint64 k) {
         if (frmClienti)
             frmClienti->caricaScheda(r, k);

@@ -1,7 +1,7 @@
 #include "customers/frmRicontatta.h"
 
 #include "customers/Clienti.h"
-#include "customers/frmClienti.h"
+#include "customers/frmTrovaClienti.h"
 
 namespace {
 lists::ListSettings impostazioni()
@@ -22,8 +22,10 @@ TfrmRicontatta::TfrmRicontatta(QWidget *owner)
     archivePath = clienti::archivePath;
     lineOf = [](const ClienteRecord &r, lists::ListLine &l) { clienti::rigaRicontatta(r, l); };
     accept = clienti::daRicontattare;
+    // Whatever the caller tag, the chosen customer goes to the customer
+    // editor, through the entry it keeps for its own search.
     handBackAlways([](const ClienteRecord &r, qint64 k) {
-        if (frmClienti)
-            frmClienti->caricaScheda(r, k);
+        if (const auto carica = clienti::consegne().find(QStringLiteral("clienti")))
+            carica(r, k);
     });
 }
