@@ -197,6 +197,15 @@ TfrmPrenotazioni::TfrmPrenotazioni(QWidget *parent)
     // The customer and vehicle lookups hand their choice to this screen.
     clienti::consegne().add(QStringLiteral("prenotazioni"), clienteInPrenotazione);
     autoparco::consegne().add(QStringLiteral("prenotazioni"), veicoloInPrenotazione);
+    // The booking search scans the year open here and loads the chosen
+    // booking into this screen.
+    prenotazioni::archivioAperto() = [] {
+        return frmPrenotazioni ? text::trim(frmPrenotazioni->lblFile->text()) : QString();
+    };
+    prenotazioni::consegne().add(QStringLiteral("prenotazioni"), [](const PrenotazioneRecord &r, qint64 k) {
+        if (frmPrenotazioni)
+            frmPrenotazioni->caricaScheda(r, k);
+    });
 
     buildYearPrompt();
     buildWorkArea();

@@ -1,9 +1,18 @@
 #include "bookings/frmTrovaPrenotazioni.h"
 
-#include "bookings/frmPrenotazioni.h"
-#include "common/Text.h"
+namespace prenotazioni {
+handback::Registry<PrenotazioneRecord> &consegne()
+{
+    static handback::Registry<PrenotazioneRecord> r;
+    return r;
+}
 
-#include <QLabel>
+std::function<QString()> &archivioAperto()
+{
+    static std::function<QString()> f;
+    return f;
+}
+} // namespace prenotazioni
 
 TfrmTrovaPrenotazioni::TfrmTrovaPrenotazioni(QWidget *owner)
     : ListaPrenotazioni(owner, QStringLiteral("frmTrovaPrenotazioni"),
@@ -11,9 +20,6 @@ TfrmTrovaPrenotazioni::TfrmTrovaPrenotazioni(QWidget *owner)
                         QStringLiteral("Riepilogo prenotazioni veicoli"), &s_ultimaRicerca)
 {
     // The year open in the booking editor, read at every search and double-click.
-    archivePath = [] { return frmPrenotazioni ? text::trim(frmPrenotazioni->lblFile->text()) : QString(); };
-    handBack(QStringLiteral("prenotazioni"), [](const PrenotazioneRecord &r, qint64 k) {
-        if (frmPrenotazioni)
-            frmPrenotazioni->caricaScheda(r, k);
-    });
+    archivePath = [] { return prenotazioni::archivioAperto() ? prenotazioni::archivioAperto()() : QString(); };
+    handBacksFrom(prenotazioni::consegne());
 }

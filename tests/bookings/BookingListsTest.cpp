@@ -10,7 +10,9 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QListView>
 #include <QShowEvent>
+#include <QTest>
 
 using namespace prenotazioni;
 
@@ -133,6 +135,32 @@ TEST_F(BookingListsTest, SearchListsSortedFiltersAndLoadsTheChosenBooking)
     }
     EXPECT_TRUE(w->lblPosizione->text().isEmpty());
     EXPECT_TRUE(w->txtCliente->text().isEmpty());
+}
+
+// Opened with the editor's "Trova", a double-click on a line loads that
+// booking into the editor.
+TEST_F(BookingListsTest, SearchOpenedFromTheEditorLoadsTheDoubleClickedBooking)
+{
+    writeYear();
+    modalScript.push_back([](QDialog *d) {
+        auto *dlg = qobject_cast<TfrmTrovaPrenotazioni *>(d);
+        EXPECT_NE(dlg, nullptr);
+        if (!dlg)
+            return 0;
+        QTest::mouseClick(dlg->btnCerca, Qt::LeftButton);
+        testsupport::processEvents();
+        EXPECT_EQ(dlg->lineCount(), 5);
+        EXPECT_TRUE(dlg->lines()[4].startsWith("Opel Base"));
+        const QRect riga = dlg->lstRecords->visualRect(dlg->lstRecords->model()->index(4, 0));
+        testsupport::doubleClick(dlg->lstRecords->viewport(), riga.center());
+        EXPECT_FALSE(dlg->isVisible());
+        return dlg->result();
+    });
+    QTest::mouseClick(w->cmdTrova, Qt::LeftButton);
+    ASSERT_EQ(dialogsShown, std::vector<QString>{"frmTrovaPrenotazioni"});
+    EXPECT_EQ(w->lblPosizione->text(), "2");
+    EXPECT_EQ(w->txtCliente->text(), "Bianchi");
+    EXPECT_EQ(w->txtMarca->text(), "Opel");
 }
 
 TEST_F(BookingListsTest, EqualLinesLoadEachItsOwnBooking)

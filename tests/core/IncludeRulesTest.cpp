@@ -157,9 +157,8 @@ TEST(IncludeRules, NoListAndTheWindowItServesIncludeEachOther)
         if (unitOf(i.file) != unitOf(i.target))
             edges.insert(unitOf(i.file) + u'>' + unitOf(i.target));
     const QSet<QString> stillDirect = {
-        QStringLiteral("bookings/frmTrovaPrenotazioni"), QStringLiteral("contracts/frmTrovaContrattiRVD"),
-        QStringLiteral("contracts/frmDaSaldare"), QStringLiteral("contracts/frmRiepCosti"),
-        QStringLiteral("planner/frmRiepPrenotazioni"),
+        QStringLiteral("contracts/frmTrovaContrattiRVD"), QStringLiteral("contracts/frmDaSaldare"),
+        QStringLiteral("contracts/frmRiepCosti"), QStringLiteral("planner/frmRiepPrenotazioni"),
     };
     for (const QString &edge : edges) {
         const QString from = edge.section(u'>', 0, 0), to = edge.section(u'>', 1);
