@@ -137,6 +137,15 @@ TfrmContrattiRVD::TfrmContrattiRVD(QWidget *parent)
         if (frmContrattiRVD)
             frmContrattiRVD->scriviValori(prenotazioni::valoriContratto(r));
     });
+    // The contract search and the contracts to be settled scan the year open
+    // here and load the chosen contract into this screen.
+    contratti::archivioAperto() = [] {
+        return frmContrattiRVD ? text::trim(frmContrattiRVD->lblFile->text()) : QString();
+    };
+    contratti::consegne().add(kTag, [](const ContrattoRecord &r, qint64 k) {
+        if (frmContrattiRVD)
+            frmContrattiRVD->caricaScheda(r, k);
+    });
 }
 
 TfrmContrattiRVD::~TfrmContrattiRVD()

@@ -1,7 +1,7 @@
 #include "contracts/frmDaSaldare.h"
 
 #include "contracts/ListaContratti.h"
-#include "contracts/frmContrattiRVD.h"
+#include "contracts/frmTrovaContrattiRVD.h"
 
 #include <QLabel>
 
@@ -21,11 +21,11 @@ lists::ListSettings impostazioni(const QString &printTitle)
 TfrmDaSaldare::TfrmDaSaldare(QWidget *owner)
     : TfrmDaSaldare(owner, Uso{QStringLiteral("frmDaSaldare"), QStringLiteral(" Riepilogo contratti R.V.D. da saldare"),
                                QStringLiteral("Riepilogo contratti R.V.D. da saldare"), &UltimaRicerca,
-                               [] { return frmContrattiRVD ? text::trim(frmContrattiRVD->lblFile->text()) : QString(); },
+                               [] { return contratti::archivioAperto() ? contratti::archivioAperto()() : QString(); },
                                true,
                                [](const ContrattoRecord &r, qint64 k) {
-                                   if (frmContrattiRVD)
-                                       frmContrattiRVD->caricaScheda(r, k);
+                                   if (const auto carica = contratti::consegne().find(QStringLiteral("contrattirvd")))
+                                       carica(r, k);
                                }})
 {
 }

@@ -294,7 +294,12 @@ void TfrmMenuRiepCosti::btnVisualizzaClick()
     lblFile->setText(contratti::archivePath(txtAnno->text()));
     auto dlg = std::make_unique<TfrmRiepCosti>(this);
     dlg->lblFile->setText(text::trim(lblFile->text()));
+    dlg->codFisc = txtEsecutore->text();
+    dlg->targa = txtCCP->text();
+    dlg->dal = dal;
+    dlg->al = al;
     platform::execModal(dlg.get());
+    // The waiting text stays while the list is open.
     lblAttendere->hide();
 }
 

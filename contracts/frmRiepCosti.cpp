@@ -4,7 +4,6 @@
 #include "common/ui/WindowKit.h"
 #include "contracts/GuidaIncassi.h"
 #include "contracts/RiepilogoIncassi.h"
-#include "contracts/frmMenuRiepCosti.h"
 #include "dialogs/frmGuida.h"
 #include "platform/ui/MessageBox.h"
 
@@ -80,14 +79,10 @@ TfrmRiepCosti::TfrmRiepCosti(QWidget *owner)
 
 bool TfrmRiepCosti::gatherLines(const lists::Filters &, lists::LineBuffer &lines)
 {
-    if (!frmMenuRiepCosti)
-        return false;
-    const QString cf = frmMenuRiepCosti->txtEsecutore->text();
-    const QString targa = frmMenuRiepCosti->txtCCP->text();
-    const QString dal = frmMenuRiepCosti->lblDataInizio->text(), al = frmMenuRiepCosti->lblDataFine->text();
-    lblConta->setText(QString::number(int(!text::trim(cf).isEmpty()) + int(!text::trim(targa).isEmpty())));
+    lblConta->setText(QString::number(int(!text::trim(codFisc).isEmpty()) + int(!text::trim(targa).isEmpty())));
     titTipologia->setText(text::trim(targa).isEmpty() ? QStringLiteral("- - -") : text::trim(targa));
-    const contratti::Incassi i = contratti::riepilogoIncassi(text::trim(lblFile->text()), cf, targa, dal, al, lines);
+    const contratti::Incassi i =
+        contratti::riepilogoIncassi(text::trim(lblFile->text()), codFisc, targa, dal, al, lines);
     if (!i.letto) {
         lblTotCosti->setText(QStringLiteral("0,00"));
         return false;
@@ -118,11 +113,4 @@ void TfrmRiepCosti::stampaClick()
 void TfrmRiepCosti::imgGuidaClick()
 {
     TfrmGuida::mostra(this, contratti::titoloGuidaIncassi(), contratti::testoGuidaIncassi());
-}
-
-void TfrmRiepCosti::done(int r)
-{
-    if (frmMenuRiepCosti)
-        frmMenuRiepCosti->lblAttendere->hide();
-    ListDialog::done(r);
 }

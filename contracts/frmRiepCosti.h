@@ -14,6 +14,9 @@ public:
     explicit TfrmRiepCosti(QWidget *owner = nullptr);
 
     QLabel *lblFile = nullptr;      // hidden: the year's contract file
+    // What the launcher hands over before the list opens: its tax-code and
+    // plate filters as typed and the two ends of its period (dd/mm/yyyy).
+    QString codFisc, targa, dal, al;
     QLabel *lblTotCosti = nullptr;
     QLabel *lblIntervallo = nullptr;
     QLabel *lblTipologia = nullptr, *titTipologia = nullptr;
@@ -29,7 +32,4 @@ protected:
     bool gatherLines(const lists::Filters &filters, lists::LineBuffer &lines) override;
     void handBackLine(const QString &, qint64) override {}
     QStringList printedLines() const override;
-
-public:
-    void done(int r) override;
 };

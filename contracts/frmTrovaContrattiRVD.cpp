@@ -3,10 +3,23 @@
 #include "common/ui/FocusHighlight.h"
 #include "common/ui/WindowKit.h"
 #include "contracts/ListaContratti.h"
-#include "contracts/frmContrattiRVD.h"
 
 #include <QLabel>
 #include <QLineEdit>
+
+namespace contratti {
+handback::Registry<ContrattoRecord> &consegne()
+{
+    static handback::Registry<ContrattoRecord> r;
+    return r;
+}
+
+std::function<QString()> &archivioAperto()
+{
+    static std::function<QString()> f;
+    return f;
+}
+} // namespace contratti
 
 namespace {
 lists::ListSettings impostazioni()
@@ -22,11 +35,11 @@ lists::ListSettings impostazioni()
 TfrmTrovaContrattiRVD::TfrmTrovaContrattiRVD(QWidget *owner)
     : TfrmTrovaContrattiRVD(
           owner, QStringLiteral("frmTrovaContrattiRVD"), &UltimaRicerca,
-          [] { return frmContrattiRVD ? text::trim(frmContrattiRVD->lblFile->text()) : QString(); },
+          [] { return contratti::archivioAperto() ? contratti::archivioAperto()() : QString(); },
           QStringLiteral("contrattirvd"),
           [](const ContrattoRecord &r, qint64 k) {
-              if (frmContrattiRVD)
-                  frmContrattiRVD->caricaScheda(r, k);
+              if (const auto carica = contratti::consegne().find(QStringLiteral("contrattirvd")))
+                  carica(r, k);
           })
 {
 }

@@ -6,6 +6,8 @@
 #include "common/ui/ListDialog.h"
 #include "contracts/ContrattoRecord.h"
 
+#include <functional>
+
 class QLineEdit;
 
 class TfrmTrovaContrattiRVD : public lists::ArchiveListDialog<ContrattoRecord>
@@ -26,3 +28,13 @@ protected:
     TfrmTrovaContrattiRVD(QWidget *owner, const QString &name, QString *ultimaRicerca,
                           std::function<QString()> anno, const QString &tag, HandBack carica);
 };
+
+namespace contratti {
+// What the contract lists (the search and the contracts to be settled) ask of
+// the contract editor, which fills both in where it is built: what each caller
+// tag does with the chosen contract ("contrattirvd": the editor loads it), and
+// the year file the lists scan (the one open in the editor; empty while there
+// is none).
+handback::Registry<ContrattoRecord> &consegne();
+std::function<QString()> &archivioAperto();
+} // namespace contratti

@@ -21,8 +21,10 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 inline void PrintTo(const QString &s, std::ostream *os)
 {
@@ -440,6 +442,47 @@ TEST_F(ContrattiEditorTest, SearchAndToBeSettledLoadExactlyTheChosenContract)
         dlg.lstRecordsDblClick();
         EXPECT_EQ(frm->lblPosizione->text(), "2");
         EXPECT_EQ(frm->txtCliente->text(), "Cliente 6");
+    }
+}
+
+// Opened with the editor's command, each list loads the line the user
+// double-clicks into the editor.
+TEST_F(ContrattiEditorTest, EachListOpenedFromTheEditorLoadsTheDoubleClickedContract)
+{
+    apri();
+    scrivi({"5", "6"}, "No");
+    scrivi({"7"}, "Sì");
+    const struct
+    {
+        const char *lista;
+        QToolButton *TfrmContrattiRVD::*comando;
+        bool cerca; // the search lists nothing before "Cerca"
+        int riga;
+        const char *posizione, *cliente;
+    } casi[] = {
+        {"frmTrovaContrattiRVD", &TfrmContrattiRVD::cmdTrova, true, 2, "3", "Cliente 7"},
+        {"frmDaSaldare", &TfrmContrattiRVD::cmdDaSaldare, false, 1, "2", "Cliente 6"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.lista);
+        modalScript.push_back([&](QDialog *d) {
+            auto *dlg = qobject_cast<lists::ListDialog *>(d);
+            EXPECT_NE(dlg, nullptr);
+            if (!dlg)
+                return 0;
+            if (c.cerca)
+                QTest::mouseClick(dlg->btnCerca, Qt::LeftButton);
+            testsupport::processEvents();
+            EXPECT_EQ(dlg->lineCount(), c.cerca ? 3 : 2);
+            const QRect riga = dlg->lstRecords->visualRect(dlg->lstRecords->model()->index(c.riga, 0));
+            testsupport::doubleClick(dlg->lstRecords->viewport(), riga.center());
+            EXPECT_FALSE(dlg->isVisible());
+            return dlg->result();
+        });
+        QTest::mouseClick(frm->*c.comando, Qt::LeftButton);
+        EXPECT_EQ(dialogsShown.back(), c.lista);
+        EXPECT_EQ(frm->lblPosizione->text(), c.posizione);
+        EXPECT_EQ(frm->txtCliente->text(), c.cliente);
     }
 }
 

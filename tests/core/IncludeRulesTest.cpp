@@ -156,10 +156,7 @@ TEST(IncludeRules, NoListAndTheWindowItServesIncludeEachOther)
     for (const Include &i : includes)
         if (unitOf(i.file) != unitOf(i.target))
             edges.insert(unitOf(i.file) + u'>' + unitOf(i.target));
-    const QSet<QString> stillDirect = {
-        QStringLiteral("contracts/frmTrovaContrattiRVD"), QStringLiteral("contracts/frmDaSaldare"),
-        QStringLiteral("contracts/frmRiepCosti"), QStringLiteral("planner/frmRiepPrenotazioni"),
-    };
+    const QSet<QString> stillDirect = {QStringLiteral("planner/frmRiepPrenotazioni")};
     for (const QString &edge : edges) {
         const QString from = edge.section(u'>', 0, 0), to = edge.section(u'>', 1);
         if (!lists.contains(from) || stillDirect.contains(from))
