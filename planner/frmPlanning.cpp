@@ -367,7 +367,8 @@ void TfrmPlanning::cmdIntervalloClick()
 
 void TfrmPlanning::cmdRiepilogoClick()
 {
-    auto dlg = std::make_unique<TfrmRiepPrenotazioni>(this);
+    auto dlg = std::make_unique<TfrmRiepPrenotazioni>(
+        this, anno(), planner::intestazioneVeicolo(txtMarca->text(), txtModello->text()), txtAnno->text());
     platform::execModal(dlg.get());
 }
 

@@ -2,7 +2,6 @@
 
 #include "common/Text.h"
 #include "planner/Prenotazioni.h"
-#include "planner/frmPlanning.h"
 
 namespace {
 lists::ListSettings impostazioni()
@@ -19,27 +18,23 @@ lists::ListSettings impostazioni()
 }
 } // namespace
 
-TfrmRiepPrenotazioni::TfrmRiepPrenotazioni(QWidget *owner)
+TfrmRiepPrenotazioni::TfrmRiepPrenotazioni(QWidget *owner, const planner::Anno &giorni, const QString &veicolo,
+                                           const QString &anno)
     : ListDialog(owner, QStringLiteral("frmRiepPrenotazioni"), QStringLiteral(" Riepilogo prenotazioni veicolo"),
-                 impostazioni(), &s_ultimaRicerca)
+                 impostazioni(), &s_ultimaRicerca),
+      m_righe(planner::righeRiepilogo(giorni)), m_veicolo(veicolo), m_anno(text::trim(anno))
 {
-    // The list is taken from the planner as it stands now.
     fillList();
 }
 
 bool TfrmRiepPrenotazioni::gatherLines(const lists::Filters &, lists::LineBuffer &lines)
 {
-    if (!frmPlanning)
-        return true;
-    for (const QString &riga : planner::righeRiepilogo(frmPlanning->anno()))
+    for (const QString &riga : m_righe)
         lines.append(riga, 0);
     return true;
 }
 
 QString TfrmRiepPrenotazioni::printedTitle() const
 {
-    if (!frmPlanning)
-        return QString();
-    return QStringLiteral("Riepilogo prenotazioni veicolo ") + planner::intestazioneVeicolo(frmPlanning->txtMarca->text(), frmPlanning->txtModello->text())
-        + QStringLiteral(" anno ") + text::trim(frmPlanning->txtAnno->text());
+    return QStringLiteral("Riepilogo prenotazioni veicolo ") + m_veicolo + QStringLiteral(" anno ") + m_anno;
 }

@@ -146,8 +146,7 @@ TEST(IncludeRules, ListsIncludeNoLaterSubsystem)
 }
 
 // A list and the window it hands back to never include each other: the list
-// would call the window while the window builds the list. The lists named here
-// still reach the window they serve directly.
+// would call the window while the window builds the list.
 TEST(IncludeRules, NoListAndTheWindowItServesIncludeEachOther)
 {
     const auto includes = includesUnder(kFloors);
@@ -156,10 +155,9 @@ TEST(IncludeRules, NoListAndTheWindowItServesIncludeEachOther)
     for (const Include &i : includes)
         if (unitOf(i.file) != unitOf(i.target))
             edges.insert(unitOf(i.file) + u'>' + unitOf(i.target));
-    const QSet<QString> stillDirect = {QStringLiteral("planner/frmRiepPrenotazioni")};
     for (const QString &edge : edges) {
         const QString from = edge.section(u'>', 0, 0), to = edge.section(u'>', 1);
-        if (!lists.contains(from) || stillDirect.contains(from))
+        if (!lists.contains(from))
             continue;
         EXPECT_FALSE(edges.contains(to + u'>' + from)) << from.toStdString() << " and " << to.toStdString()
                                                        << " include each other";
