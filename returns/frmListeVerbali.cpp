@@ -1,33 +1,47 @@
 // The three lists of the return-report editor: the contract search and the
 // two contract lists of the contract editor, over the year open in the
-// return-report editor and loading into it.
+// return-report editor and loading into it through what the editor
+// registers.
 #include "returns/frmApriVerbale.h"
 #include "returns/frmTrovaVerbali.h"
 #include "returns/frmVerbaliDaSaldare.h"
 
-#include "common/Text.h"
-#include "returns/frmVerbali_Riconsegna.h"
+namespace verbale {
+handback::Registry<ContrattoRecord> &consegne()
+{
+    static handback::Registry<ContrattoRecord> r;
+    return r;
+}
 
-#include <QLabel>
+std::function<QString()> &archivioAperto()
+{
+    static std::function<QString()> f;
+    return f;
+}
+} // namespace verbale
 
 namespace {
 
+const QString kTag = QStringLiteral("verbali_riconsegna");
+
 QString annoAperto()
 {
-    return frmVerbali_Riconsegna ? text::trim(frmVerbali_Riconsegna->lblFile->text()) : QString();
+    return verbale::archivioAperto() ? verbale::archivioAperto()() : QString();
 }
 
+// Loads the chosen contract through what the editor registered under its
+// tag: the two lists always hand back, the search only when its lblMemory
+// holds that tag.
 void carica(const ContrattoRecord &r, qint64 k)
 {
-    if (frmVerbali_Riconsegna)
-        frmVerbali_Riconsegna->caricaScheda(r, k);
+    if (const auto consegna = verbale::consegne().find(kTag))
+        consegna(r, k);
 }
 
 } // namespace
 
 TfrmTrovaVerbali::TfrmTrovaVerbali(QWidget *owner)
-    : TfrmTrovaContrattiRVD(owner, QStringLiteral("frmTrovaVerbali"), &UltimaRicerca, annoAperto,
-                            QStringLiteral("verbali_riconsegna"), carica)
+    : TfrmTrovaContrattiRVD(owner, QStringLiteral("frmTrovaVerbali"), &UltimaRicerca, annoAperto, kTag, carica)
 {
 }
 

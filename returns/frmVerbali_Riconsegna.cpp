@@ -98,6 +98,15 @@ TfrmVerbali_Riconsegna::TfrmVerbali_Riconsegna(QWidget *parent)
     mostraAnno(true);
     // The arrows load through the archive editor; the save is this screen's own.
     creaArchivio([](ContrattoRecord &) {});
+    // The three lists scan the year open here and load the chosen contract
+    // into this screen.
+    verbale::archivioAperto() = [] {
+        return frmVerbali_Riconsegna ? text::trim(frmVerbali_Riconsegna->lblFile->text()) : QString();
+    };
+    verbale::consegne().add(kTag, [](const ContrattoRecord &r, qint64 k) {
+        if (frmVerbali_Riconsegna)
+            frmVerbali_Riconsegna->caricaScheda(r, k);
+    });
 
     kit::noAutoDefault(this);
 }

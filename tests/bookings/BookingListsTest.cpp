@@ -7,10 +7,10 @@
 #include "bookings/frmRiepMensilePren.h"
 #include "bookings/frmTrovaPrenotazioni.h"
 #include "common/RecordFile.h"
+#include "support/ListClicks.h"
 
 #include <QComboBox>
 #include <QFile>
-#include <QListView>
 #include <QShowEvent>
 #include <QTest>
 
@@ -142,20 +142,10 @@ TEST_F(BookingListsTest, SearchListsSortedFiltersAndLoadsTheChosenBooking)
 TEST_F(BookingListsTest, SearchOpenedFromTheEditorLoadsTheDoubleClickedBooking)
 {
     writeYear();
-    modalScript.push_back([](QDialog *d) {
-        auto *dlg = qobject_cast<TfrmTrovaPrenotazioni *>(d);
-        EXPECT_NE(dlg, nullptr);
-        if (!dlg)
-            return 0;
-        QTest::mouseClick(dlg->btnCerca, Qt::LeftButton);
-        testsupport::processEvents();
-        EXPECT_EQ(dlg->lineCount(), 5);
-        EXPECT_TRUE(dlg->lines()[4].startsWith("Opel Base"));
-        const QRect riga = dlg->lstRecords->visualRect(dlg->lstRecords->model()->index(4, 0));
-        testsupport::doubleClick(dlg->lstRecords->viewport(), riga.center());
-        EXPECT_FALSE(dlg->isVisible());
-        return dlg->result();
-    });
+    modalScript.push_back(testsupport::doubleClickLine(4, true, [](lists::ListDialog &dlg) {
+        ASSERT_EQ(dlg.lineCount(), 5);
+        EXPECT_TRUE(dlg.lines()[4].startsWith("Opel Base"));
+    }));
     QTest::mouseClick(w->cmdTrova, Qt::LeftButton);
     ASSERT_EQ(dialogsShown, std::vector<QString>{"frmTrovaPrenotazioni"});
     EXPECT_EQ(w->lblPosizione->text(), "2");

@@ -10,6 +10,7 @@
 #include "dialogs/ui/DateBox.h"
 #include "fleet/frmTrovaAutomezzi.h"
 #include "platform/IniFile.h"
+#include "support/ListClicks.h"
 #include "support/TestSupport.h"
 #include "tariffs/frmTrovaTariffa.h"
 
@@ -21,7 +22,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -465,20 +465,8 @@ TEST_F(ContrattiEditorTest, EachListOpenedFromTheEditorLoadsTheDoubleClickedCont
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.lista);
-        modalScript.push_back([&](QDialog *d) {
-            auto *dlg = qobject_cast<lists::ListDialog *>(d);
-            EXPECT_NE(dlg, nullptr);
-            if (!dlg)
-                return 0;
-            if (c.cerca)
-                QTest::mouseClick(dlg->btnCerca, Qt::LeftButton);
-            testsupport::processEvents();
-            EXPECT_EQ(dlg->lineCount(), c.cerca ? 3 : 2);
-            const QRect riga = dlg->lstRecords->visualRect(dlg->lstRecords->model()->index(c.riga, 0));
-            testsupport::doubleClick(dlg->lstRecords->viewport(), riga.center());
-            EXPECT_FALSE(dlg->isVisible());
-            return dlg->result();
-        });
+        modalScript.push_back(testsupport::doubleClickLine(
+            c.riga, c.cerca, [&](lists::ListDialog &dlg) { EXPECT_EQ(dlg.lineCount(), c.cerca ? 3 : 2); }));
         QTest::mouseClick(frm->*c.comando, Qt::LeftButton);
         EXPECT_EQ(dialogsShown.back(), c.lista);
         EXPECT_EQ(frm->lblPosizione->text(), c.posizione);

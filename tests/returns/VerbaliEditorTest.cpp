@@ -10,6 +10,7 @@
 #include "returns/frmTrovaVerbali.h"
 #include "returns/frmVerbaliDaSaldare.h"
 #include "returns/frmVerbali_Riconsegna.h"
+#include "support/ListClicks.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <cstring>
 
@@ -644,6 +646,35 @@ TEST_F(ListeVerbaliTest, TheTwoListsKeepFileOrderAndLoadTheChosenContract)
         EXPECT_EQ(righe, d->lines());
         d->selectRow(c.riga);
         d->lstRecordsDblClick();
+        tieneIlRecord(c.record);
+    }
+}
+
+// Opened with the editor's command, each list loads the line the user
+// double-clicks into the editor.
+TEST_F(ListeVerbaliTest, EachListOpenedFromTheEditorLoadsTheDoubleClickedContract)
+{
+    scriviContratti({{5, "No"}, {3, "Sì"}, {4, "No"}});
+    const struct
+    {
+        const char *lista;
+        QToolButton *TfrmVerbali_Riconsegna::*comando;
+        bool cerca; // the search lists nothing before "Cerca"
+        QStringList numeri;
+        int riga;
+        qint64 record;
+    } casi[] = {
+        {"frmApriVerbale", &TfrmVerbali_Riconsegna::cmdApri, false, {"5", "3", "4"}, 1, 2},
+        {"frmTrovaVerbali", &TfrmVerbali_Riconsegna::cmdTrova, true, {"3", "4", "5"}, 2, 1},
+        {"frmVerbaliDaSaldare", &TfrmVerbali_Riconsegna::cmdDaSaldare, false, {"5", "4"}, 1, 3},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.lista);
+        frm->lblPosizione->clear();
+        modalScript.push_back(testsupport::doubleClickLine(
+            c.riga, c.cerca, [&](lists::ListDialog &dlg) { EXPECT_EQ(numeri(dlg), c.numeri); }));
+        QTest::mouseClick(frm->*c.comando, Qt::LeftButton);
+        EXPECT_EQ(dialogsShown.back(), c.lista);
         tieneIlRecord(c.record);
     }
 }
