@@ -6,11 +6,14 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -71,6 +74,37 @@ QString unitOf(const QString &path)
     return path.left(path.lastIndexOf(u'.'));
 }
 
+// The units each file belongs to. A header is its own unit. A source file
+// is the unit of its own name and also the unit of every header it includes
+// whose class it defines members of: one source that defines several
+// windows (the return-report editor's three lists) counts for each of them.
+// A member definition is a line that starts, after any return type, with
+// "Class::name(".
+QHash<QString, QStringList> unitsByFile(const std::vector<Include> &includes)
+{
+    static const QRegularExpression declared(QStringLiteral("^\\s*(?:class|struct)\\s+(\\w+)\\b(?!\\s*;)"),
+                                             QRegularExpression::MultilineOption);
+    QHash<QString, QStringList> units;
+    for (const Include &i : includes) {
+        QStringList &own = units[i.file];
+        if (own.isEmpty())
+            own << unitOf(i.file);
+        if (!i.file.endsWith(QStringLiteral(".cpp")) || own.contains(unitOf(i.target)))
+            continue;
+        const QString source = readSource(i.file);
+        for (auto m = declared.globalMatch(readSource(i.target)); m.hasNext();) {
+            const QRegularExpression defines(
+                QStringLiteral("^(?:[\\w:<>*&]+\\s+[*&]?)*%1::~?\\w+\\s*\\(").arg(m.next().captured(1)),
+                QRegularExpression::MultilineOption);
+            if (defines.match(source).hasMatch()) {
+                own << unitOf(i.target);
+                break;
+            }
+        }
+    }
+    return units;
+}
+
 // The units of the list windows: every class built on the list dialog,
 // directly or through another list window.
 QSet<QString> listUnits(const std::vector<Include> &includes)
@@ -128,13 +162,16 @@ TEST(IncludeRules, ListsIncludeNoLaterSubsystem)
 {
     const auto includes = includesUnder(kFloors);
     const QSet<QString> lists = listUnits(includes);
+    const QHash<QString, QStringList> units = unitsByFile(includes);
     for (const char *known : {"quotes/frmSospesi", "fines/frmSospeso", "customers/frmRicontatta",
                               "bookings/frmTrovaPrenotazioni", "returns/frmTrovaVerbali"})
         EXPECT_TRUE(lists.contains(QLatin1String(known))) << known;
     int lookups = 0;
     for (const Include &i : includes) {
         const QString name = QFileInfo(i.file).fileName();
-        if (!lists.contains(unitOf(i.file)) && !name.startsWith(QStringLiteral("frmTrova"))
+        const QStringList mine = units.value(i.file);
+        const bool list = std::any_of(mine.begin(), mine.end(), [&](const QString &u) { return lists.contains(u); });
+        if (!list && !name.startsWith(QStringLiteral("frmTrova"))
             && !name.startsWith(QStringLiteral("frmImp")))
             continue;
         ++lookups;
@@ -151,10 +188,16 @@ TEST(IncludeRules, NoListAndTheWindowItServesIncludeEachOther)
 {
     const auto includes = includesUnder(kFloors);
     const QSet<QString> lists = listUnits(includes);
+    const QHash<QString, QStringList> units = unitsByFile(includes);
     QSet<QString> edges; // "unit>unit"
-    for (const Include &i : includes)
-        if (unitOf(i.file) != unitOf(i.target))
-            edges.insert(unitOf(i.file) + u'>' + unitOf(i.target));
+    for (const Include &i : includes) {
+        // The headers of the units a source defines are its own.
+        const QStringList mine = units.value(i.file);
+        if (mine.contains(unitOf(i.target)))
+            continue;
+        for (const QString &unit : mine)
+            edges.insert(unit + u'>' + unitOf(i.target));
+    }
     for (const QString &edge : edges) {
         const QString from = edge.section(u'>', 0, 0), to = edge.section(u'>', 1);
         if (!lists.contains(from))
