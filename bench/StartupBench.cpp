@@ -20,7 +20,6 @@
 #include "app/frmPassword.h"
 #include "app/ui/Application.h"
 #include "app/ui/Screens.h"
-#include "platform/Fonts.h"
 #include "platform/ProgramFolder.h"
 
 #include <QApplication>
@@ -111,9 +110,9 @@ int child(int argc, char **argv, const std::string &kind, bool memory)
         w.show();
         return app.exec();
     }
+    // As runRotalis starts the program.
     RotalisApplication app(argc, argv);
-    installItalianQtTexts(app);
-    installFontSubstitutes();
+    prepareRotalis(app);
     // The login is built by showLogin: watch it from its first show on.
     std::unique_ptr<FirstPaint> menu;
     std::unique_ptr<FirstPaint> login;

@@ -59,12 +59,17 @@ void showLogin()
     showScreen(frmPassword);
 }
 
-int runRotalis(int argc, char **argv)
+void prepareRotalis(RotalisApplication &app)
 {
-    RotalisApplication app(argc, argv);
     installItalianQtTexts(app);
     installFontSubstitutes();
     pictures::useTheme();
+}
+
+int runRotalis(int argc, char **argv)
+{
+    RotalisApplication app(argc, argv);
+    prepareRotalis(app);
     showLogin();
     const int rc = app.exec();
     destroyScreens();

@@ -20,5 +20,9 @@ QTranslator *installItalianQtTexts(QCoreApplication &app);
 // and the login, the only screen built now, shown.
 void showLogin();
 
-// Start-up: Qt's Italian texts, fonts, the login, event loop.
+// What the start-up sets once the application object is made: Qt's Italian
+// texts, the font substitutes, the command pictures' theme.
+void prepareRotalis(RotalisApplication &app);
+
+// Start-up: prepareRotalis, the login, the event loop.
 int runRotalis(int argc, char **argv);
