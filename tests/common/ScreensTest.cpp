@@ -2,12 +2,12 @@
 // once; asked about or torn down without being built.
 #include "common/ui/Screens.h"
 #include "common/ui/WindowKit.h"
+#include "support/LateEvents.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
-#include <QVBoxLayout>
 #include <QWidget>
 
 namespace {
@@ -44,18 +44,7 @@ public:
     TfrmTre()
     {
         setObjectName(QStringLiteral("frmTre"));
-        box = new QLineEdit(this);
-        other = new QLineEdit(this);
-        auto *lay = new QVBoxLayout(this);
-        lay->addWidget(box);
-        lay->addWidget(other);
-        kit::onEvent(box, [this](QObject *, QEvent *e) {
-            if (gone)
-                ++lateCalls;
-            else if (e->type() == QEvent::FocusOut)
-                box->setText(box->text().trimmed());
-            return false;
-        });
+        testsupport::boxesWatchingLateEvents(this, box, other, gone, lateCalls);
     }
     ~TfrmTre() override { gone = true; }
 

@@ -1,12 +1,12 @@
 #include "common/ui/EditorFrame.h"
 #include "common/ui/WindowKit.h"
+#include "support/LateEvents.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
-#include <QVBoxLayout>
 
 TEST(TypingRule, DropsUppercasesAndCutsWhatIsTyped)
 {
@@ -135,18 +135,7 @@ public:
 
     ProbeEditor() : EditorFrame(QStringLiteral("frmProva"), QStringLiteral("Prova"), editor::FrameSettings())
     {
-        box = new QLineEdit(body());
-        other = new QLineEdit(body());
-        auto *lay = new QVBoxLayout(body());
-        lay->addWidget(box);
-        lay->addWidget(other);
-        kit::onEvent(box, [this](QObject *, QEvent *e) {
-            if (gone)
-                ++lateCalls;
-            else if (e->type() == QEvent::FocusOut)
-                box->setText(box->text().trimmed());
-            return false;
-        });
+        testsupport::boxesWatchingLateEvents(body(), box, other, gone, lateCalls);
     }
     ~ProbeEditor() override { gone = true; }
 
