@@ -111,8 +111,7 @@ int child(int argc, char **argv, const std::string &kind, bool memory)
         return app.exec();
     }
     // As runRotalis starts the program.
-    RotalisApplication app(argc, argv);
-    prepareRotalis(app);
+    const auto app = startRotalis(argc, argv);
     // The login is built by showLogin: watch it from its first show on.
     std::unique_ptr<FirstPaint> menu;
     std::unique_ptr<FirstPaint> login;
@@ -137,7 +136,7 @@ int child(int argc, char **argv, const std::string &kind, bool memory)
             });
         });
     });
-    const int rc = app.exec();
+    const int rc = app->exec();
     destroyScreens();
     return rc;
 }

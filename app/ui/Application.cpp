@@ -4,6 +4,7 @@
 #include "app/ui/Screens.h"
 #include "common/ui/CommandPictures.h"
 #include "dialogs/ui/DialoghiComuni.h"
+#include "platform/FontWarmUp.h"
 #include "platform/Fonts.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ProgramFolder.h"
@@ -66,12 +67,24 @@ void prepareRotalis(RotalisApplication &app)
     pictures::useTheme();
 }
 
+std::unique_ptr<RotalisApplication> startRotalis(int &argc, char **argv)
+{
+    platform::FontWarmUp fonts;
+    auto app = std::make_unique<RotalisApplication>(argc, argv);
+    prepareRotalis(*app);
+    // Nothing so far asks for a font (the first is asked for when the login
+    // lays out its text), so the fonts' configuration has been read beside all
+    // of it. A font asked for before this wait would have the configuration
+    // read a second time, at once.
+    fonts.wait();
+    return app;
+}
+
 int runRotalis(int argc, char **argv)
 {
-    RotalisApplication app(argc, argv);
-    prepareRotalis(app);
+    const auto app = startRotalis(argc, argv);
     showLogin();
-    const int rc = app.exec();
+    const int rc = app->exec();
     destroyScreens();
     return rc;
 }

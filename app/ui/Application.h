@@ -1,6 +1,8 @@
 #pragma once
 #include <QApplication>
 
+#include <memory>
+
 // The application object: any error that escapes a handler is shown in an
 // error box and the event loop goes on.
 class RotalisApplication : public QApplication
@@ -24,5 +26,11 @@ void showLogin();
 // texts, the font substitutes, the command pictures' theme.
 void prepareRotalis(RotalisApplication &app);
 
-// Start-up: prepareRotalis, the login, the event loop.
+// The start-up up to the login: the application object, made while the
+// fonts' configuration is read beside it (platform/FontWarmUp.h), then
+// prepareRotalis. Windows may ask for fonts once it returns. `argc` must
+// outlive the application object.
+std::unique_ptr<RotalisApplication> startRotalis(int &argc, char **argv);
+
+// Start-up: startRotalis, the login, the event loop.
 int runRotalis(int argc, char **argv);
