@@ -3,6 +3,8 @@
 #if defined(__linux__)
 #include <dlfcn.h>
 #include <locale.h>
+#include <pthread.h>
+#include <sched.h>
 #endif
 
 namespace platform {
@@ -34,6 +36,18 @@ FontWarmUp::FontWarmUp()
     } catch (...) {
         // No thread: the fonts are read when first asked for, as without this.
         freelocale(c);
+        return;
+    }
+    // A new thread is queued on the processor of the thread that made it,
+    // where it can wait its turn for milliseconds while the start-up keeps
+    // that processor busy: it goes to the other processors the process may
+    // use, where it runs at once.
+    cpu_set_t cpus;
+    const int here = sched_getcpu();
+    if (here >= 0 && sched_getaffinity(0, sizeof cpus, &cpus) == 0 && CPU_ISSET(here, &cpus)
+        && CPU_COUNT(&cpus) > 1) {
+        CPU_CLR(here, &cpus);
+        pthread_setaffinity_np(m_thread.native_handle(), sizeof cpus, &cpus);
     }
 #endif
 }
