@@ -3,7 +3,9 @@
 //              records (and, beside it, read whole into memory);
 //  - Search:   the booking search with no filter in force (every booking
 //              listed), lines built and sorted as the window does (0: in
-//              the parts of the year's size) and on one thread (1);
+//              the parts of the year's size) and on one thread (1); beside
+//              it the same lines left in file order: what writing them costs
+//              without the sort;
 //  - Summary:  the yearly and the monthly summary as the window makes it:
 //              the year read once, the bookings of the period picked, their
 //              rows written into the grid from the records' bytes and put in
@@ -114,7 +116,9 @@ void Bookings_Floor_ReadYear(benchmark::State &state)
     }
 }
 
-void Bookings_Search_AllSorted(benchmark::State &state)
+// The booking search's lines (every booking), as Bookings_Search_AllSorted
+// builds them, with `sorted` false: left in file order.
+void searchLines(benchmark::State &state, bool sorted)
 {
     const QString path = bookingYear();
     const std::vector<lists::FieldOf<PrenotazioneRecord>> fields = {
@@ -127,9 +131,19 @@ void Bookings_Search_AllSorted(benchmark::State &state)
         lists::Filters f;
         f.add(QString());
         lists::LineBuffer lines;
-        lists::buildFilteredLines<PrenotazioneRecord>(path, f, fields, line, true, lines, int(state.range(0)));
+        lists::buildFilteredLines<PrenotazioneRecord>(path, f, fields, line, sorted, lines, int(state.range(0)));
         benchmark::DoNotOptimize(lines);
     }
+}
+
+void Bookings_Search_AllSorted(benchmark::State &state)
+{
+    searchLines(state, true);
+}
+
+void Bookings_Search_Unsorted(benchmark::State &state)
+{
+    searchLines(state, false);
 }
 
 void Bookings_Summary(benchmark::State &state)
@@ -199,6 +213,7 @@ void Bookings_Window_Summary(benchmark::State &state)
 BENCHMARK(Bookings_Floor)->Unit(benchmark::kMillisecond);
 BENCHMARK(Bookings_Floor_ReadYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(Bookings_Search_AllSorted)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Bookings_Search_Unsorted)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Bookings_Summary)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Bookings_Export)->Unit(benchmark::kMillisecond);
 BENCHMARK(Bookings_Window_Search)->Arg(10)->Arg(kYear)->Unit(benchmark::kMillisecond);
