@@ -653,6 +653,7 @@ BookingTexts TfrmPrenotazioni::schermata() const
 
 void TfrmPrenotazioni::caricaScheda(const PrenotazioneRecord &rec, qint64 k)
 {
+    m_archivio->shown(rec, k);
     const BookingTexts b = fromRecord(rec);
     txtGiornoRit->setEditText(b.GiornoRit);
     txtMeseRit->setEditText(b.MeseRit);

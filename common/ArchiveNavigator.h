@@ -23,12 +23,22 @@
 // record beyond the count (the file shrank behind the editor) is an access
 // error and writes nothing. A label that is neither blank nor a number is an
 // access error too.
+//
+// Several work stations may share the archives. The navigator keeps the
+// bytes of the record the editor shows as they were read (every load goes
+// through shown()); a save that would overwrite that record first reads it
+// again and, where another station stored something else meanwhile, writes
+// nothing and says so (Outcome::ChangedElsewhere). The editor then asks, and
+// either overwrites anyway or shows the stored version (showStored). A new
+// record is appended as before; nothing is locked.
 #include "common/RecordFile.h"
 #include "common/Text.h"
 
 #include <QString>
 
+#include <cstring>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace archive {
@@ -43,6 +53,7 @@ enum class Outcome {
     DuplicateRefused, // duplicate of a record not yet stored
     Duplicated,       // the editor now holds a copy not yet stored
     AccessError,      // a file step failed (or the label holds no number)
+    ChangedElsewhere, // the record to overwrite is no longer the one the editor loaded: nothing written
 };
 
 // The messages of the archive editors. Editors whose texts differ (the
@@ -65,7 +76,19 @@ struct EditorTexts
         return QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
                               "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
     }
-    // The message that belongs to an outcome (empty for Loaded and NoChange).
+    // The question asked when record k was stored by another work station
+    // after this editor loaded it: Sì overwrites, No shows the stored version.
+    static QString changedElsewhereText(qint64 k)
+    {
+        return QStringLiteral("Attenzione: la scheda n. %1 è stata modificata e salvata da un'altra postazione dopo "
+                              "che è stata aperta qui.\n\r\n\r"
+                              "Premere Sì per sovrascrivere la versione salvata dall'altra postazione con le "
+                              "modifiche apportate qui, oppure No per visualizzare la versione salvata al posto "
+                              "delle modifiche apportate qui.")
+            .arg(k);
+    }
+    // The message that belongs to an outcome (empty for Loaded, NoChange and
+    // ChangedElsewhere, which is a question).
     QString textFor(Outcome o) const
     {
         switch (o) {
@@ -76,7 +99,8 @@ struct EditorTexts
         case Outcome::Duplicated: return duplicated;
         case Outcome::AccessError: return accessError;
         case Outcome::Loaded:
-        case Outcome::NoChange: break;
+        case Outcome::NoChange:
+        case Outcome::ChangedElsewhere: break;
         }
         return QString();
     }
@@ -174,9 +198,16 @@ public:
         return loadRecord(f, k <= 2 ? 1 : k - 1, label);
     }
 
+    // How a save treats a stored record that another station changed since
+    // the editor loaded it.
+    enum class Overwrite {
+        IfUnchanged, // write nothing and answer ChangedElsewhere
+        Anyway,      // the user chose to overwrite it
+    };
+
     // Save, after the editor's own checks: overwrites record k (label k) or
     // appends (blank label) and sets the label to the record's number.
-    Outcome save(QString &label)
+    Outcome save(QString &label, Overwrite mode = Overwrite::IfUnchanged)
     {
         const qint64 k = labelNumber(label);
         if (k < 0)
@@ -185,19 +216,68 @@ public:
         if (!f.open())
             return Outcome::AccessError;
         Rec rec{};
-        m_store(rec);
         if (k > 0) {
+            const bool known = m_shown && m_shown->k == k && m_shown->path == f.path();
+            const bool compare = known && mode == Overwrite::IfUnchanged;
+            if (compare || storeOverStored) {
+                // Record k as it is now: beyond the count it is the access
+                // error, as the overwrite itself would be.
+                const qint64 n = f.count();
+                Rec stored{};
+                if (n < 0 || k > n || !f.read(k, stored))
+                    return Outcome::AccessError;
+                const bool same = sameForThisEditor ? sameForThisEditor(stored, m_shown->record)
+                                                    : std::memcmp(&stored, &m_shown->record, sizeof(Rec)) == 0;
+                if (compare && !same) {
+                    m_stored = Shown{f.path(), k, stored};
+                    return Outcome::ChangedElsewhere;
+                }
+                if (storeOverStored)
+                    rec = stored;
+            }
+            m_store(rec);
             if (!f.overwrite(k, rec))
                 return Outcome::AccessError;
+            shown(rec, k);
             label = QString::number(k);
             return Outcome::Overwritten;
         }
+        m_store(rec);
         qint64 added = 0;
         if (!f.append(rec, &added))
             return Outcome::AccessError;
+        shown(rec, added);
         label = QString::number(added);
         return Outcome::Appended;
     }
+
+    // After ChangedElsewhere: the editor shows the version stored by the
+    // other station in place of its own changes.
+    Outcome showStored(QString &label)
+    {
+        if (!m_stored)
+            return Outcome::NoChange;
+        const Shown s = *m_stored;
+        m_stored.reset();
+        shown(s.record, s.k);
+        if (m_load)
+            m_load(s.record, s.k);
+        label = QString::number(s.k);
+        return Outcome::Loaded;
+    }
+
+    // The editor now shows record k as it was read from the archive (a list's
+    // hand-back calls it as the arrows do): the bytes a later save compares
+    // the stored record with.
+    void shown(const Rec &record, qint64 k) { m_shown = Shown{m_path(), k, record}; }
+
+    // The record is filled over the stored one instead of a zeroed record
+    // (an editor that stores only some of the record's fields).
+    bool storeOverStored = false;
+    // Whether the stored record still holds what the editor loaded, as far
+    // as its save goes (an editor that stores some fields over the stored
+    // record compares those alone). Empty: every byte.
+    std::function<bool(const Rec &stored, const Rec &loaded)> sameForThisEditor;
 
     // Duplicate: refused while the label is blank; otherwise runs blankEditor
     // (the editor blanks its attachment labels, gives the focus to its first
@@ -229,15 +309,25 @@ private:
         if (!f.read(k, rec))
             return Outcome::AccessError;
         f.close();
+        shown(rec, k);
         if (m_load)
             m_load(rec, k);
         label = QString::number(k);
         return Outcome::Loaded;
     }
 
+    struct Shown
+    {
+        QString path;
+        qint64 k = 0;
+        Rec record;
+    };
+
     PathFn m_path;
     Loader m_load;
     Storer m_store;
+    std::optional<Shown> m_shown;  // the record the editor shows, as read
+    std::optional<Shown> m_stored; // the other station's version, after ChangedElsewhere
 };
 
 } // namespace archive

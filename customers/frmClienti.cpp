@@ -435,6 +435,7 @@ void TfrmClienti::collegaComandi()
 
 void TfrmClienti::caricaScheda(const ClienteRecord &r, qint64 k)
 {
+    m_archivio->shown(r, k);
     txtCognome->setText(r.Cognome.get());
     txtNome->setText(r.Nome.get());
     txtDitta->setText(r.Ditta.get());

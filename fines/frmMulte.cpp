@@ -406,6 +406,7 @@ multe::Valori TfrmMulte::valori() const
 
 void TfrmMulte::caricaScheda(const MultaRecord &r, qint64 k)
 {
+    m_archivio->shown(r, k);
     for (int i = 0; i < multe::kCaselle; ++i)
         setTesto(i, multe::valore(r, i));
     if (const auto spunta = flag::load(r.Sospeso))

@@ -151,6 +151,7 @@ TfrmAutoparco::TfrmAutoparco(QWidget *parent)
     autoparco::consegne().add(QStringLiteral("autoparco"), [](const AutomezzoRecord &r, qint64 k) {
         if (!frmAutoparco)
             return;
+        frmAutoparco->m_archivio->shown(r, k);
         frmAutoparco->mostraRecord(r);
         frmAutoparco->lblPosizione->setText(QString::number(k));
         ApriFotoScheda();

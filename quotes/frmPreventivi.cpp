@@ -407,6 +407,7 @@ void TfrmPreventivi::MostraScheda(const PreventivoRecord &rec, qint64)
 
 void TfrmPreventivi::CaricaPreventivo(const PreventivoRecord &rec, qint64 k)
 {
+    m_archivio->shown(rec, k);
     MostraScheda(rec, k);
     lblPosizione->setText(QString::number(k));
 }

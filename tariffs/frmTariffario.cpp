@@ -303,6 +303,7 @@ QStringList TfrmTariffario::valori() const
 
 void TfrmTariffario::caricaScheda(const TariffaRecord &r, qint64 k)
 {
+    m_archivio->shown(r, k);
     for (int i = 0; i < tariffe::kCampiScheda; ++i)
         setTesto(i, tariffe::campo(r, i));
     setAttachments({r.File01.get(), r.File02.get(), r.File03.get(), r.Desc01.get(), r.Desc02.get(), r.Desc03.get()});

@@ -419,6 +419,7 @@ void TfrmMagazzino::setValori(const QStringList &v)
 
 void TfrmMagazzino::CaricaArticolo(const ArticoloRecord &r, qint64 k)
 {
+    m_archivio->shown(r, k);
     setValori(campi(r));
     lblPosizione->setText(QString::number(k));
 }

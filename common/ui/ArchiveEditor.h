@@ -80,7 +80,19 @@ public:
     {
         kit::rewriteTypedDates(m_editor);
         QString label = m_label->text();
-        const Outcome o = m_nav.save(label);
+        Outcome o = m_nav.save(label);
+        if (o == Outcome::ChangedElsewhere) {
+            // Another work station stored this record after it was loaded
+            // here: overwrite it only when the user says so, otherwise show
+            // what is stored.
+            if (platform::conferma(EditorTexts::changedElsewhereText(labelNumber(label)), m_editor)) {
+                o = m_nav.save(label, Navigator::Overwrite::Anyway);
+            } else {
+                o = m_nav.showStored(label);
+                m_label->setText(label);
+                return o;
+            }
+        }
         m_label->setText(label);
         if ((o == Outcome::Overwritten || o == Outcome::Appended) && afterSave)
             afterSave(labelNumber(label));
@@ -96,6 +108,11 @@ public:
         tell(o);
         return o;
     }
+
+    // The editor shows record k as read from the archive: every load that
+    // does not come through the arrows (a list's hand-back) says so here, so
+    // that a save can tell whether another station changed it meanwhile.
+    void shown(const Rec &record, qint64 k) { m_nav.shown(record, k); }
 
     // The record number shown (0 for a new record, -1 for a damaged label).
     qint64 position() const { return labelNumber(m_label->text()); }

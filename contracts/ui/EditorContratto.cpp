@@ -202,6 +202,7 @@ Scheda EditorContratto::scheda() const
 
 void EditorContratto::caricaScheda(const ContrattoRecord &r, qint64 k)
 {
+    m_archivio->shown(r, k);
     m_caselle.carica(r, chkDaSaldare, attachmentLabels());
     lblPosizione->setText(k > 0 ? QString::number(k) : QString());
 }

@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 
 using archive::Outcome;
@@ -319,4 +320,159 @@ TEST_F(ArchiveEditorTest, RandomBytesNeverCrashTheNavigation)
         EXPECT_EQ(editor->cmdSalva(), Outcome::Appended);
         EXPECT_EQ(QFile(path).size(), (size / 14 + 1) * 14);
     }
+}
+
+namespace {
+
+using testsupport::Message;
+
+// Two work stations on one program folder: each has its own editor, its own
+// file handles and its own copy of what it shows.
+class SharedArchiveTest : public ArchiveEditorTest
+{
+protected:
+    void SetUp() override
+    {
+        ArchiveEditorTest::SetUp();
+        otherWindow = std::make_unique<QWidget>();
+        otherLabel = new QLabel(otherWindow.get());
+        other = std::make_unique<archive::ArchiveEditor<Scheda>>(
+            otherWindow.get(), otherLabel, [this] { return path; },
+            [this](const Scheda &s, qint64) { otherName = s.nome.get(); },
+            [this](Scheda &s) { s.nome.set(otherName); });
+    }
+    static QString question(qint64 k) { return archive::EditorTexts::changedElsewhereText(k); }
+    bool asked() const
+    {
+        return std::any_of(messages.begin(), messages.end(),
+                           [](const Message &m) { return m.text.startsWith(QStringLiteral("Attenzione: la scheda n.")); });
+    }
+
+    std::unique_ptr<QWidget> otherWindow;
+    QLabel *otherLabel = nullptr;
+    std::unique_ptr<archive::ArchiveEditor<Scheda>> other;
+    QString otherName;
+};
+
+} // namespace
+
+TEST_F(SharedArchiveTest, ASaveNeverSilentlyUndoesWhatAnotherStationStored)
+{
+    // Both stations open record 2; the other one changes it and saves.
+    fill(3);
+    ASSERT_EQ(editor->cmdAvanti(), Outcome::Loaded);
+    ASSERT_EQ(editor->cmdAvanti(), Outcome::Loaded);
+    ASSERT_EQ(lblPosizione->text(), "2");
+    ASSERT_EQ(other->cmdAvanti(), Outcome::Loaded);
+    ASSERT_EQ(other->cmdAvanti(), Outcome::Loaded);
+    otherName = "da B";
+    EXPECT_EQ(other->cmdSalva(), Outcome::Overwritten);
+    EXPECT_FALSE(asked());
+
+    struct Case
+    {
+        platform::MsgAnswer answer;
+        Outcome outcome;
+        QString shownAfter, storedAfter;
+    };
+    // "No" shows the other station's version in place of the changes made
+    // here and writes nothing; "Sì" overwrites it.
+    for (const Case &c : {Case{platform::MsgAnswer::No, Outcome::Loaded, "da B", "da B"},
+                          Case{platform::MsgAnswer::Yes, Outcome::Overwritten, "da A", "da A"}}) {
+        SCOPED_TRACE(int(c.answer));
+        if (c.answer == platform::MsgAnswer::Yes) {
+            // Seen as it is now, then changed again by the other station.
+            otherName = "da B ancora";
+            EXPECT_EQ(other->cmdSalva(), Outcome::Overwritten);
+        }
+        const QByteArray before = bytesOf(path);
+        messages.clear();
+        shownName = "da A";
+        answers.push_back(c.answer);
+        EXPECT_EQ(editor->cmdSalva(), c.outcome);
+        ASSERT_FALSE(messages.empty());
+        EXPECT_EQ(messages[0].kind, MsgKind::Confirmation);
+        EXPECT_EQ(messages[0].text, question(2));
+        EXPECT_EQ(shownName, c.shownAfter);
+        EXPECT_EQ(stored(2), c.storedAfter);
+        EXPECT_EQ(lblPosizione->text(), "2");
+        if (c.answer == platform::MsgAnswer::No) {
+            EXPECT_EQ(bytesOf(path), before);
+            EXPECT_EQ(messages.size(), 1u); // no success message
+        } else {
+            EXPECT_EQ(messages.back().text,
+                      QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
+        }
+        EXPECT_EQ(stored(1), "rec1");
+        EXPECT_EQ(stored(3), "rec3");
+        EXPECT_EQ(count(), 3);
+    }
+
+    // What this station now shows is what is stored: the next save asks nothing.
+    messages.clear();
+    shownName = "di nuovo A";
+    EXPECT_EQ(editor->cmdSalva(), Outcome::Overwritten);
+    EXPECT_FALSE(asked());
+    EXPECT_EQ(stored(2), "di nuovo A");
+}
+
+TEST_F(SharedArchiveTest, OneStationAppendsAndRecordsNobodyElseChangedGoOnAsBefore)
+{
+    const QStringList before = QDir(folder()).entryList(QDir::Files);
+    fill(1);
+    // Both stations append a new record at once: both are kept.
+    shownName = "nuovo A";
+    otherName = "nuovo B";
+    EXPECT_EQ(editor->cmdSalva(), Outcome::Appended);
+    EXPECT_EQ(other->cmdSalva(), Outcome::Appended);
+    EXPECT_EQ(lblPosizione->text(), "2");
+    EXPECT_EQ(otherLabel->text(), "3");
+    // Each saves its own record again and again; the other station's save of
+    // another record changes nothing for it.
+    for (int i = 0; i < 2; ++i) {
+        shownName = QStringLiteral("A%1").arg(i);
+        otherName = QStringLiteral("B%1").arg(i);
+        EXPECT_EQ(editor->cmdSalva(), Outcome::Overwritten);
+        EXPECT_EQ(other->cmdSalva(), Outcome::Overwritten);
+    }
+    EXPECT_EQ(stored(2), "A1");
+    EXPECT_EQ(stored(3), "B1");
+    EXPECT_FALSE(asked());
+    // No lock or other file beside the archive.
+    QStringList after = QDir(folder()).entryList(QDir::Files);
+    after.removeAll(QStringLiteral("Schede.pro"));
+    EXPECT_EQ(after, before);
+}
+
+TEST_F(SharedArchiveTest, ARecordHandedBackByAListIsComparedToo)
+{
+    fill(2);
+    // A list read record 1 and hands it back, as the lookups do.
+    Scheda fromList{};
+    {
+        TypedRecordFile<Scheda> f(path);
+        ASSERT_TRUE(f.open());
+        ASSERT_TRUE(f.read(1, fromList));
+    }
+    editor->shown(fromList, 1);
+    shownName = fromList.nome.get();
+    lblPosizione->setText("1");
+    // Meanwhile the other station stores record 1.
+    ASSERT_EQ(other->cmdPrimo(), Outcome::Loaded);
+    otherName = "da B";
+    ASSERT_EQ(other->cmdSalva(), Outcome::Overwritten);
+
+    shownName = "da A";
+    messages.clear();
+    answers.push_back(platform::MsgAnswer::No);
+    EXPECT_EQ(editor->cmdSalva(), Outcome::Loaded);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages.front().text, question(1));
+    EXPECT_EQ(shownName, "da B");
+    EXPECT_EQ(stored(1), "da B");
+
+    // The record went away behind both: still the access error, nothing written.
+    ASSERT_TRUE(QFile::resize(path, 14 / 2));
+    EXPECT_EQ(editor->cmdSalva(), Outcome::AccessError);
+    EXPECT_EQ(QFile(path).size(), 7);
 }

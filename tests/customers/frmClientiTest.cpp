@@ -2,6 +2,7 @@
 
 #include "common/CaratteriVietati.h"
 #include "customers/Clienti.h"
+#include "customers/frmTrovaClienti.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -425,4 +426,75 @@ TEST_F(ClientiTest, EmailLinkIsPercentEncoded)
     f->txtEmail->clear();
     QTest::mouseClick(f->btnEmail, Qt::LeftButton);
     EXPECT_EQ(opened.back().toString(), "mailto:");
+}
+
+// Two work stations share the program folder. The other station is its own
+// file handle that rewrites record 1 as its editor's save would.
+TEST_F(ClientiTest, ASaveAsksBeforeUndoingWhatAnotherStationStored)
+{
+    scrivi({cliente("Rossi")});
+    auto altraPostazione = [this](const std::function<void(ClienteRecord &)> &cambia) {
+        TypedRecordFile<ClienteRecord> a(clienti::archivePath());
+        ClienteRecord r{};
+        ASSERT_TRUE(a.open());
+        ASSERT_TRUE(a.read(1, r));
+        cambia(r);
+        ASSERT_TRUE(a.overwrite(1, r));
+    };
+    const QString domanda = archive::EditorTexts::changedElsewhereText(1);
+    ASSERT_TRUE(domanda.startsWith("Attenzione: la scheda n. 1 "));
+
+    // Loaded by the arrow, then by the customer search's hand-back.
+    for (const bool daLista : {false, true}) {
+        SCOPED_TRACE(daLista);
+        if (daLista) {
+            f->cmdNuovo->click();
+            clienti::consegne().find(QStringLiteral("clienti"))(archivio()[0], 1);
+        } else {
+            QTest::mouseClick(f->cmdPrimo, Qt::LeftButton);
+        }
+        ASSERT_EQ(f->lblPosizione->text(), "1");
+        const QString notaAltrove = daLista ? "Preferisce il furgone" : "Chiamare dopo le 18";
+        altraPostazione([&](ClienteRecord &r) { r.Note.set(notaAltrove); });
+        const QByteArray scrittoAltrove = testsupport::readFile(clienti::archivePath());
+
+        // "No": nothing written, the stored version shown, no success message.
+        messages.clear();
+        QTest::mouseClick(f->txtTelUff, Qt::LeftButton);
+        QTest::keyClicks(f->txtTelUff, "06 5551234");
+        answers.push_back(platform::MsgAnswer::No);
+        QTest::mouseClick(f->cmdSalva, Qt::LeftButton);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].kind, MsgKind::Confirmation);
+        EXPECT_EQ(messages[0].text, domanda);
+        EXPECT_EQ(testsupport::readFile(clienti::archivePath()), scrittoAltrove);
+        EXPECT_EQ(f->txtNote->text(), notaAltrove);
+        EXPECT_EQ(f->txtTelUff->text(), "");
+
+        // Now it is the stored version: the change made again is saved with
+        // no question, over the other station's note.
+        QTest::mouseClick(f->txtTelUff, Qt::LeftButton);
+        QTest::keyClicks(f->txtTelUff, "06 5551234");
+        QTest::mouseClick(f->cmdSalva, Qt::LeftButton);
+        EXPECT_EQ(messages.size(), 2u);
+        EXPECT_EQ(lastMessage(), kModificata);
+        EXPECT_EQ(archivio()[0].Note.get(), notaAltrove);
+        EXPECT_EQ(archivio()[0].TelUff.get(), "06 5551234");
+
+        // "Sì": the changes made here replace the other station's.
+        altraPostazione([](ClienteRecord &r) { r.Nome.set(QStringLiteral("Marco")); });
+        QTest::mouseClick(f->txtTelUff, Qt::LeftButton);
+        f->txtTelUff->selectAll();
+        QTest::keyClicks(f->txtTelUff, "06 7654321");
+        answers.push_back(platform::MsgAnswer::Yes);
+        messages.clear();
+        QTest::mouseClick(f->cmdSalva, Qt::LeftButton);
+        ASSERT_EQ(messages.size(), 2u);
+        EXPECT_EQ(messages[0].text, domanda);
+        EXPECT_EQ(messages[1].text, kModificata);
+        ASSERT_EQ(archivio().size(), 1u);
+        EXPECT_EQ(archivio()[0].Nome.get(), "Mario");
+        EXPECT_EQ(archivio()[0].TelUff.get(), "06 7654321");
+        altraPostazione([](ClienteRecord &r) { r.Note.set(QString()); r.TelUff.set(QString()); });
+    }
 }
