@@ -3,6 +3,8 @@
 #include "common/Text.h"
 #include "contracts/ContrattoRecord.h"
 
+#include <cstring>
+
 namespace verbale {
 
 const std::vector<int> &caselleVisibili()
@@ -51,17 +53,24 @@ QString nessunContratto()
                           "contratto associato al verbale di riconsegna del veicolo.");
 }
 
-bool salva(const QString &path, qint64 k, const contratti::Scheda &schermo)
+void sovrapponi(ContrattoRecord &rec, const contratti::Scheda &schermo)
 {
-    if (k < 1)
-        return false;
-    ContrattoRecord rec{};
-    if (!contratti::leggi(path, k, rec))
-        return false;
     const std::vector<contratti::Campo> &t = contratti::campi();
     for (int i : campiPropri())
         t[std::size_t(i)].scrivi(rec, text::trim(schermo.valori()[i]));
-    return contratti::sovrascrivi(path, k, rec);
+}
+
+bool stessiCampiPropri(const ContrattoRecord &a, const ContrattoRecord &b)
+{
+    const auto *pa = reinterpret_cast<const char *>(&a);
+    const auto *pb = reinterpret_cast<const char *>(&b);
+    const std::vector<contratti::Campo> &t = contratti::campi();
+    for (int i : campiPropri()) {
+        const contratti::Campo &c = t[std::size_t(i)];
+        if (std::memcmp(pa + c.offset, pb + c.offset, std::size_t(1 + c.capacita)) != 0)
+            return false;
+    }
+    return true;
 }
 
 const std::vector<std::pair<const char *, QString>> &suggerimenti()

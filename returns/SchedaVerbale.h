@@ -27,11 +27,13 @@ contratti::Esito controllaSalvataggio(const contratti::Scheda &s);
 // The refusal of a save while no contract is loaded.
 QString nessunContratto();
 
-// Overwrites record k of the year's file with the fields this editor owns,
-// taken from `schermo` (trimmed and cut to their capacity); every other
-// field keeps the bytes the file holds. False when the file cannot be opened
-// or read, or record k does not exist (nothing is written then).
-bool salva(const QString &path, qint64 k, const contratti::Scheda &schermo);
+// Writes the fields this editor owns into `rec`, taken from `schermo`
+// (trimmed and cut to their capacity); every other field keeps the bytes it
+// holds. The save fills the contract as stored in the year's file this way.
+void sovrapponi(ContrattoRecord &rec, const contratti::Scheda &schermo);
+// Whether two contracts hold the same bytes in the fields this editor owns:
+// the save overwrites what another station stored in those alone.
+bool stessiCampiPropri(const ContrattoRecord &a, const ContrattoRecord &b);
 
 // The status hints: {control, hint}.
 const std::vector<std::pair<const char *, QString>> &suggerimenti();

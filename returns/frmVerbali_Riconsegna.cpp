@@ -96,8 +96,11 @@ TfrmVerbali_Riconsegna::TfrmVerbali_Riconsegna(QWidget *parent)
     creaPannelloAnno(QStringLiteral("Verbali di Riconsegna Veicoli"),
                      QStringLiteral("QLineEdit { font: bold 28px 'Verdana'; }"));
     mostraAnno(true);
-    // The arrows load through the archive editor; the save is this screen's own.
-    creaArchivio([](ContrattoRecord &) {});
+    // The arrows load through the archive editor; the save writes this
+    // screen's own fields over the contract as it is stored.
+    creaArchivio([this](ContrattoRecord &r) { verbale::sovrapponi(r, scheda()); });
+    m_archivio->navigator().storeOverStored = true;
+    m_archivio->navigator().sameForThisEditor = verbale::stessiCampiPropri;
     // The three lists scan the year open here and load the chosen contract
     // into this screen.
     verbale::archivioAperto() = [] {
@@ -235,13 +238,7 @@ void TfrmVerbali_Riconsegna::cmdSalvaClick()
         focusOn(e.focus);
         return;
     }
-    const qint64 k = archive::labelNumber(lblPosizione->text());
-    if (k < 1 || !verbale::salva(path(), k, scheda())) {
-        platform::avviso(archive::EditorTexts::accessErrorText(), this);
-        return;
-    }
-    lblPosizione->setText(QString::number(k));
-    platform::showMessage(platform::MsgKind::Information, archive::EditorTexts().overwritten, this);
+    run(&archive::ArchiveEditor<ContrattoRecord>::cmdSalva, platform::MsgKind::Warning);
 }
 
 

@@ -708,3 +708,46 @@ TEST_F(ListeVerbaliTest, AYearWithoutAFileGivesEmptyListsAndAnEmptyFile)
     testsupport::processEvents();
     EXPECT_EQ(s.lineCount(), 0);
 }
+
+// Another work station stores the return report of the same contract after
+// it was loaded here: the save asks before undoing it. A change elsewhere to
+// a field this screen does not write asks nothing (it is kept in any case).
+TEST_F(VerbaliEditorTest, ASaveAsksBeforeUndoingAReturnReportStoredElsewhere)
+{
+    apri();
+    scrivi(1, 2);
+    frm->cmdUltimoClick();
+    ASSERT_EQ(frm->lblPosizione->text(), "2");
+    auto altrove = [this](const std::function<void(ContrattoRecord &)> &cambia) {
+        ContrattoRecord r{};
+        ASSERT_TRUE(contratti::leggi(path(), 2, r));
+        cambia(r);
+        ASSERT_TRUE(contratti::sovrascrivi(path(), 2, r));
+    };
+    altrove([](ContrattoRecord &r) { r.KmRientro.set("30100"); });
+    const QByteArray scrittoAltrove = testsupport::readFile(path());
+
+    frm->txtDifetti->setText("Specchietto rotto");
+    messages.clear();
+    answers.push_back(platform::MsgAnswer::No);
+    QTest::mouseClick(frm->cmdSalva, Qt::LeftButton);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].kind, MsgKind::Confirmation);
+    EXPECT_EQ(messages[0].text, archive::EditorTexts::changedElsewhereText(2));
+    EXPECT_EQ(testsupport::readFile(path()), scrittoAltrove);
+    EXPECT_EQ(frm->txtKmRientro->text(), "30100");
+    EXPECT_EQ(frm->txtDifetti->text(), "Difetti2");
+
+    // The notes, changed elsewhere, are no field of this screen: no question.
+    altrove([](ContrattoRecord &r) { r.Note.set("cambiata altrove"); });
+    frm->txtDifetti->setText("Specchietto rotto");
+    messages.clear();
+    QTest::mouseClick(frm->cmdSalva, Qt::LeftButton);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(lastMessage(), "Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+    ContrattoRecord r{};
+    ASSERT_TRUE(contratti::leggi(path(), 2, r));
+    EXPECT_EQ(r.KmRientro.get(), "30100");
+    EXPECT_EQ(r.Difetti.get(), "Specchietto rotto");
+    EXPECT_EQ(r.Note.get(), "cambiata altrove");
+}
