@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <cstring>
 
@@ -172,6 +173,63 @@ Caricamento load(const QString &path, Anno &anno, QString *errore)
         return fallito(QStringLiteral("non può essere letto"));
     daysFromRecord(r, anno);
     return Caricamento::Letto;
+}
+
+namespace {
+
+// A day's text as its field keeps it (trimmed, cut to 50 characters).
+QString comeSalvato(const QString &testo)
+{
+    FixedText<50> f;
+    f.set(testo);
+    return f.get();
+}
+
+bool cambiato(const Anno &prima, const Anno &dopo, int i)
+{
+    return comeSalvato(prima.testi[std::size_t(i)]) != comeSalvato(dopo.testi[std::size_t(i)]);
+}
+
+} // namespace
+
+std::vector<int> giorniContesi(const Anno &caricato, const Anno &qui, const Anno &suDisco)
+{
+    std::vector<int> giorni;
+    for (int i = 0; i < kGiorni; ++i)
+        if (cambiato(caricato, qui, i) && cambiato(caricato, suDisco, i) && cambiato(suDisco, qui, i))
+            giorni.push_back(i);
+    return giorni;
+}
+
+Anno unisci(const Anno &caricato, const Anno &qui, const Anno &suDisco, bool sovrascriviContesi)
+{
+    Anno a = qui;
+    for (int i = 0; i < kGiorni; ++i) {
+        const bool nostro = cambiato(caricato, qui, i) && (sovrascriviContesi || !cambiato(caricato, suDisco, i));
+        a.testi[std::size_t(i)] = nostro ? qui.testi[std::size_t(i)] : suDisco.testi[std::size_t(i)];
+    }
+    return a;
+}
+
+QString domandaGiorniContesi(const std::vector<int> &giorni, const QString &anno)
+{
+    QStringList nomi;
+    for (int slot : giorni) {
+        const Giorno g = giornoDiSlot(slot);
+        nomi << QStringLiteral("%1 %2").arg(g.giorno).arg(QString::fromUtf16(kMesi[std::size_t(g.mese - 1)].nome));
+    }
+    const QString elenco = nomi.join(QStringLiteral(", ")) + QLatin1Char(' ') + text::trim(anno);
+    if (giorni.size() == 1)
+        return QStringLiteral("Attenzione: la prenotazione del giorno %1 è stata modificata e salvata da un'altra "
+                              "postazione dopo che questo planner è stato aperto.\n\r\n\r"
+                              "Premere Sì per sovrascriverla con quella registrata qui, oppure No per mantenere "
+                              "quella salvata dall'altra postazione.")
+            .arg(elenco);
+    return QStringLiteral("Attenzione: le prenotazioni dei giorni %1 sono state modificate e salvate da un'altra "
+                          "postazione dopo che questo planner è stato aperto.\n\r\n\r"
+                          "Premere Sì per sovrascriverle con quelle registrate qui, oppure No per mantenere "
+                          "quelle salvate dall'altra postazione.")
+        .arg(elenco);
 }
 
 QString avvisoSolaLettura(const QString &path)

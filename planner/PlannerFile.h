@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstddef>
+#include <vector>
 
 namespace planner {
 
@@ -104,6 +105,20 @@ QString avvisoSolaLettura(const QString &path);
 // Writes the 18850 bytes of the record at byte 0 in one checked write,
 // creating the file when missing and keeping whatever follows the record.
 bool save(const QString &path, const Anno &anno);
+
+// Several work stations may keep the same planner file. At closing the
+// planner writes only the days it changed, over the file as it is then:
+// `caricato` holds the days as they were loaded, `qui` as the window holds
+// them, `suDisco` as the file holds them at closing (each compared as its
+// field keeps it). A day is contested when it was changed here and, to
+// another text, elsewhere.
+std::vector<int> giorniContesi(const Anno &caricato, const Anno &qui, const Anno &suDisco);
+// The year to write: the header of `qui`, the days of `suDisco` with the days
+// changed here laid over them; a contested day takes this window's text when
+// `sovrascriviContesi`, the stored one otherwise.
+Anno unisci(const Anno &caricato, const Anno &qui, const Anno &suDisco, bool sovrascriviContesi);
+// The question asked at closing about the contested days of the year.
+QString domandaGiorniContesi(const std::vector<int> &giorni, const QString &anno);
 
 // The help text of the planner and of its chooser.
 QString testoGuida();

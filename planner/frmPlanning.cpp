@@ -299,6 +299,7 @@ void TfrmPlanning::formShow()
         m_nonLetto = true;
         platform::avviso(errore, this);
     }
+    m_caricato = m_anno;
     grid->aggiornaTutto();
 }
 
@@ -315,8 +316,20 @@ bool TfrmPlanning::cmdSalvaClick()
     const QString path = frmMenuCamere ? text::trim(frmMenuCamere->lblFile->text()) : QString();
     if (path.isEmpty()) // no planner file was opened: nothing to keep
         return true;
-    if (!planner::save(path, m_anno))
+    // Another work station may have booked or freed days of this file since
+    // it was opened here: only the days changed here are written over the
+    // file as it is now, and a day changed on both sides is asked about.
+    planner::Anno suDisco;
+    if (planner::load(path, suDisco) == planner::Caricamento::NonLetto)
         return false;
+    const std::vector<int> contesi = planner::giorniContesi(m_caricato, m_anno, suDisco);
+    const bool sovrascrivi =
+        !contesi.empty() && platform::conferma(planner::domandaGiorniContesi(contesi, txtAnno->text()), this);
+    const planner::Anno daScrivere = planner::unisci(m_caricato, m_anno, suDisco, sovrascrivi);
+    if (!planner::save(path, daScrivere))
+        return false;
+    m_anno = daScrivere;
+    m_caricato = daScrivere;
     lblPosizione->setText(QStringLiteral("1"));
     return true;
 }

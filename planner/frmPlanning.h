@@ -62,6 +62,7 @@ private:
     bool solaLettura();
 
     planner::Anno m_anno;
+    planner::Anno m_caricato; // the days as the file held them when the planner opened
     bool m_nonLetto = false;
 };
 

@@ -377,3 +377,89 @@ TEST_F(PlannerScreens, OpeningAndClosingAreInstant)
     EXPECT_LT(apertura, 1000.0);
     EXPECT_LT(chiusura, 1000.0);
 }
+
+// Two work stations on one program folder, each with the same vehicle's year
+// open: the one that closes last writes only the days it changed over what
+// the other stored, and asks about a day both changed.
+TEST_F(PlannerScreens, ClosingKeepsTheDaysAnotherStationBookedMeanwhile)
+{
+    flotta({veicolo("Autovettura", "Fiat", "Panda", "AB123CD")});
+    const QString path = planFile("AB123CD", "2026");
+    for (const platform::MsgAnswer answer : {platform::MsgAnswer::Yes, platform::MsgAnswer::No}) {
+        SCOPED_TRACE(int(answer));
+        planner::Anno iniziale;
+        iniziale.testi[2] = "Verdi";   // 3 January
+        iniziale.testi[9] = "Gialli";  // 10 January
+        iniziale.testi[30] = "Marrone"; // 31 January
+        ASSERT_TRUE(planner::save(path, iniziale));
+        apriPlanner("AB123CD", "2026");
+        ASSERT_FALSE(frmPlanning->isHidden());
+        ASSERT_EQ(frmPlanning->testoGiorno(2), "Verdi");
+
+        // The other station, on its own handle: books 2 January, frees
+        // 3 January, changes 10 January and 31 January.
+        planner::Anno altra;
+        ASSERT_EQ(planner::load(path, altra), planner::Caricamento::Letto);
+        altra.testi[1] = "Bianchi";
+        altra.testi[2].clear();
+        altra.testi[9] = "Blu";
+        altra.testi[30] = "Viola";
+        ASSERT_TRUE(planner::save(path, altra));
+
+        // Here: 5 January booked, 10 January changed too, 31 January changed
+        // to what the other station wrote.
+        frmPlanning->scriviGiorno(4, "Rossi");
+        frmPlanning->scriviGiorno(9, "Arancio");
+        frmPlanning->scriviGiorno(30, "Viola");
+        messages.clear();
+        answers.push_back(answer);
+        QTest::mouseClick(frmPlanning->cmdEsci, Qt::LeftButton);
+        EXPECT_TRUE(frmPlanning->isHidden());
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].kind, platform::MsgKind::Confirmation);
+        EXPECT_EQ(messages[0].text,
+                  "Attenzione: la prenotazione del giorno 10 gennaio 2026 è stata modificata e salvata da un'altra "
+                  "postazione dopo che questo planner è stato aperto.\n\r\n\rPremere Sì per sovrascriverla con "
+                  "quella registrata qui, oppure No per mantenere quella salvata dall'altra postazione.");
+
+        planner::Anno scritto;
+        ASSERT_EQ(planner::load(path, scritto), planner::Caricamento::Letto);
+        EXPECT_EQ(scritto.testi[1], "Bianchi");
+        EXPECT_EQ(scritto.testi[2], "");
+        EXPECT_EQ(scritto.testi[4], "Rossi");
+        EXPECT_EQ(scritto.testi[9], answer == platform::MsgAnswer::Yes ? "Arancio" : "Blu");
+        EXPECT_EQ(scritto.testi[30], "Viola");
+        EXPECT_EQ(readFile(path).mid(1, 11), "Autovettura");
+        ASSERT_TRUE(QFile::remove(path));
+    }
+
+    // One station alone: no question, its days written as they are.
+    apriPlanner("AB123CD", "2026");
+    frmPlanning->scriviGiorno(1, "Bianchi");
+    messages.clear();
+    QTest::mouseClick(frmPlanning->cmdEsci, Qt::LeftButton);
+    EXPECT_TRUE(messages.empty());
+    planner::Anno solo;
+    ASSERT_EQ(planner::load(path, solo), planner::Caricamento::Letto);
+    EXPECT_EQ(solo.testi[1], "Bianchi");
+}
+
+TEST(PlannerSharedFile, DaysChangedOnBothSidesToOneTextAreNoQuestion)
+{
+    planner::Anno caricato, qui, suDisco;
+    caricato.testi[0] = "A";
+    qui = caricato;
+    suDisco = caricato;
+    qui.testi[0] = QString(60, u'x');       // cut to 50 when stored
+    suDisco.testi[0] = QString(50, u'x');   // what the other station stored of the same text
+    qui.testi[5] = "Qui";
+    suDisco.testi[6] = "Altrove";
+    EXPECT_TRUE(planner::giorniContesi(caricato, qui, suDisco).empty());
+    const planner::Anno u = planner::unisci(caricato, qui, suDisco, false);
+    EXPECT_EQ(u.testi[5], "Qui");
+    EXPECT_EQ(u.testi[6], "Altrove");
+    suDisco.testi[5] = "Altro";
+    EXPECT_EQ(planner::giorniContesi(caricato, qui, suDisco), std::vector<int>{5});
+    EXPECT_EQ(planner::domandaGiorniContesi({5, 40}, "2026").left(57),
+              "Attenzione: le prenotazioni dei giorni 6 gennaio, 10 febb");
+}
