@@ -1,12 +1,16 @@
 // What every archive editor gets from the editor frame, over a table of
 // editors: the arrows over an empty and a filled archive, a duplicate refused
 // on a blank position, the access error when a folder stands where the
-// archive file should be, the hints, and the exit back to the main menu.
-// A subsystem that builds an editor adds its row.
+// archive file should be, the hints, and the exit back to the main menu; and
+// a save that asks before undoing what another work station stored after the
+// record was loaded, by the arrows or from the editor's search list.
+// A subsystem that builds an editor adds its rows.
 #include "app/frmAvvio.h"
 #include "app/ui/Screens.h"
 #include "bookings/PrenotazioneRecord.h"
+#include "bookings/Prenotazioni.h"
 #include "bookings/frmPrenotazioni.h"
+#include "common/RecordFile.h"
 #include "common/ui/EditorFrame.h"
 #include "customers/ClienteRecord.h"
 #include "fleet/AutomezzoRecord.h"
@@ -14,9 +18,12 @@
 #include "common/ui/WindowKit.h"
 #include "contracts/ContrattoRecord.h"
 #include "fines/MultaRecord.h"
+#include "quotes/PreventivoRecord.h"
 #include "quotes/SchedaPreventivo.h"
+#include "support/ListClicks.h"
 #include "support/TestSupport.h"
 #include "tariffs/TariffaRecord.h"
+#include "warehouse/ArticoloRecord.h"
 
 #include <QDir>
 #include <QEvent>
@@ -24,7 +31,10 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -227,5 +237,285 @@ TEST_F(EditorWiringTest, NoBoxTakesMoreTypingThanItsFieldKeeps)
         EXPECT_GT(walked, 5) << window;
         messages.clear();
         w->hide();
+    }
+}
+
+namespace {
+
+// One editor in the two-station test: two stored records its save accepts.
+struct StationRow
+{
+    const char *window;
+    // Brings the editor up on its records: the screen, with its year panel
+    // opened on 2026 where it has one.
+    std::function<void(QWidget *)> open;
+    std::function<QString()> archive;
+    std::function<void()> store; // the archive, written anew with the two records
+    const char *marker;          // a text of record 2's line in the search list, of no other line
+    const char *typedBox;        // the user types here; its field is empty in both records
+    const char *elsewhereBox;    // shows the field the other station changes
+    // Another station's own file handle stores the text in that field of record k.
+    std::function<void(qint64 k, const QString &)> elsewhere;
+    // Record k's fields shown in typedBox and elsewhereBox, as stored.
+    std::function<std::pair<QString, QString>(qint64 k)> stored;
+};
+
+template <typename Rec, int T, int E>
+StationRow station(const char *window, std::function<void(QWidget *)> open, std::function<QString()> archive,
+                   std::vector<Rec> records, const char *marker, const char *typedBox, FixedText<T> Rec::*typed,
+                   const char *elsewhereBox, FixedText<E> Rec::*changed)
+{
+    StationRow row{window, std::move(open), archive, {}, marker, typedBox, elsewhereBox, {}, {}};
+    row.store = [archive, records] {
+        QFile::remove(archive());
+        TypedRecordFile<Rec> f(archive());
+        ASSERT_TRUE(f.open());
+        for (const Rec &r : records)
+            ASSERT_TRUE(f.append(r));
+    };
+    row.elsewhere = [archive, changed](qint64 k, const QString &text) {
+        TypedRecordFile<Rec> f(archive());
+        Rec r{};
+        ASSERT_TRUE(f.open());
+        ASSERT_TRUE(f.read(k, r));
+        (r.*changed).set(text);
+        ASSERT_TRUE(f.overwrite(k, r));
+    };
+    row.stored = [archive, typed, changed](qint64 k) {
+        TypedRecordFile<Rec> f(archive());
+        Rec r{};
+        EXPECT_TRUE(f.open() && f.read(k, r));
+        return std::pair{(r.*typed).get(), (r.*changed).get()};
+    };
+    return row;
+}
+
+QString year2026() { return QStringLiteral("2026"); }
+
+std::vector<StationRow> stationRows()
+{
+    std::vector<StationRow> rows;
+    const std::function<void(QWidget *)> screen = [](QWidget *w) {
+        showScreen(w);
+        testsupport::openYear(w);
+    };
+    {
+        auto veicolo = [](const char *targa, const char *compagnia) {
+            AutomezzoRecord r{};
+            r.Tipo.set(QStringLiteral("Autovettura"));
+            r.Marca.set(QStringLiteral("Fiat"));
+            r.Modello.set(QStringLiteral("Panda"));
+            r.Targa.set(QString::fromLatin1(targa));
+            r.Compagnia.set(QString::fromLatin1(compagnia));
+            return r;
+        };
+        rows.push_back(station("frmAutoparco", screen, [] { return autoparco::archivePath(); },
+                               std::vector{veicolo("AA111AA", "Prima"), veicolo("BB222BB", "Assicura Spa")}, "BB222BB",
+                               "txtNote", &AutomezzoRecord::Note, "txtCompagnia", &AutomezzoRecord::Compagnia));
+    }
+    {
+        auto tariffa = [](const char *codice) {
+            TariffaRecord r{};
+            r.Tariffa.set(QStringLiteral("Giornaliera"));
+            r.Descrizione.set(QStringLiteral("Noleggio giornaliero"));
+            r.Codice.set(QString::fromLatin1(codice));
+            r.Importo.set(QStringLiteral("12,50"));
+            r.Listino.set(QStringLiteral("Estate 2026"));
+            r.DescList.set(QStringLiteral("Utilitaria al giorno"));
+            r.Banca.set(QStringLiteral("Banca del Centro"));
+            return r;
+        };
+        rows.push_back(station("frmTariffario", screen, [] { return tariffe::archivePath(); },
+                               std::vector{tariffa("TAR-0001"), tariffa("TAR-0002")}, "TAR-0002", "txtNote",
+                               &TariffaRecord::Note, "txtBanca", &TariffaRecord::Banca));
+    }
+    {
+        auto prenotazione = [](const char *targa, const char *cliente) {
+            using namespace prenotazioni;
+            BookingTexts t;
+            t.GiornoRit = QStringLiteral("05");
+            t.MeseRit = t.MeseRic = QStringLiteral("Marzo");
+            t.AnnoRit = t.AnnoRic = year2026();
+            t.OreRit = QStringLiteral("09");
+            t.MinutiRit = QStringLiteral("30");
+            t.GiornoRic = QStringLiteral("07");
+            t.OreRic = QStringLiteral("18");
+            t.MinutiRic = QStringLiteral("00");
+            t.Veicolo = QStringLiteral("Autovettura");
+            t.Marca = QStringLiteral("Fiat");
+            t.Modello = QStringLiteral("Panda");
+            t.Targa = QString::fromLatin1(targa);
+            t.Cliente = QString::fromLatin1(cliente);
+            t.Recapito = QStringLiteral("06 1234567");
+            t.OraRit = buildTime(t.OreRit, t.MinutiRit);
+            t.OraRic = buildTime(t.OreRic, t.MinutiRic);
+            t.DataRit = buildDate(t.GiornoRit, t.MeseRit, t.AnnoRit);
+            t.DataRic = buildDate(t.GiornoRic, t.MeseRic, t.AnnoRic);
+            return toRecord(t);
+        };
+        rows.push_back(station("frmPrenotazioni", screen, [] { return prenotazioni::archivePath(year2026()); },
+                               std::vector{prenotazione("AA111AA", "Rossi Mario"), prenotazione("BB222BB", "Bianchi Anna")},
+                               "BB222BB", "txtColore", &PrenotazioneRecord::Colore, "txtRecapito",
+                               &PrenotazioneRecord::Recapito));
+    }
+    {
+        auto contratto = [](const char *numero, const char *cliente) {
+            ContrattoRecord r{};
+            r.Ditta.set(QStringLiteral("Rotalis S.r.l."));
+            r.NumContratto.set(QString::fromLatin1(numero));
+            r.Data.set(QStringLiteral("03/03/2026"));
+            r.Luogo.set(QStringLiteral("Roma"));
+            r.Cliente.set(QString::fromLatin1(cliente));
+            r.CodFisc.set(QStringLiteral("RSSMRA80A01H501U"));
+            r.Targa.set(QStringLiteral("AB123CD"));
+            r.DataInizio.set(QStringLiteral("04/03/2026"));
+            r.Saldato.set(QStringLiteral("No"));
+            return r;
+        };
+        rows.push_back(station("frmContrattiRVD", screen, [] { return contratti::archivePath(year2026()); },
+                               std::vector{contratto("1", "Rossi Mario"), contratto("2", "Bianchi Anna")}, "Bianchi Anna",
+                               "txtNote", &ContrattoRecord::Note, "txtLuogo", &ContrattoRecord::Luogo));
+    }
+    {
+        auto multa = [](const char *verbale, const char *cliente) {
+            MultaRecord r{};
+            r.Ditta.set(QStringLiteral("Rotalis S.r.l."));
+            r.NumVerb.set(QString::fromLatin1(verbale));
+            r.DataVerb.set(QStringLiteral("10/02/2026"));
+            r.EnteVerb.set(QStringLiteral("Polizia Municipale"));
+            r.CittaVerb.set(QStringLiteral("Roma"));
+            r.Cliente.set(QString::fromLatin1(cliente));
+            r.Infrazione.set(QStringLiteral("Sosta vietata"));
+            r.Esito.set(QStringLiteral("In attesa"));
+            return r;
+        };
+        rows.push_back(station("frmMulte", screen, [] { return multe::archivePath(); },
+                               std::vector{multa("101", "Rossi Mario"), multa("102", "Bianchi Anna")}, "Bianchi Anna",
+                               "txtAgente", &MultaRecord::Agente, "txtEsito", &MultaRecord::Esito));
+    }
+    {
+        auto preventivo = [](const char *numero, const char *cliente) {
+            using namespace preventivi;
+            PreventivoTesti t;
+            t.campo[cNumPreventivo] = QString::fromLatin1(numero);
+            t.campo[cData] = QStringLiteral("01/03/2026");
+            t.campo[cCliente] = QString::fromLatin1(cliente);
+            t.campo[cPagamento] = QStringLiteral("Bonifico");
+            return toRecord(t);
+        };
+        // The quote editor's year is chosen in its menu, which then shows it.
+        auto menu = [](QWidget *) {
+            QWidget *m = screenByName(QStringLiteral("frmMenuPreventivi"));
+            showScreen(m);
+            testsupport::openYear(m);
+        };
+        rows.push_back(station("frmPreventivi", menu, [] { return preventivi::archivePath(year2026()); },
+                               std::vector{preventivo("1", "Rossi Mario"), preventivo("2", "Bianchi Anna")},
+                               "Bianchi Anna", "txtNote", &PreventivoRecord::Note, "txtPagamento",
+                               &PreventivoRecord::Pagamento));
+    }
+    {
+        auto articolo = [](const char *codice) {
+            ArticoloRecord r{};
+            r.Codice.set(QString::fromLatin1(codice));
+            r.Descrizione.set(QStringLiteral("Catene da neve"));
+            r.Fornitore.set(QStringLiteral("Ricambi Srl"));
+            return r;
+        };
+        rows.push_back(station("frmMagazzino", screen, [] { return magazzino::archivePath(); },
+                               std::vector{articolo("CAT-01"), articolo("CAT-02")}, "CAT-02", "txtNote",
+                               &ArticoloRecord::Note, "txtFornitore", &ArticoloRecord::Fornitore));
+    }
+    return rows;
+}
+
+// A step of the modal script for a search list: "Cerca", then a double-click
+// on the line that holds the text.
+std::function<int(QDialog *)> doubleClickLineWith(const QString &text)
+{
+    return [text](QDialog *d) {
+        auto *dlg = qobject_cast<lists::ListDialog *>(d);
+        EXPECT_NE(dlg, nullptr);
+        if (!dlg)
+            return 0;
+        if (dlg->btnCerca && dlg->btnCerca->isVisibleTo(dlg))
+            QTest::mouseClick(dlg->btnCerca, Qt::LeftButton);
+        testsupport::processEvents();
+        const QStringList lines = dlg->lines();
+        const auto line = std::find_if(lines.begin(), lines.end(), [&](const QString &l) { return l.contains(text); });
+        EXPECT_NE(line, lines.end()) << text.toStdString();
+        if (line == lines.end())
+            return 0;
+        return testsupport::doubleClickLine(int(line - lines.begin()), false, [](lists::ListDialog &) {})(d);
+    };
+}
+
+} // namespace
+
+// Two work stations share the program folder. A record is loaded here, from
+// the editor's search list (record 2) or by the arrows (record 1); then the
+// other station stores a change of its own. The save made here asks first:
+// "No" writes nothing and shows the stored version; the change made again on
+// it is saved with no question, over the other station's.
+TEST_F(EditorWiringTest, EverySaveAsksBeforeUndoingWhatAnotherStationStored)
+{
+    for (const StationRow &row : stationRows()) {
+        SCOPED_TRACE(row.window);
+        auto *f = qobject_cast<editor::EditorFrame *>(screenByName(QLatin1String(row.window)));
+        ASSERT_NE(f, nullptr);
+        row.open(f);
+        ASSERT_FALSE(f->isHidden());
+        QLineEdit *typed = kit::lineEditOf(f->findChild<QWidget *>(QLatin1String(row.typedBox)));
+        QLineEdit *changed = kit::lineEditOf(f->findChild<QWidget *>(QLatin1String(row.elsewhereBox)));
+        ASSERT_NE(typed, nullptr);
+        ASSERT_NE(changed, nullptr);
+        auto typeAndSave = [&] {
+            QTest::mouseClick(typed, Qt::LeftButton);
+            QTest::keyClicks(typed, QStringLiteral("Scritto qui"));
+            click(f, "cmdSalva");
+        };
+
+        // The list first, on a screen that has loaded nothing yet; the
+        // arrows then work on another record, so that what the list's pass
+        // left recorded cannot stand in for a load that records nothing.
+        for (const qint64 k : {2, 1}) {
+            const bool fromList = k == 2;
+            SCOPED_TRACE(fromList ? "search list" : "arrows");
+            row.store();
+            messages.clear();
+            if (fromList) {
+                modalScript.push_back(doubleClickLineWith(QLatin1String(row.marker)));
+                click(f, "cmdTrova");
+                ASSERT_TRUE(modalScript.empty());
+            } else {
+                click(f, "cmdPrimo");
+            }
+            const QString position = QString::number(k);
+            ASSERT_EQ(f->lblPosizione->text(), position);
+            ASSERT_EQ(typed->text(), "");
+            ASSERT_TRUE(messages.empty()) << lastMessage().toStdString();
+
+            const QString storedElsewhere = QStringLiteral("Da B");
+            row.elsewhere(k, storedElsewhere);
+            const QByteArray writtenElsewhere = testsupport::readFile(row.archive());
+
+            answers.push_back(platform::MsgAnswer::No);
+            typeAndSave();
+            ASSERT_EQ(messages.size(), 1u) << lastMessage().toStdString();
+            EXPECT_EQ(messages[0].kind, platform::MsgKind::Confirmation);
+            EXPECT_EQ(messages[0].text, archive::EditorTexts::changedElsewhereText(k));
+            EXPECT_EQ(testsupport::readFile(row.archive()), writtenElsewhere);
+            EXPECT_EQ(f->lblPosizione->text(), position);
+            EXPECT_EQ(changed->text(), storedElsewhere);
+            EXPECT_EQ(typed->text(), "");
+
+            typeAndSave();
+            ASSERT_EQ(messages.size(), 2u) << lastMessage().toStdString();
+            EXPECT_EQ(messages[1].kind, platform::MsgKind::Information);
+            EXPECT_EQ(messages[1].text, archive::EditorTexts().overwritten);
+            EXPECT_EQ(row.stored(k), std::pair(QStringLiteral("Scritto qui"), storedElsewhere));
+            EXPECT_EQ(f->lblPosizione->text(), position);
+        }
+        f->hide();
     }
 }
