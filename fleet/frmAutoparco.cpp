@@ -450,7 +450,9 @@ void TfrmAutoparco::cmdSalvaClick()
         txtTarga->setFocus();
         return;
     }
-    m_archivio->cmdSalva();
+    // Where the user chose to see the version another station stored, its
+    // photo is shown with it.
+    afterNavigation(m_archivio->cmdSalva());
 }
 
 void TfrmAutoparco::cmdDuplicaClick()

@@ -426,3 +426,34 @@ TEST_F(FleetEditorTest, HintsAndTheIdleMessage)
     QApplication::sendEvent(w->imgFoto, &enter);
     EXPECT_TRUE(w->panInfo->text().isEmpty());
 }
+
+// The user changed the photo, but another station stored the vehicle in the
+// meantime: "No" shows the stored vehicle with its own photo, and the photo
+// chosen here is not written by a later save.
+TEST_F(FleetEditorTest, ShowingTheVersionStoredElsewhereShowsItsPhotoToo)
+{
+    compila("Auto", "Fiat", "Punto", "A2");
+    caricaFoto(Qt::red);
+    w->cmdSalva->click();
+    ASSERT_EQ(w->lblPosizione->text(), "1");
+    caricaFoto(Qt::blue);
+    {
+        TypedRecordFile<AutomezzoRecord> altra(autoparco::archivePath());
+        AutomezzoRecord r{};
+        ASSERT_TRUE(altra.open());
+        ASSERT_TRUE(altra.read(1, r));
+        r.Colore.set(QStringLiteral("Bianco"));
+        ASSERT_TRUE(altra.overwrite(1, r));
+    }
+    answers.push_back(platform::MsgAnswer::No);
+    messages.clear();
+    QTest::mouseClick(w->cmdSalva, Qt::LeftButton);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, archive::EditorTexts::changedElsewhereText(1));
+    EXPECT_TRUE(simile(centro(w->imgFoto->picture()), Qt::red));
+    QTest::mouseClick(w->cmdSalva, Qt::LeftButton);
+    QImage stored;
+    ASSERT_TRUE(autoparco::loadPhoto("1", stored));
+    EXPECT_TRUE(simile(centro(stored), Qt::red));
+    EXPECT_EQ(leggi()[0].Colore.get(), "Bianco");
+}
