@@ -7,6 +7,7 @@
 #include "bookings/frmRiepGiornalieroPren.h"
 #include "bookings/frmRiepMensilePren.h"
 #include "bookings/frmTrovaPrenotazioni.h"
+#include "common/ui/CommandPictures.h"
 #include "common/ui/FocusHighlight.h"
 #include "customers/frmTrovaClienti.h"
 #include "dialogs/ui/VerificaCodice.h"
@@ -163,9 +164,14 @@ QLineEdit *edit(QWidget *parent, const QString &name, int maxLength)
     return e;
 }
 
+QToolButton *command(QWidget *parent, const QString &name, const QString &text, const QIcon &picture)
+{
+    return kit::pictureButton(parent, name, text, picture);
+}
+
 QToolButton *command(QWidget *parent, const QString &name, const QString &text, QStyle::StandardPixmap pix)
 {
-    return kit::pictureButton(parent, name, text, parent->style()->standardIcon(pix));
+    return command(parent, name, text, parent->style()->standardIcon(pix));
 }
 
 QLabel *yearLabel(QWidget *parent, const QString &name)
@@ -420,9 +426,12 @@ void TfrmPrenotazioni::buildWorkArea()
     kit::setTypingRule(txtTelCel, kit::digitsOnly(30));
     txtEmail = edit(sheet, QStringLiteral("txtEmail"), 50);
 
-    impVeicolo = ::command(sheet, QStringLiteral("impVeicolo"), QStringLiteral("Importa veicolo"), QStyle::SP_DirOpenIcon);
-    impCliente = ::command(sheet, QStringLiteral("impCliente"), QStringLiteral("Importa cliente"), QStyle::SP_DirOpenIcon);
-    btnCodFisc = ::command(sheet, QStringLiteral("btnCodFisc"), QStringLiteral("Controlla"), QStyle::SP_DialogApplyButton);
+    impVeicolo = ::command(sheet, QStringLiteral("impVeicolo"), QStringLiteral("Importa veicolo"),
+                           pictures::of(QStringLiteral("ImportaDati")));
+    impCliente = ::command(sheet, QStringLiteral("impCliente"), QStringLiteral("Importa cliente"),
+                           pictures::of(QStringLiteral("ImportaDati")));
+    btnCodFisc = ::command(sheet, QStringLiteral("btnCodFisc"), QStringLiteral("Controlla"),
+                           pictures::of(QStringLiteral("Controlla")));
     for (QToolButton *b : {impVeicolo, impCliente, btnCodFisc})
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     cmdEmail = ::command(sheet, QStringLiteral("cmdEmail"), QStringLiteral("E-mail"), QStyle::SP_CommandLink);

@@ -4,6 +4,7 @@
 #include "bookings/frmImpPrenotazioni.h"
 #include "common/Text.h"
 #include "common/YearlyFile.h"
+#include "common/ui/CommandPictures.h"
 #include "common/ui/FocusHighlight.h"
 #include "common/ui/MoneyField.h"
 #include "common/ui/WindowKit.h"
@@ -161,7 +162,7 @@ void TfrmContrattiRVD::buildYearPanel()
     QHBoxLayout *icons = creaPannelloAnno(QStringLiteral("Contratti di noleggio veicoli senza conducente"),
                                           QStringLiteral("QLineEdit { font: bold 24px 'Courier New'; }"));
     QWidget *box = imgGuida->parentWidget();
-    icoLogo = kit::pictureButton(box, QStringLiteral("icoLogo"), QString(), style()->standardIcon(QStyle::SP_DesktopIcon));
+    icoLogo = kit::pictureButton(box, QStringLiteral("icoLogo"), QString());
     lnkWeb = kit::label(QStringLiteral("Imposta Logo Ditta"), box, QStringLiteral("lnkWeb"));
     icons->addSpacing(24);
     icons->addWidget(icoLogo);
@@ -182,9 +183,10 @@ void TfrmContrattiRVD::buildBoxes()
     btnCodFisc = kit::named(new QPushButton(QStringLiteral("?"), body()), QStringLiteral("btnCodFisc"));
     btnCodFisc->setFixedWidth(28);
     btnCodFisc->setFocusPolicy(Qt::NoFocus);
-    impCliente = kit::pictureButton(body(), QStringLiteral("impCliente"), QString(), style()->standardIcon(QStyle::SP_ArrowRight));
-    impVeicolo = kit::pictureButton(body(), QStringLiteral("impVeicolo"), QString(), style()->standardIcon(QStyle::SP_ArrowRight));
-    impTariffa = kit::pictureButton(body(), QStringLiteral("impTariffa"), QString(), style()->standardIcon(QStyle::SP_ArrowRight));
+    const QIcon importa = pictures::of(QStringLiteral("ImportaDati"));
+    impCliente = kit::pictureButton(body(), QStringLiteral("impCliente"), QString(), importa);
+    impVeicolo = kit::pictureButton(body(), QStringLiteral("impVeicolo"), QString(), importa);
+    impTariffa = kit::pictureButton(body(), QStringLiteral("impTariffa"), QString(), importa);
     connect(btnCodFisc, &QPushButton::clicked, this, &TfrmContrattiRVD::btnCodFiscClick);
     // "P" beside the privacy controller: the privacy notice of this contract.
     btnPrivacy = kit::named(new QPushButton(QStringLiteral("P"), body()), QStringLiteral("btnPrivacy"));

@@ -3,6 +3,7 @@
 #include "bookings/PrenotazioneRecord.h"
 #include "common/Text.h"
 #include "common/YearlyFile.h"
+#include "common/ui/CommandPictures.h"
 #include "common/ui/Screens.h"
 #include "common/ui/WindowKit.h"
 #include "contracts/RiepilogoIncassi.h"
@@ -116,8 +117,9 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget *parent) : QWidget(parent)
             if (fixed != t)
                 e->setText(fixed);
         });
-    impCodFisc = kit::pictureButton(box, QStringLiteral("impCodFisc"), QString(), style()->standardIcon(QStyle::SP_ArrowRight));
-    Image1 = kit::pictureButton(box, QStringLiteral("Image1"), QString(), style()->standardIcon(QStyle::SP_ArrowRight));
+    // The two lookups beside the boxes: "l'icona della freccia rossa".
+    impCodFisc = kit::pictureButton(box, QStringLiteral("impCodFisc"), QString(), pictures::of(QStringLiteral("ImportaDati")));
+    Image1 = kit::pictureButton(box, QStringLiteral("Image1"), QString(), pictures::of(QStringLiteral("ImportaDati")));
     txtGiornoInizio = elenco(box, QStringLiteral("txtGiornoInizio"), giorni());
     txtMeseInizio = elenco(box, QStringLiteral("txtMeseInizio"), prenotazioni::monthNames());
     txtGiornoFine = elenco(box, QStringLiteral("txtGiornoFine"), giorni());

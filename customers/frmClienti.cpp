@@ -4,6 +4,7 @@
 #include "common/Text.h"
 #include "common/ui/ArchiveEditor.h"
 #include "common/ui/BoxWidth.h"
+#include "common/ui/CommandPictures.h"
 #include "common/ui/FocusHighlight.h"
 #include "common/ui/WindowKit.h"
 #include "customers/Clienti.h"
@@ -225,8 +226,8 @@ void TfrmClienti::costruisciPannelli()
         });
         return c;
     };
-    auto bottone = [this](const QString &name, QStyle::StandardPixmap icona) {
-        auto *b = kit::pictureButton(this, name, QString(), editor::picture(style(), icona, 20));
+    auto bottone = [this](const QString &name, const QIcon &icona) {
+        auto *b = kit::pictureButton(this, name, QString(), icona);
         b->setIconSize(QSize(20, 20));
         b->setToolButtonStyle(Qt::ToolButtonIconOnly);
         return b;
@@ -284,11 +285,12 @@ void TfrmClienti::costruisciPannelli()
 
     chkRicontatta = kit::named(new QCheckBox(QStringLiteral("Da ricontattare"), this), QStringLiteral("chkRicontatta"));
 
-    btnEmail = bottone(QStringLiteral("btnEmail"), QStyle::SP_CommandLink);
-    btnCodFisc = bottone(QStringLiteral("btnCodFisc"), QStyle::SP_DialogApplyButton);
-    btnCarta = bottone(QStringLiteral("btnCarta"), QStyle::SP_DialogApplyButton);
-    btnPartitaIva = bottone(QStringLiteral("btnPartitaIva"), QStyle::SP_DialogApplyButton);
-    btnIban = bottone(QStringLiteral("btnIban"), QStyle::SP_DialogApplyButton);
+    const QIcon controlla = pictures::of(QStringLiteral("Controlla"));
+    btnEmail = bottone(QStringLiteral("btnEmail"), QIcon());
+    btnCodFisc = bottone(QStringLiteral("btnCodFisc"), controlla);
+    btnCarta = bottone(QStringLiteral("btnCarta"), controlla);
+    btnPartitaIva = bottone(QStringLiteral("btnPartitaIva"), controlla);
+    btnIban = bottone(QStringLiteral("btnIban"), controlla);
 
     // A panel: rows of blocks, each with its stretch.
     struct Voce

@@ -1,6 +1,7 @@
 #include "fines/frmMulte.h"
 
 #include "common/Text.h"
+#include "common/ui/CommandPictures.h"
 #include "common/ui/FocusHighlight.h"
 #include "common/ui/MoneyField.h"
 #include "common/ui/WindowKit.h"
@@ -244,7 +245,7 @@ void TfrmMulte::buildFields()
     }
     chkSospeso = kit::named(new QCheckBox(QStringLiteral("In sospeso"), this), QStringLiteral("chkSospeso"));
     btnCodFisc = kit::pictureButton(this, QStringLiteral("btnCodFisc"), QString(),
-                                    style()->standardIcon(QStyle::SP_DialogApplyButton));
+                                    pictures::of(QStringLiteral("Controlla")));
     connect(btnCodFisc, &QToolButton::clicked, this, &TfrmMulte::btnCodFiscClick);
 }
 

@@ -1,5 +1,6 @@
 #include "quotes/frmMenuPreventivi.h"
 
+#include "common/ui/CommandPictures.h"
 #include "common/ui/Screens.h"
 #include "dialogs/frmGuida.h"
 #include "common/YearlyFile.h"
@@ -77,8 +78,10 @@ TfrmMenuPreventivi::TfrmMenuPreventivi(QWidget *parent) : QWidget(parent)
     lblMemory = kit::label(QStringLiteral("avvio"), corpo, QStringLiteral("lblMemory"));
     lblMemory->hide();
 
-    imgEmail = kit::pictureButton(corpo, QStringLiteral("imgEmail"), QString(),
-                                  style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    // The link sets the company logo: its picture is the logo's, not the
+    // e-mail's that its name would give it.
+    imgEmail = kit::pictureButton(corpo, QStringLiteral("imgEmail"), QString());
+    imgEmail->setIcon(pictures::of(QStringLiteral("Logo")));
     imgEmail->setIconSize(QSize(18, 18));
     lnkWeb = kit::label(QStringLiteral("Imposta Logo Ditta"), corpo, QStringLiteral("lnkWeb"));
     QFont lf = fonte(QStringLiteral("Tahoma"), 13);

@@ -1,6 +1,7 @@
 #include "quotes/frmPreventivi.h"
 
 #include "common/Text.h"
+#include "common/ui/CommandPictures.h"
 #include "common/ui/FiltroTasti.h"
 #include "common/ui/FocusHighlight.h"
 #include "common/ui/BoxWidth.h"
@@ -241,10 +242,10 @@ void TfrmPreventivi::buildBlocks(QWidget *body)
     kit::wideEnoughFor(txtCapDitta, kit::Holds::Digits, 5);
     kit::wideEnoughFor(txtIvaDitta, kit::Holds::VatNumber);
     kit::wideEnoughFor(txtCodFiscDitta, kit::Holds::TaxCode);
-    btnIvaDitta = attrezzo(p, QStringLiteral("btnIvaDitta"), QStyle::SP_DialogApplyButton);
-    btnCodFiscDitta = attrezzo(p, QStringLiteral("btnCodFiscDitta"), QStyle::SP_DialogApplyButton);
-    btnCancDitta = attrezzo(p, QStringLiteral("btnCancDitta"), QStyle::SP_DialogDiscardButton);
-    btnLogo = attrezzo(p, QStringLiteral("btnLogo"), QStyle::SP_DirIcon);
+    btnIvaDitta = attrezzo(p, QStringLiteral("btnIvaDitta"), pictures::of(QStringLiteral("Controlla")));
+    btnCodFiscDitta = attrezzo(p, QStringLiteral("btnCodFiscDitta"), pictures::of(QStringLiteral("Controlla")));
+    btnCancDitta = attrezzo(p, QStringLiteral("btnCancDitta"), pictures::of(QStringLiteral("CancellaDati")));
+    btnLogo = attrezzo(p, QStringLiteral("btnLogo"), QIcon());
     auto *tools = new QHBoxLayout;
     tools->addStretch(1);
     tools->addWidget(btnLogo);
@@ -280,9 +281,9 @@ void TfrmPreventivi::buildBlocks(QWidget *body)
     kit::wideEnoughFor(txtCapCliente, kit::Holds::Digits, 5);
     kit::wideEnoughFor(txtIvaCliente, kit::Holds::VatNumber);
     kit::wideEnoughFor(txtCodFiscCliente, kit::Holds::TaxCode);
-    impCliente = attrezzo(p, QStringLiteral("impCliente"), QStyle::SP_FileDialogContentsView);
-    btnIvaCliente = attrezzo(p, QStringLiteral("btnIvaCliente"), QStyle::SP_DialogApplyButton);
-    btnCodFiscCliente = attrezzo(p, QStringLiteral("btnCodFiscCliente"), QStyle::SP_DialogApplyButton);
+    impCliente = attrezzo(p, QStringLiteral("impCliente"), pictures::of(QStringLiteral("ImportaDati")));
+    btnIvaCliente = attrezzo(p, QStringLiteral("btnIvaCliente"), pictures::of(QStringLiteral("Controlla")));
+    btnCodFiscCliente = attrezzo(p, QStringLiteral("btnCodFiscCliente"), pictures::of(QStringLiteral("Controlla")));
     cmdDatiComputer = kit::named(new QPushButton(QStringLiteral("Dati veicolo"), p), QStringLiteral("cmdDatiComputer"));
     cmdDatiComputer->setCursor(Qt::PointingHandCursor);
     cmdDatiComputer->setFixedHeight(22);
@@ -318,7 +319,7 @@ void TfrmPreventivi::buildBlocks(QWidget *body)
     txtBanca = casella(p, QStringLiteral("txtBanca"));
     txtIban = casella(p, QStringLiteral("txtIban"));
     kit::wideEnoughFor(txtIban, kit::Holds::Iban);
-    impOggi = attrezzo(p, QStringLiteral("impOggi"), QStyle::SP_BrowserReload);
+    impOggi = attrezzo(p, QStringLiteral("impOggi"), style()->standardIcon(QStyle::SP_BrowserReload));
     QLabel *num = titolo(QStringLiteral("Preventivo n."), p, QStringLiteral("titNumFatt"));
     num->setFont(carattere(12, true));
     metti(g, 1, 0, num, txtNumFatt);

@@ -1,48 +1,69 @@
 #include "common/ui/CommandPictures.h"
 
 #include <QDir>
+#include <QFile>
 #include <QHash>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPolygonF>
 #include <QStandardPaths>
 
-#include <utility>
+#include <vector>
 
 namespace pictures {
 
 namespace {
 
-// Command -> freedesktop name; an empty name: the program's own drawing.
-// Print and save, preview and the pending list, RTF and Excel each have a
-// picture of their own.
-constexpr std::pair<const char *, const char *> kCommands[] = {
+// A command's picture: the freedesktop name and the size of the theme's
+// drawing it is drawn from (0: the largest); an empty name: the program's own
+// drawing, `own` where it has one for the command, its initials otherwise.
+struct Picture
+{
+    const char *command;
+    const char *name;
+    int design = 0;
+    QIcon (*own)() = nullptr;
+};
+
+// Print and save, preview and the pending list, RTF and Excel, each deadline
+// and whatever else a window shows beside them, have a picture of their own.
+constexpr Picture kCommands[] = {
     {"Nuovo", "document-new"},
     {"Duplica", "edit-copy"},
     {"Salva", "document-save"},
     {"Trova", "edit-find"},
-    {"File", "mail-attachment"},
+    {"File", "mail-attachment", 22}, // "Allega": the paper clip alone
     {"Apri", "document-open"},
     {"Anteprima", "document-print-preview"},
     {"Stampa", "document-print"},
     {"PDF", "application-pdf"},
     {"Esporta", "x-office-spreadsheet"}, // the spreadsheet picture: "l'icona di Excel"
     {"Word", "x-office-document"},
-    {"Importa", "document-import"},
+    {"Importa", "edit-download"},
     {"Numerazione", "format-list-ordered"},
-    {"Sospese", ""}, // "l'icona della mano con la moneta"
-    {"Sospeso", ""},
-    {"DaSaldare", "taxes-finances"},
+    {"Sospese", "", 0, handWithCoin}, // "l'icona della mano con la moneta"
+    {"Sospeso", "", 0, handWithCoin},
+    {"DaSaldare", "", 0, handWithCoin}, // "il pulsante che raffigura una mano con una moneta"
+    {"ImportaDati", "", 0, redArrow},   // a lookup beside a box: "l'icona della freccia rossa"
+    {"Controlla", "dialog-ok-apply"}, // the check of a code beside its box
+    {"CancellaDati", "edit-clear"},   // the boxes of a block emptied
+    {"Logo", "image-x-generic"},      // "Imposta Logo Ditta"
     {"Ricontatta", "call-start"},
     {"Email", "mail-message-new"},
     {"Whatsapp", "dialog-messages"},
     {"Listino", "view-list-details"},
-    {"Web", "view-list-text"},
+    {"Web", "view-list-text"}, // the warehouse's inventory
     {"Sottoscorta", "dialog-warning"},
+    {"Revisione", "view-task"},
+    {"Tagliando", "tools"},
+    {"Assicurazione", "security-high"},
+    {"Bollo", "taxes-finances"},
     {"Slideshow", "view-presentation"},
     {"Calcola", "accessories-calculator"},
     {"CaricaFoto", "insert-image"},
-    {"SalvaFoto", "document-save"},
+    {"SalvaFoto", "document-save-as"},
     {"CancFoto", "edit-delete"},
     {"ZoomFoto", "zoom-in"},
     {"Guida", "help-contents"},
@@ -51,15 +72,18 @@ constexpr std::pair<const char *, const char *> kCommands[] = {
     {"Indietro", "go-previous"},
     {"Avanti", "go-next"},
     {"Ultimo", "go-last"},
+    // The quote's pages of articles.
+    {"PaginaPrecedente", "media-seek-backward"},
+    {"PaginaSuccessiva", "media-seek-forward"},
 };
 
 const char *const kPrefixes[] = {"cmd", "img", "ico", "btn"};
 
-const char *lookup(const QString &command)
+const Picture *lookup(const QString &command)
 {
-    for (const auto &[c, name] : kCommands)
-        if (command == QLatin1String(c))
-            return name;
+    for (const Picture &p : kCommands)
+        if (command == QLatin1String(p.command))
+            return &p;
     return nullptr;
 }
 
@@ -68,6 +92,60 @@ QPixmap canvas(int size = 64)
     QPixmap pm(size, size);
     pm.fill(Qt::transparent);
     return pm;
+}
+
+// The theme's drawing folders ("actions/22", "mimetypes/64") with the size
+// each is drawn for, in every folder Qt looks for the theme in.
+struct Folder
+{
+    QString path;
+    int size;
+};
+
+const std::vector<Folder> &themeFolders()
+{
+    static const std::vector<Folder> folders = [] {
+        std::vector<Folder> found;
+        for (const QString &base : QIcon::themeSearchPaths()) {
+            const QDir theme(QDir(base).filePath(QIcon::themeName()));
+            if (!theme.exists())
+                continue;
+            for (const QString &context : theme.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+                const QDir sizes(theme.filePath(context));
+                for (const QString &size : sizes.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+                    bool number = false;
+                    const int n = size.toInt(&number); // "22@2x", "symbolic": not a drawing size
+                    if (number && n > 0)
+                        found.push_back({sizes.filePath(size), n});
+                }
+            }
+        }
+        return found;
+    }();
+    return folders;
+}
+
+// The file of the theme's drawing of `name` made for `design` pixels (0: the
+// largest); empty when the theme has none.
+QString themeFile(const QString &name, int design)
+{
+    QString best;
+    int bestSize = 0;
+    for (const Folder &f : themeFolders()) {
+        if (design ? f.size != design : f.size <= bestSize)
+            continue;
+        for (const char *suffix : {".svg", ".png"}) {
+            const QString file = f.path + u'/' + name + QLatin1String(suffix);
+            if (QFile::exists(file)) {
+                best = file;
+                bestSize = f.size;
+                break;
+            }
+        }
+        if (design && !best.isEmpty())
+            break;
+    }
+    return best;
 }
 
 } // namespace
@@ -105,32 +183,66 @@ QString commandOf(const QString &objectName)
 
 QString themeName(const QString &command)
 {
-    const char *name = lookup(command);
-    return name ? QString::fromLatin1(name) : QString();
+    const Picture *p = lookup(command);
+    return p ? QString::fromLatin1(p->name) : QString();
+}
+
+QIcon oneDrawing(const QString &name, int design)
+{
+    useTheme();
+    static QHash<QString, QIcon> made;
+    const QString key = name + u'@' + QString::number(design);
+    auto it = made.constFind(key);
+    if (it == made.constEnd()) {
+        const QString file = name.isEmpty() ? QString() : themeFile(name, design);
+        QIcon icon = file.isEmpty() ? QIcon() : QIcon(file);
+        // A theme of SVG pictures draws nothing without Qt's SVG support.
+        if (!icon.isNull() && icon.pixmap(32, 32).isNull())
+            icon = QIcon();
+        it = made.insert(key, icon);
+    }
+    return *it;
+}
+
+QIcon steady(const QIcon &icon)
+{
+    if (icon.isNull() || icon.name().isEmpty())
+        return icon;
+    const QIcon one = oneDrawing(icon.name());
+    return one.isNull() ? icon : one;
 }
 
 QIcon themeOrDrawn(const QString &name, const QString &command)
 {
-    useTheme();
+    const Picture *p = lookup(command);
+    const QIcon one = oneDrawing(name, p && name == QLatin1String(p->name) ? p->design : 0);
+    if (!one.isNull())
+        return one;
+    // A theme laid out otherwise, or a picture it takes from another theme:
+    // Qt's own choice among its drawings.
     if (!name.isEmpty() && QIcon::hasThemeIcon(name)) {
         const QIcon icon = QIcon::fromTheme(name);
-        // A theme of SVG pictures draws nothing without Qt's SVG support.
         if (!icon.pixmap(32, 32).isNull())
             return icon;
     }
-    return command.startsWith(QLatin1String("Sospes")) ? handWithCoin() : drawnPicture(command);
+    return p && p->own ? p->own() : drawnPicture(command);
 }
 
-QIcon forCommand(const QString &objectName)
+QIcon of(const QString &command)
 {
-    const QString command = commandOf(objectName);
-    if (command.isEmpty())
+    if (!lookup(command))
         return QIcon();
     static QHash<QString, QIcon> made;
     auto it = made.constFind(command);
     if (it == made.constEnd())
         it = made.insert(command, themeOrDrawn(themeName(command), command));
     return *it;
+}
+
+QIcon forCommand(const QString &objectName)
+{
+    const QString command = commandOf(objectName);
+    return command.isEmpty() ? QIcon() : of(command);
 }
 
 QIcon handWithCoin()
@@ -169,6 +281,24 @@ QIcon handWithCoin()
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x15, 0x65, 0xC0));
     p.drawRect(QRectF(2, 54, 16, 10));
+    p.end();
+    return QIcon(pm);
+}
+
+QIcon redArrow()
+{
+    QPixmap pm = canvas();
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    // A broad arrow pointing right, into the box beside it.
+    const QPolygonF arrow({QPointF(6, 24), QPointF(32, 24), QPointF(32, 10), QPointF(58, 32), QPointF(32, 54),
+                           QPointF(32, 40), QPointF(6, 40)});
+    QLinearGradient fill(0, 10, 0, 54);
+    fill.setColorAt(0, QColor(0xF4, 0x43, 0x36));
+    fill.setColorAt(1, QColor(0xC6, 0x28, 0x28));
+    p.setPen(QPen(QColor(0x8E, 0x0E, 0x0E), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(fill);
+    p.drawPolygon(arrow);
     p.end();
     return QIcon(pm);
 }

@@ -289,7 +289,7 @@ QLabel *label(const QString &text, QWidget *parent, const QString &name)
 QToolButton *pictureButton(QWidget *parent, const QString &name, const QString &text, const QIcon &given)
 {
     const QIcon command = pictures::forCommand(name);
-    const QIcon &icon = command.isNull() ? given : command;
+    const QIcon icon = command.isNull() ? pictures::steady(given) : command;
     auto *b = new QToolButton(parent);
     b->setObjectName(name);
     b->setText(text);

@@ -100,8 +100,9 @@ QLabel *label(const QString &text, QWidget *parent, const QString &name = QStrin
 // the picture. Connect to its clicked() signal. A button named for a known
 // command ("cmdStampa", "imgGuida": common/ui/CommandPictures.h) shows that
 // command's picture, whatever `icon` says, so a command looks the same in
-// every window; a window that draws the picture into a larger design sets
-// its icon afterwards.
+// every window; a picture from the icon theme (a style's standard picture)
+// shows one of the theme's drawings at every size; a window that draws the
+// picture into a larger design sets its icon afterwards.
 QToolButton *pictureButton(QWidget *parent, const QString &name, const QString &text,
                            const QIcon &icon = QIcon());
 

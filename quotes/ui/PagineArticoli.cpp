@@ -2,6 +2,7 @@
 // the arrows that turn them.
 #include "quotes/frmPreventivi.h"
 
+#include "common/ui/CommandPictures.h"
 #include "common/ui/WindowKit.h"
 #include "quotes/ui/PezziPreventivo.h"
 
@@ -46,12 +47,12 @@ QWidget *TfrmPreventivi::buildPages(QWidget *body)
 
         // The strip: back arrow, title, forward arrow.
         const bool primo = pg == 0, ultimo = pg == 5;
-        imgIndietro[std::size_t(pg)] = kit::pictureButton(
-            page, QStringLiteral("imgIndietro_") + x, QString(),
-            style()->standardIcon(primo ? QStyle::SP_MediaSeekBackward : QStyle::SP_ArrowLeft));
-        imgAvanti[std::size_t(pg)] = kit::pictureButton(
-            page, QStringLiteral("imgAvanti_") + x, QString(),
-            style()->standardIcon(ultimo ? QStyle::SP_MediaSeekForward : QStyle::SP_ArrowRight));
+        // Arrows of their own: the quote's arrows (cmdIndietro, cmdAvanti)
+        // move through the archive, these through the quote's articles.
+        imgIndietro[std::size_t(pg)] = kit::pictureButton(page, QStringLiteral("imgIndietro_") + x, QString(),
+                                                          pictures::of(QStringLiteral("PaginaPrecedente")));
+        imgAvanti[std::size_t(pg)] = kit::pictureButton(page, QStringLiteral("imgAvanti_") + x, QString(),
+                                                        pictures::of(QStringLiteral("PaginaSuccessiva")));
         for (QToolButton *a : {imgIndietro[std::size_t(pg)], imgAvanti[std::size_t(pg)]})
             a->setIconSize(QSize(22, 15));
         auto *titoloPagina = kit::label(QStringLiteral("PRODOTTI E SERVIZI FORNITI"), page, QStringLiteral("titProdotti_") + x);
@@ -106,7 +107,7 @@ QWidget *TfrmPreventivi::buildPages(QWidget *body)
             riga.txtImporto->setFixedWidth(108);
             riga.txtImporto->setFixedHeight(24);
             riga.chkEs = kit::named(new QCheckBox(page), nome("chkEs"));
-            riga.impMag = attrezzo(page, nome("impMag"), QStyle::SP_FileDialogListView);
+            riga.impMag = attrezzo(page, nome("impMag"), pictures::of(QStringLiteral("ImportaDati")));
             QWidget *celle[] = {riga.lblNum, riga.txtQuant, riga.txtCodice, riga.txtDesc, riga.txtPrezzo,
                                 riga.txtPercSconto, riga.txtImporto, riga.chkEs, riga.impMag};
             for (int c = 0; c < int(std::size(celle)); ++c)

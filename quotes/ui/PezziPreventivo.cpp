@@ -34,9 +34,9 @@ QLineEdit *casella(QWidget *parent, const QString &name, int larghezza)
     return e;
 }
 
-QToolButton *attrezzo(QWidget *parent, const QString &name, QStyle::StandardPixmap pix)
+QToolButton *attrezzo(QWidget *parent, const QString &name, const QIcon &picture)
 {
-    auto *b = kit::pictureButton(parent, name, QString(), parent->style()->standardIcon(pix));
+    auto *b = kit::pictureButton(parent, name, QString(), picture);
     b->setIconSize(QSize(16, 16));
     b->setFixedSize(22, 22);
     return b;

@@ -19,7 +19,7 @@ QLabel *titolo(const QString &text, QWidget *parent, const QString &name = QStri
 // An edit box in Tahoma 12, 24 pixels high, of a fixed width when given.
 QLineEdit *casella(QWidget *parent, const QString &name, int larghezza = 0);
 // A small picture button (22x22).
-QToolButton *attrezzo(QWidget *parent, const QString &name, QStyle::StandardPixmap pix);
+QToolButton *attrezzo(QWidget *parent, const QString &name, const QIcon &picture);
 // An amount label "0,00", right-aligned in a white box; larger for the total.
 QLabel *totale(QWidget *parent, const QString &name, bool grande = false);
 
