@@ -3,10 +3,10 @@
 #include "common/ArchiveNavigator.h"
 #include "common/RecordFile.h"
 #include "common/Text.h"
-#include "common/ui/WindowKit.h"
 #include "fleet/AutomezzoRecord.h"
 #include "fleet/ui/PhotoFrame.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/WindowPlace.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -44,7 +44,7 @@ void costruisci(QDialog *d, QWidget *&panContainer, PhotoFrame *&imgFoto)
     root->addWidget(panContainer, 0, Qt::AlignCenter);
     QObject::connect(imgFoto, &PhotoFrame::clicked, d, &QDialog::accept);
     // The whole screen taken before the show: no window manager is needed.
-    kit::maximise(d);
+    platform::maximise(d);
 }
 
 void dimensiona(QDialog *d, QWidget *panContainer, PhotoFrame *imgFoto)
@@ -68,7 +68,7 @@ void TfrmZoom::showEvent(QShowEvent *e)
     QDialog::showEvent(e);
     if (!e->spontaneous()) {
         dimensiona(this, panContainer, imgFoto);
-        kit::maximise(this);
+        platform::maximise(this);
     }
 }
 
@@ -126,7 +126,7 @@ void TfrmSlideshow_Automezzi::showEvent(QShowEvent *e)
     if (e->spontaneous())
         return;
     dimensiona(this, panContainer, imgFoto);
-    kit::maximise(this);
+    platform::maximise(this);
     imgFoto->setPicture(imgBianco);
     Timer->start();
 }

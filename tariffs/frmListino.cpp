@@ -4,6 +4,7 @@
 #include "common/Text.h"
 #include "common/ui/WindowKit.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/WindowPlace.h"
 #include "tariffs/ListinoTariffe.h"
 
 #include <QBoxLayout>
@@ -40,7 +41,7 @@ TfrmListino::TfrmListino(QWidget *owner)
     : ArchiveListDialog(owner, QStringLiteral("frmListino"), QStringLiteral(" Rotalis R.V.D. 5.0 - Listino Tariffe Noleggio"),
                         impostazioni(), &s_ultimaRicerca)
 {
-    kit::maximise(this);
+    platform::maximise(this);
     archivePath = tariffe::archivePath;
     lineOf = [](const TariffaRecord &r, lists::ListLine &l) { tariffe::lineaListino(r, l); };
 

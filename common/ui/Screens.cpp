@@ -1,6 +1,7 @@
 #include "common/ui/Screens.h"
 
 #include "common/ui/WindowKit.h"
+#include "platform/ui/WindowPlace.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -151,7 +152,7 @@ void showScreen(QWidget *screen)
             screen->move(area.center() - screen->rect().center());
         screen->show();
     } else {
-        kit::maximise(screen);
+        platform::maximise(screen);
         screen->show();
     }
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) {

@@ -6,12 +6,10 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QSet>
 #include <QWidget>
 
@@ -366,14 +364,6 @@ QLineEdit *lineEditOf(QWidget *box)
     if (auto *c = qobject_cast<QComboBox *>(box))
         return c->lineEdit();
     return nullptr;
-}
-
-void maximise(QWidget *window)
-{
-    QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (screen && !window->isVisible())
-        window->setGeometry(screen->availableGeometry());
-    window->setWindowState((window->windowState() & ~(Qt::WindowMinimized | Qt::WindowFullScreen)) | Qt::WindowMaximized);
 }
 
 void noAutoDefault(QWidget *window)

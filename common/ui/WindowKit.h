@@ -120,11 +120,6 @@ QComboBox *dropDown(QWidget *parent, const QString &name, const QStringList &ite
 // The edit line of an edit box or of an editable drop-down (nullptr otherwise).
 QLineEdit *lineEditOf(QWidget *box);
 
-// Makes a window open maximised: before it is shown it takes the available
-// area of its screen, so it fills the screen also where no window manager
-// maximises it; where one does, the maximised state is kept.
-void maximise(QWidget *window);
-
 // Turns off autoDefault and default on every push button of the window.
 void noAutoDefault(QWidget *window);
 

@@ -2,6 +2,7 @@
 
 #include "platform/report/Renderer.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/WindowPlace.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -81,7 +82,9 @@ PrintOutcome preview(const Report &rep, QWidget *parent)
         view->setZoomMode(QPrintPreviewWidget::CustomZoom);
         view->setZoomFactor(1.0);
     }
-    dialog.resize(1000, 800);
+    // A full A4 page at 100 % where the screen has room; maximised on a
+    // smaller screen, so the page's foot and the scroll bars stay in sight.
+    platform::openWithin(&dialog, QSize(1000, 800));
     platform::execModal(&dialog);
     return ok ? PrintOutcome::Done : PrintOutcome::Failed;
 }

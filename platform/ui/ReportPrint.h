@@ -29,8 +29,8 @@ enum class PrintAction { Print, Preview };
 // Asks for printer, copies and pages in Qt's print dialog, then prints them.
 PrintOutcome print(const Report &report, QWidget *parent = nullptr);
 
-// Shows the pages in Qt's print preview dialog (modal, at 100 % zoom); its
-// toolbar can print them.
+// Shows the pages in Qt's print preview dialog (modal, at 100 % zoom), inside
+// the available area of the screen; its toolbar can print them.
 PrintOutcome preview(const Report &report, QWidget *parent = nullptr);
 
 // Test seam: when set, print and preview hand the report to the handler and
