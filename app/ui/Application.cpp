@@ -3,6 +3,7 @@
 #include "app/frmPassword.h"
 #include "app/ui/Screens.h"
 #include "common/ui/CommandPictures.h"
+#include "common/ui/TextStart.h"
 #include "dialogs/ui/DialoghiComuni.h"
 #include "platform/FontWarmUp.h"
 #include "platform/Fonts.h"
@@ -65,6 +66,7 @@ void prepareRotalis(RotalisApplication &app)
     installItalianQtTexts(app);
     installFontSubstitutes();
     pictures::useTheme();
+    kit::showProgramTextFromStart();
 }
 
 std::unique_ptr<RotalisApplication> startRotalis(int &argc, char **argv)

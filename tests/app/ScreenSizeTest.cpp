@@ -28,26 +28,12 @@
 
 namespace {
 
-// A maximised window on a 1366x768 display: the whole width, the height less
-// a taskbar (40 pixels) and the window's own title bar (30).
-const QSize kDisplay(1366, 768 - 40 - 30);
+using testsupport::fitToDisplay;
+using testsupport::kDisplay;
 
 // The photo windows size the picture from the screen they are on (the
 // screen less a margin), whatever that screen is: not judged here.
 const std::set<QString> kScreenSized = {QStringLiteral("frmZoom"), QStringLiteral("frmSlideshow_Automezzi")};
-
-// The window as that display shows it: a fixed-size window keeps its size,
-// any other window is offered the whole area.
-void fitToDisplay(QWidget *w)
-{
-    if (!w->property("rotalisFixedSize").toBool()) {
-        w->setWindowState(Qt::WindowNoState);
-        w->setGeometry(QRect(QPoint(0, 0), kDisplay));
-    }
-    if (w->layout())
-        w->layout()->activate();
-    testsupport::processEvents();
-}
 
 // Where `control` cannot be seen in `window` with the window at most as large
 // as the display: empty when it can be seen whole, or scrolled into view.

@@ -7,6 +7,7 @@
 
 #include "platform/Clock.h"
 #include "common/ui/CommandPictures.h"
+#include "common/ui/TextStart.h"
 #include "platform/Fonts.h"
 #include "platform/ui/Modal.h"
 #include "platform/ProgramFolder.h"
@@ -20,6 +21,7 @@
 #include <QTest>
 #include <QEventLoop>
 #include <QFont>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -31,6 +33,7 @@ void initApplication()
     installFontSubstitutes();
     dialoghi::installa();
     pictures::useTheme();
+    kit::showProgramTextFromStart();
 }
 
 QByteArray readFile(const QString &path)
@@ -125,6 +128,41 @@ void typeKeys(QWidget *box, const char *keys)
         else
             QTest::keyClicks(box, QString(QChar(*k)));
     }
+}
+
+void fitToDisplay(QWidget *w)
+{
+    if (!w->property("rotalisFixedSize").toBool()) {
+        w->setWindowState(Qt::WindowNoState);
+        w->setGeometry(QRect(QPoint(0, 0), kDisplay));
+    }
+    if (w->layout())
+        w->layout()->activate();
+    processEvents();
+}
+
+bool paintsItsStart(QLineEdit *box)
+{
+    const QString text = box->text();
+    const QFontMetrics fm = box->fontMetrics();
+    // The first characters, as far as past the middle of the box: what the
+    // left third of the box shows comes from them alone.
+    qsizetype n = 1;
+    while (n < text.size() && fm.horizontalAdvance(text.left(n)) < box->width() / 2)
+        ++n;
+    QLineEdit twin(box->parentWidget());
+    twin.setStyleSheet(box->styleSheet());
+    twin.setFont(box->font());
+    twin.setPalette(box->palette());
+    twin.setReadOnly(box->isReadOnly());
+    twin.setFrame(box->hasFrame());
+    twin.setTextMargins(box->textMargins());
+    twin.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    twin.setText(text.left(n));
+    twin.setCursorPosition(0);
+    twin.resize(box->size());
+    const QRect left(0, 0, box->width() / 3, box->height());
+    return box->grab(left).toImage() == twin.grab(left).toImage();
 }
 
 void doubleClick(QWidget *w, QPoint pos)

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QDialog>
+#include <QSize>
 #include <QString>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -16,6 +17,9 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+class QLineEdit;
+class QWidget;
 
 namespace testsupport {
 
@@ -96,6 +100,19 @@ bool openYear(QWidget *window);
 // Types into a box key by key, as a user would: "<" is Left, "^" is Home,
 // any other character is typed.
 void typeKeys(QWidget *box, const char *keys);
+
+// A maximised window on a 1366x768 display: the whole width, the height less
+// a taskbar (40 pixels) and the window's own title bar (30).
+inline const QSize kDisplay(1366, 768 - 40 - 30);
+// The window as that display shows it: a fixed-size window keeps its size,
+// any other window is offered the whole area.
+void fitToDisplay(QWidget *w);
+
+// Whether an edit box paints the start of its text: the left third of the
+// box looks as it does in a twin box (same parent, size, font, style and
+// colours) that holds only the text's first characters, unscrolled. For a
+// text longer than the box and a box without the focus (no caret drawn).
+bool paintsItsStart(QLineEdit *box);
 
 // A double-click as the user makes it, at `pos` in `w`: press, release,
 // press, release through the window, which turns the second press into
