@@ -204,16 +204,18 @@ void TfrmContrattiRVD::buildLayout()
                                  "QLineEdit, QComboBox { font: 12px 'Verdana'; }"));
     // The sections: rows of boxes; -1 stands for the tax-code button, -2 for
     // Calcola, -3 for the "Saldato" check box, -4 for the privacy notice's "P".
-    // The customer's name goes under its caption: the whole name in sight.
+    // The customer's name, the address and the two sites go under their
+    // captions, the whole width of their section: the whole text in sight.
+    // The colour has a row of its own, beside no drop-down.
     using contratti::ui::kSopra;
     const std::vector<ui::Sezione> colonne[3] = {
         {{u"Contratto", nullptr, {{0}, {1, 2}, {3}}},
          {u"Cliente", impCliente,
-          {{kSopra + 4, 5}, {6}, {7}, {8, 9}, {10, -1}, {11}, {12}, {13, 14}, {15, 16}, {17}, {18, 19}, {20}}}},
-        {{u"Veicolo", impVeicolo, {{21, 23}, {22}, {24, 25}, {26}, {27}}},
+          {{kSopra + 4, 5}, {kSopra + 6}, {7}, {8, 9}, {10, -1}, {11}, {12}, {13, 14}, {15, 16}, {17}, {18, 19}, {20}}}},
+        {{u"Veicolo", impVeicolo, {{21}, {22}, {23}, {24, 25}, {26}, {27}}},
          {u"Tariffa", impTariffa, {{28}, {29}, {30}, {31, 32}}},
          {u"Condizioni", nullptr, {{45}, {46}, {47}, {48, -4}, {49}}}},
-        {{u"Noleggio", nullptr, {{33, 34}, {35}, {36, 37}, {38}, {39, -2}, {40}, {41, 42}, {43}, {44}, {-3}}}},
+        {{u"Noleggio", nullptr, {{33, 34}, {kSopra + 35}, {36, 37}, {kSopra + 38}, {39, -2}, {40}, {41, 42}, {43}, {44}, {-3}}}},
     };
     const auto extra = [this](int i) -> QWidget * {
         switch (i) {

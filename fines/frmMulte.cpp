@@ -1,6 +1,7 @@
 #include "fines/frmMulte.h"
 
 #include "common/Text.h"
+#include "common/ui/BoxWidth.h"
 #include "common/ui/CommandPictures.h"
 #include "common/ui/FocusHighlight.h"
 #include "common/ui/MoneyField.h"
@@ -243,6 +244,12 @@ void TfrmMulte::buildFields()
         else if (i != cImporto)
             kit::setTypingRule(e, kit::limit(n));
     }
+    // The plate, the make and model, the colour and the address that an
+    // import brings in take the width of their typical texts.
+    kit::wideEnoughFor(txtTarga, kit::Holds::Plate);
+    kit::wideEnoughFor(txtMarca, kit::Holds::MakeModel);
+    kit::wideEnoughFor(txtModello, kit::Holds::Colour);
+    kit::wideEnoughFor(txtIndirizzoRes, kit::Holds::Address);
     chkSospeso = kit::named(new QCheckBox(QStringLiteral("In sospeso"), this), QStringLiteral("chkSospeso"));
     btnCodFisc = kit::pictureButton(this, QStringLiteral("btnCodFisc"), QString(),
                                     pictures::of(QStringLiteral("Controlla")));

@@ -206,9 +206,11 @@ void TfrmAutoparco::build()
         *fields[i] = e;
         m_boxes[i] = e;
     }
-    // The people on the owner's panel show their whole names.
-    for (QLineEdit *e : {txtProprietario, txtAutista, txtMeccanico})
-        kit::wideEnoughFor(e, kit::Holds::Name);
+    // The people on the owner's panel show their whole names: the owner (a
+    // firm as often as not; its box is txtAutista, captioned "Proprietario:")
+    // and the mechanic.
+    kit::wideEnoughFor(txtAutista, kit::Holds::Owner);
+    kit::wideEnoughFor(txtMeccanico, kit::Holds::Name);
     // The plate is trimmed while typed.
     connect(txtTarga, &QLineEdit::textEdited, this, [this](const QString &) {
         const QString t = text::trim(txtTarga->text());

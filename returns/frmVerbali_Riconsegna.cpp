@@ -169,13 +169,17 @@ void TfrmVerbali_Riconsegna::buildLayout()
                                  "stop:0 #427AA8, stop:1 white); }"
                                  "QLineEdit, QComboBox { font: bold 12px 'Verdana'; }"));
     // The sections: rows of boxes; -2 stands for Calcola, -3 for "Saldato".
-    // The customer's name goes under its caption: the whole name in sight.
+    // The customer's name, the address, the make and model and the two sites
+    // go under their captions, the whole width of their section: the whole
+    // text in sight. The colour has a row of its own, beside no drop-down.
+    using contratti::ui::kSopra;
     const std::vector<contratti::ui::Sezione> colonne[3] = {
         {{u"Contratto", nullptr, {{0}, {1, 2}, {3}}},
-         {u"Cliente", nullptr, {{contratti::ui::kSopra + 4, 5}, {6}, {7}, {8, 9}, {10}, {11}, {12}, {13, 14}, {15, 16}, {17}, {18, 19}, {20}}}},
-        {{u"Veicolo", nullptr, {{21, 23}, {22}, {24, 25}, {26}}},
-         {u"Noleggio", nullptr, {{33, 34}, {35}, {36, 37}, {38}, {39, -2}, {40}}}},
-        {{u"Riconsegna", nullptr, {{41, 42}, {contratti::ui::kSopra + 44}, {-3}}}},
+         {u"Cliente", nullptr,
+          {{kSopra + 4, 5}, {kSopra + 6}, {7}, {8, 9}, {10}, {11}, {12}, {13, 14}, {15, 16}, {17}, {18, 19}, {20}}}},
+        {{u"Veicolo", nullptr, {{21}, {kSopra + 22}, {23}, {24, 25}, {26}}},
+         {u"Noleggio", nullptr, {{33, 34}, {kSopra + 35}, {36, 37}, {kSopra + 38}, {39, -2}, {40}}}},
+        {{u"Riconsegna", nullptr, {{41, 42}, {kSopra + 44}, {-3}}}},
     };
     const auto extra = [this](int i) -> QWidget * { return i == -2 ? static_cast<QWidget *>(cmdCalcola) : chkDaSaldare; };
     const auto etichetta = [](int i) { return i == 1 ? QStringLiteral("Rif. Contratto n.") : QString(); };

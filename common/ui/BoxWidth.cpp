@@ -88,13 +88,26 @@ QString typicalText(Holds what, int length)
     case Holds::Digits:
     case Holds::Amount: return QString(std::max(length, 1), u'0');
     case Holds::Code: return QString(std::max(length, 1), u'W');
+    case Holds::Address: return QStringLiteral("Via della Circonvallazione Nomentana 117");
+    case Holds::MakeModel: return QStringLiteral("Volkswagen Crafter 35 2.0 TDI 177CV L4H3");
+    case Holds::Colour: return QStringLiteral("Marrone Moka metall.");
+    case Holds::Owner: return QStringLiteral("Autonoleggi Riuniti D'Angelo & Figli Srl");
     }
     return QString();
 }
 
 bool keepsItsWidth(Holds what)
 {
-    return what != Holds::Name && what != Holds::Email && what != Holds::Iban;
+    switch (what) {
+    case Holds::Name:
+    case Holds::Email:
+    case Holds::Iban:
+    case Holds::Address:
+    case Holds::MakeModel:
+    case Holds::Colour:
+    case Holds::Owner: return false;
+    default: return true;
+    }
 }
 
 int widthFor(const QWidget *box, const QString &text)

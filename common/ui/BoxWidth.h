@@ -9,6 +9,7 @@
 //   kit::wideEnoughFor(txtCodFisc, kit::Holds::TaxCode);
 //   kit::wideEnoughFor(txtImporto, kit::Holds::Amount, 10);
 //   kit::wideEnoughFor(txtCliente, kit::Holds::Name);
+//   kit::wideEnoughFor(txtMarca, kit::Holds::MakeModel);
 #include <QString>
 
 class QWidget;
@@ -28,6 +29,10 @@ enum class Holds {
     Digits,    // `length` digits (postcode, km, days, quantities)
     Amount,    // an amount that fills its field of `length` characters
     Code,      // `length` upper-case letters or digits (sex, province, codes)
+    Address,   // a street and house number (a town before it), up to 40 characters
+    MakeModel, // a vehicle's make and model, up to 40 characters
+    Colour,    // a vehicle's colour, up to 20 characters
+    Owner,     // a vehicle's owner, a person or a firm, up to 40 characters
 };
 
 // The text a box of that kind is measured with: at least as wide as the
@@ -35,7 +40,8 @@ enum class Holds {
 QString typicalText(Holds what, int length = 0);
 
 // Boxes of a fixed size (codes, dates, amounts, numbers) take exactly the
-// width they need; names and e-mails take at least that and may grow.
+// width they need; names, e-mails, addresses, makes and models, colours and
+// owners take at least that and may grow.
 bool keepsItsWidth(Holds what);
 
 // Makes the box (an edit box or an editable drop-down) wide enough for

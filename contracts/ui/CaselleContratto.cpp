@@ -99,6 +99,8 @@ const Misura kMisure[] = {
     {32, kit::Holds::Amount, 10}, {33, kit::Holds::Date},    {34, kit::Holds::Time},
     {36, kit::Holds::Date},      {37, kit::Holds::Time},     {39, kit::Holds::Digits, 5},
     {41, kit::Holds::Digits, 7}, {42, kit::Holds::Digits, 7}, {43, kit::Holds::Amount, 10},
+    {6, kit::Holds::Address},    {22, kit::Holds::MakeModel}, {23, kit::Holds::Colour},
+    {35, kit::Holds::Address},   {38, kit::Holds::Address},
 };
 
 const Misura *misura(int i)

@@ -5,7 +5,8 @@
 // brings it into view. Screens added to the registry, and the dialogs their
 // commands open, are checked without a line here.
 // Each editor's boxes, filled with realistic texts at their longest (a name
-// of 30 characters, a tax code, a date, an amount as wide as its field...),
+// of 30 characters, an address, a make and model or a vehicle's owner of 40,
+// a colour of 20, a tax code, a date, an amount as wide as its field...),
 // must show those texts whole at that size.
 #include "app/ui/Screens.h"
 #include "platform/ui/Modal.h"
@@ -135,6 +136,10 @@ const char *const kEmail = "mariagrazia.dangelo@outlook.it";
 const char *const kIban = "IT60X0542811101000000123456";
 const char *const kImporto10 = "1234567,89";
 const char *const kImporto15 = "123456789012,34";
+const char *const kIndirizzo40 = "Piazza Giuseppe Garibaldi 117, Fiumicino";
+const char *const kMarca40 = "Mercedes-Benz Sprinter 316 CDI Maxi T.43";
+const char *const kColore20 = "Rosso Passione metal";
+const char *const kProprietario40 = "Noleggi Veicoli Commerciali Rossi S.r.l.";
 
 struct Contenuto
 {
@@ -159,7 +164,9 @@ std::vector<Contenuto> caselleContratto()
             {"txtDataNasc", "01/02/1980"}, {"txtProvNasc", "RM"}, {"txtNumPat", "U1AB12345C"},
             {"txtDataRil", kData}, {"txtDataSca", kData}, {"txtConducente", kNome30}, {"txtTarga", kTarga},
             {"txtDataInizio", kData}, {"txtOraInizio", kOra}, {"txtDataFine", kData}, {"txtOraFine", kOra},
-            {"txtTotGiorni", "365"}, {"txtKmParte", "123456"}, {"txtKmRientro", "123456"}};
+            {"txtTotGiorni", "365"}, {"txtKmParte", "123456"}, {"txtKmRientro", "123456"},
+            {"txtIndirizzoRes", kIndirizzo40}, {"txtMarca", kMarca40}, {"txtColore", kColore20},
+            {"txtSedeRit", kIndirizzo40}, {"txtSedeRic", kIndirizzo40}};
 }
 
 std::vector<Contenuto> piu(std::vector<Contenuto> a, const std::vector<Contenuto> &b)
@@ -181,7 +188,7 @@ const std::vector<Editore> &editori()
           {"txtNumPat", "U1AB12345C"}, {"txtDataRil", kData}, {"txtDataSca", kData}, {"txtCodiceDest", "ABC1234"}}},
         {"frmAutoparco", "frmAutoparco",
          {{"txtTarga", kTarga}, {"txtAnno", "2026"}, {"txtTelaio", "ZFA31200000123456"}, {"txtChilometri", "123456"},
-          {"txtTelAssicuratore", kTelefono}, {"txtProprietario", kDitta}, {"txtAutista", kNome30},
+          {"txtTelAssicuratore", kTelefono}, {"txtProprietario", kDitta}, {"txtAutista", kProprietario40},
           {"txtTelAutista", kTelefono}, {"txtMeccanico", kNome30}, {"txtTelMeccanico", kTelefono},
           {"txtScadRevisione", kData}, {"txtScadTagliando", kData}, {"txtScadAssicurazione", kData},
           {"txtScadBollo", kData}}},
@@ -202,7 +209,8 @@ const std::vector<Editore> &editori()
           {"txtProvNasc", "RM"}, {"txtCodFisc", kCodFisc}, {"txtDataContratto", kData},
           {"txtDataInizio", kData}, {"txtOraInizio", kOra}, {"txtDataFine", kData}, {"txtOraFine", kOra},
           {"txtTarga", kTarga}, {"txtDataInf", kData}, {"txtOraInf", kOra}, {"txtData", kData},
-          {"txtFirma", kNome30}}},
+          {"txtFirma", kNome30}, {"txtMarca", kMarca40}, {"txtModello", kColore20},
+          {"txtIndirizzoRes", kIndirizzo40}}},
         {"frmMenuPreventivi", "frmPreventivi",
          {{"txtDitta", kDitta}, {"txtCapDitta", "00184"}, {"txtProvDitta", "RM"}, {"txtIvaDitta", kPartitaIva},
           {"txtCodFiscDitta", kPartitaIva}, {"txtCliente", kNome30}, {"txtCapCliente", "00184"},
