@@ -23,6 +23,22 @@ bool spostamentoVero(QEvent *e)
     return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
 }
 
+// The user's way into the box: whether the user is in it (entered and not
+// yet left, whatever windows came and went meanwhile) and whether the
+// button's release is to select the whole text.
+struct Ingresso
+{
+    bool dentro = false;
+    bool selezionaAlRilascio = false;
+};
+
+// The user enters the box: its text is the value held from now on.
+void entra(QLineEdit *box, Ingresso &stato)
+{
+    stato.dentro = true;
+    box->setProperty(kAllIngresso, box->text());
+}
+
 } // namespace
 
 QString avvisoNonValido(const QString &nome)
@@ -62,28 +78,41 @@ void normalizzaInUscita(QLineEdit *box, const QString &nome, const VarianteImpor
     });
     // A click places the caret as the button goes down: the whole text is
     // selected when it comes up, unless the user dragged a selection.
-    auto selezionaAlRilascio = std::make_shared<bool>(false);
-    kit::onEvent(box, [box, variante, hideHighlight, selezionaAlRilascio](QObject *, QEvent *e) {
+    auto stato = std::make_shared<Ingresso>();
+    kit::onEvent(box, [box, variante, hideHighlight, stato](QObject *, QEvent *e) {
         switch (e->type()) {
         case QEvent::FocusIn:
             if (!spostamentoVero(e))
                 return false;
-            box->setProperty(kAllIngresso, box->text());
+            entra(box, *stato);
             if (static_cast<QFocusEvent *>(e)->reason() == Qt::MouseFocusReason)
-                *selezionaAlRilascio = true;
+                stato->selezionaAlRilascio = true;
             else
                 box->selectAll();
             return false;
+        case QEvent::MouseButtonPress:
+            // A press in a window that is not active (no window manager
+            // activated it before the click came) makes the box the focus
+            // child without a focus-in: the activation brings that later,
+            // perhaps after the release. The click brings the focus in all
+            // the same.
+            if (!box->hasFocus()) {
+                if (!stato->dentro)
+                    entra(box, *stato);
+                stato->selezionaAlRilascio = true;
+            }
+            return false;
         case QEvent::MouseButtonRelease:
-            if (*selezionaAlRilascio) {
-                *selezionaAlRilascio = false;
+            if (stato->selezionaAlRilascio) {
+                stato->selezionaAlRilascio = false;
                 if (!box->hasSelectedText())
                     box->selectAll();
             }
             return false;
         case QEvent::FocusOut:
             if (spostamentoVero(e)) {
-                *selezionaAlRilascio = false;
+                stato->selezionaAlRilascio = false;
+                stato->dentro = false;
                 normalizza(box, variante, hideHighlight);
             }
             return false;

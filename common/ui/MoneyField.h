@@ -28,8 +28,9 @@ void normalizza(QLineEdit *box, const VarianteImporto &variante, const std::func
 
 // The box's leaving and entering rules: runs normalizza whenever the box
 // loses the focus to another control, and selects the whole text whenever it
-// takes the focus from another control. `nome` names the field in the
-// warning ("Prezzo").
+// takes the focus from another control, a click into a window not yet active
+// included (a drag selection is kept). `nome` names the field in the warning
+// ("Prezzo").
 void normalizzaInUscita(QLineEdit *box, const QString &nome, const VarianteImporto &variante,
                         std::function<void()> hideHighlight = {});
 

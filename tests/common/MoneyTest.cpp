@@ -9,6 +9,13 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <ostream>
+
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
 namespace {
 
 struct Case
@@ -311,4 +318,73 @@ TEST_F(MoneyFieldTest, AValueLoadedWhileTheBoxHasTheFocusIsTheOneKept)
     EXPECT_EQ(box->text(), "8,00,,");
     other->setFocus();
     EXPECT_EQ(box->text(), "8,00");
+}
+
+// Where no window manager activates a window before a click reaches it (a
+// kiosk desktop), the click that brings the window back after a dialog is
+// pressed and released while the window is still inactive: the box gets its
+// focus-in, for the activation, only afterwards, or between press and
+// release. That click too selects the whole text, so what is typed replaces
+// it; a selection dragged with it is kept; a text that does not convert puts
+// back the value the box held when the user entered it.
+TEST_F(MoneyFieldTest, TheClickThatBringsTheWindowBackSelectsTheWholeText)
+{
+    struct Order
+    {
+        const char *name;
+        bool boxHeldTheFocus;   // the user was in the box when the dialog came
+        bool activatedOnPress;  // the activation comes between press and release
+        bool dragged;           // the pointer moves into the text before release
+        const char *typed;
+        const char *shown;      // after typing
+        const char *left;       // after leaving the box
+        std::size_t warnings;
+    };
+    const Order orders[] = {
+        {"activated after the release", false, false, false, "75", "75", "75,00", 0},
+        {"activated before the release", false, true, false, "75", "75", "75,00", 0},
+        {"a selection dragged", false, false, true, "9", "9,40", "9,40", 0},
+        {"back into the box the user was in", true, false, false, ",5,", ",5,", "72,40", 1},
+    };
+    QWidget dialog;
+    dialog.resize(200, 100);
+    for (const Order &o : orders) {
+        SCOPED_TRACE(o.name);
+        messages.clear();
+        box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        box->setText("72,40");
+        QApplication::setActiveWindow(&window);
+        if (o.boxHeldTheFocus) {
+            // Entered with its value, then left with an edit that does not
+            // convert, as the window goes inactive for the dialog.
+            other->setFocus();
+            box->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(box, "1,2,3");
+        } else {
+            other->setFocus();
+        }
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        ASSERT_FALSE(window.isActiveWindow());
+
+        const QPoint start(2, box->height() / 2); // before the first character
+        QTest::mousePress(box, Qt::LeftButton, {}, start);
+        if (o.activatedOnPress)
+            QApplication::setActiveWindow(&window);
+        QPoint end = start;
+        if (o.dragged) {
+            end = QPoint(box->fontMetrics().horizontalAdvance("72") + 3, box->height() / 2);
+            QTest::mouseMove(box, end);
+        }
+        QTest::mouseRelease(box, Qt::LeftButton, {}, end);
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(box->hasFocus());
+
+        QTest::keyClicks(box, o.typed);
+        EXPECT_EQ(box->text(), o.shown);
+        other->setFocus();
+        EXPECT_EQ(box->text(), o.left);
+        EXPECT_EQ(messages.size(), o.warnings);
+        dialog.hide();
+    }
 }
