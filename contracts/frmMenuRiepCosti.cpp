@@ -111,12 +111,9 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget *parent) : QWidget(parent)
     const QFontMetrics fm(txtEsecutore->font());
     txtEsecutore->setFixedWidth(fm.horizontalAdvance(QString(17, u'W')) + 12);
     txtCCP->setFixedWidth(fm.horizontalAdvance(QString(11, u'W')) + 12);
+    // Trimmed and in upper case while typing.
     for (QLineEdit *e : {txtEsecutore, txtCCP})
-        connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
-            const QString fixed = text::upperAZ(text::trim(t));
-            if (fixed != t)
-                e->setText(fixed);
-        });
+        kit::setTypingRule(e, kit::TypingRule{nullptr, true, -1, true});
     // The two lookups beside the boxes: "l'icona della freccia rossa".
     impCodFisc = kit::pictureButton(box, QStringLiteral("impCodFisc"), QString(), pictures::of(QStringLiteral("ImportaDati")));
     Image1 = kit::pictureButton(box, QStringLiteral("Image1"), QString(), pictures::of(QStringLiteral("ImportaDati")));

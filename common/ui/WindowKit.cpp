@@ -53,26 +53,74 @@ private:
     std::function<bool(QObject *, QEvent *)> m_fn;
 };
 
-// Applies a typing rule to the text the user just inserted into `before`,
-// which turned it into `after`. Returns the resulting text and cursor.
-QString filterInsertion(const TypingRule &rule, const QString &before, const QString &after, int caret, int &cursor)
+// Whether the rule lets the character in, and as what. The box's own filter
+// speaks first; then no control character comes in, whatever the filter: a
+// tab or a line break in pasted or dropped text (which the box shows as a
+// blank) comes in as a blank, every other control character (C0, DEL, C1)
+// is dropped. A null character for one that is dropped.
+QChar admitted(const TypingRule &rule, QChar c)
 {
-    const auto [prefix, suffix] = editSpan(before, after, caret);
-    const QString inserted = after.mid(prefix, after.size() - prefix - suffix);
+    if (rule.allowed && !rule.allowed(c))
+        return QChar();
+    if (c.category() != QChar::Other_Control)
+        return c;
+    if (!c.isSpace())
+        return QChar();
+    const QChar blank(u' ');
+    return !rule.allowed || rule.allowed(blank) ? blank : QChar();
+}
+
+// What a typing rule makes of one edit of the user: `before` turned into
+// `after`, which is before.left(span.prefix) + what was inserted +
+// before.right(span.suffix).
+struct Filtered
+{
+    QString text;
+    int cursor = 0;
+    // Something was inserted and the rule dropped every character of it: the
+    // edit is to change nothing, as typing those characters would not.
+    bool droppedEntirely = false;
+};
+
+Filtered filterInsertion(const TypingRule &rule, const QString &after, EditSpan span)
+{
+    const QString inserted = after.mid(span.prefix, after.size() - span.prefix - span.suffix);
+    const QString left = after.left(span.prefix);
+    const QString right = after.right(span.suffix);
     QString kept;
     kept.reserve(inserted.size());
+    bool anyPassed = false;
     for (QChar c : inserted) {
-        if (rule.allowed && !rule.allowed(c))
+        c = admitted(rule, c);
+        if (c.isNull())
             continue;
+        anyPassed = true;
         if (rule.upperCase && c >= u'a' && c <= u'z')
             c = QChar(char16_t(c.unicode() - 32));
+        // Kept trimmed, the text counts as if typed one character at a
+        // time: blanks at its ends cost no room.
+        if (rule.trimmed && rule.maxLength >= 0 && text::trim(left + kept + c + right).size() > rule.maxLength)
+            break;
         kept.append(c);
     }
-    const qsizetype rest = after.size() - inserted.size();
-    if (rule.maxLength >= 0 && rest + kept.size() > rule.maxLength)
+    Filtered f;
+    if (!inserted.isEmpty() && !anyPassed) {
+        f.droppedEntirely = true;
+        return f;
+    }
+    const qsizetype rest = left.size() + right.size();
+    if (!rule.trimmed && rule.maxLength >= 0 && rest + kept.size() > rule.maxLength)
         kept.truncate(std::max<qsizetype>(0, rule.maxLength - rest));
-    cursor = int(prefix + kept.size());
-    return after.left(prefix) + kept + after.right(suffix);
+    const QString whole = left + kept + right;
+    f.cursor = int(left.size() + kept.size());
+    f.text = whole;
+    if (rule.trimmed) {
+        const QString trimmed = text::trim(whole);
+        f.text = rule.upperCase ? text::upperAZ(trimmed) : trimmed;
+        const int leading = int(whole.size() - text::trimLeft(whole).size());
+        f.cursor = std::clamp(f.cursor - leading, 0, int(f.text.size()));
+    }
+    return f;
 }
 
 bool isEnterKey(QEvent *event)
@@ -153,31 +201,125 @@ void enterChain(std::initializer_list<QWidget *> widgets)
 }
 
 namespace {
+
 constexpr char kTypingRuleAtWork[] = "kit_typingRuleAtWork";
+constexpr char kTypingHook[] = "kit_typingRule";
+
+// The one typing rule of a box, a child of the box: the rule, and the box's
+// text, caret and selection as they stood before the user's edit under way.
+// Qt reports the selection and the caret of an edit after textEdited, so
+// they still show where the edit was made; an input method moves the caret
+// before, while the text already holds the edit: that move is not taken.
+class TypingHook : public QObject
+{
+public:
+    TypingHook(QLineEdit *edit, TypingRule rule) : QObject(edit), m_edit(edit), m_rule(std::move(rule))
+    {
+        setObjectName(QLatin1String(kTypingHook));
+        rememberText();
+        // textEdited comes for the user's edits only (keys, paste, drops,
+        // input methods), never for setText: the program's own text
+        // arrives whole. The box's own text is read, not the signal's: a
+        // text written back inside textEdited is followed by a textChanged
+        // that still carries the text as the user left it.
+        connect(edit, &QLineEdit::textChanged, this, &TypingHook::rememberText);
+        connect(edit, &QLineEdit::selectionChanged, this, &TypingHook::rememberPlace);
+        connect(edit, &QLineEdit::cursorPositionChanged, this, &TypingHook::rememberPlace);
+        connect(edit, &QLineEdit::textEdited, this, &TypingHook::edited);
+    }
+    void setRule(TypingRule rule) { m_rule = std::move(rule); }
+
+private:
+    void rememberText()
+    {
+        m_text = m_edit->text();
+        rememberPlace();
+    }
+    void rememberPlace()
+    {
+        if (m_edit->text() != m_text)
+            return; // an edit under way
+        m_cursor = m_edit->cursorPosition();
+        m_selStart = m_edit->hasSelectedText() ? m_edit->selectionStart() : m_cursor;
+        m_selEnd = m_edit->hasSelectedText() ? m_selStart + m_edit->selectionLength() : m_cursor;
+        m_modified = m_edit->isModified();
+    }
+
+    // Where the edit went: over the selection (or at the caret) it started
+    // from when the text around it is still there; otherwise, as for a
+    // deletion, where the two texts differ.
+    EditSpan span(const QString &after) const
+    {
+        if (0 <= m_selStart && m_selStart <= m_selEnd && m_selEnd <= m_text.size()) {
+            const qsizetype tail = m_text.size() - m_selEnd;
+            const QStringView was(m_text), now(after);
+            if (now.size() >= m_selStart + tail && now.left(m_selStart) == was.left(m_selStart)
+                && now.right(tail) == was.right(tail))
+                return EditSpan{m_selStart, tail};
+        }
+        return editSpan(m_text, after, m_edit->cursorPosition());
+    }
+
+    // Writes the rule's result back: still the user's edit, flagged while
+    // it is written.
+    void writeBack(const QString &text)
+    {
+        m_edit->setProperty(kTypingRuleAtWork, true);
+        m_edit->setText(text);
+        m_edit->setProperty(kTypingRuleAtWork, QVariant());
+    }
+
+    void edited()
+    {
+        const QString after = m_edit->text();
+        const EditSpan where = span(after);
+        const Filtered f = filterInsertion(m_rule, after, where);
+        if (f.droppedEntirely) {
+            // Nothing changes: the text, its selection and caret as they were.
+            const QString before = m_text;
+            const int cursor = m_cursor, start = m_selStart, end = m_selEnd;
+            const bool modified = m_modified;
+            const bool tracked = where.prefix == start && where.suffix == before.size() - end;
+            writeBack(before);
+            m_edit->setModified(modified);
+            if (!tracked)
+                m_edit->setSelection(int(where.prefix), int(before.size() - where.suffix - where.prefix));
+            else if (start == end)
+                m_edit->setCursorPosition(cursor);
+            else if (cursor == start)
+                m_edit->setSelection(end, start - end);
+            else
+                m_edit->setSelection(start, end - start);
+        } else if (f.text != after) {
+            writeBack(f.text);
+            m_edit->setModified(true);
+            m_edit->setCursorPosition(f.cursor);
+        }
+        rememberText();
+    }
+
+    QLineEdit *m_edit;
+    TypingRule m_rule;
+    QString m_text;
+    int m_cursor = 0;
+    int m_selStart = 0;
+    int m_selEnd = 0;
+    bool m_modified = false;
+};
+
+TypingHook *typingHook(QLineEdit *edit)
+{
+    return static_cast<TypingHook *>(edit->findChild<QObject *>(QLatin1String(kTypingHook), Qt::FindDirectChildrenOnly));
+}
+
 } // namespace
 
 void setTypingRule(QLineEdit *edit, TypingRule rule)
 {
-    // textEdited fires for the user's edits only (keys, paste, drops, input
-    // methods), never for setText: the program's own text arrives whole.
-    auto previous = std::make_shared<QString>(edit->text());
-    // The box's own text, not the signal's: a cut made inside textEdited is
-    // followed by a textChanged that still carries the uncut text.
-    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, previous](const QString &) { *previous = edit->text(); });
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, previous, rule](const QString &t) {
-        int cursor = 0;
-        const QString result = filterInsertion(rule, *previous, t, edit->cursorPosition(), cursor);
-        if (result != t) {
-            // Still the user's edit: flagged while it is written back, and
-            // left marked as modified.
-            edit->setProperty(kTypingRuleAtWork, true);
-            edit->setText(result);
-            edit->setProperty(kTypingRuleAtWork, QVariant());
-            edit->setModified(true);
-            edit->setCursorPosition(cursor);
-        }
-        *previous = edit->text();
-    });
+    if (TypingHook *hook = typingHook(edit))
+        hook->setRule(std::move(rule));
+    else
+        new TypingHook(edit, std::move(rule));
 }
 
 bool typingRuleAtWork(const QLineEdit *edit)
@@ -192,8 +334,7 @@ bool isDigit(QChar c)
 
 QString applyTypingRule(const TypingRule &rule, const QString &text)
 {
-    int cursor = 0;
-    return filterInsertion(rule, QString(), text, -1, cursor);
+    return filterInsertion(rule, text, EditSpan{}).text;
 }
 
 EditSpan editSpan(const QString &before, const QString &after, int caret)

@@ -43,17 +43,26 @@ void enterMovesTo(QWidget *from, QWidget *to);
 // Builds the chain: Enter in each widget moves to the next one.
 void enterChain(std::initializer_list<QWidget *> widgets);
 
-// Typing rules of an edit box, applied to what the user types, pastes or
-// composes: characters for which `allowed` is false are dropped, a-z may be
-// turned to A-Z, and what is typed beyond maxLength is cut (the text the
-// program sets is kept whole). Pass nullptr for no character rule, -1 for no
-// length limit.
+// Typing rules of an edit box, applied to what the user types, pastes, drops
+// or composes: characters for which `allowed` is false are dropped, a-z may
+// be turned to A-Z, and what is typed beyond maxLength is cut (the text the
+// program sets is kept whole). No control character comes in, whatever the
+// rule: a tab or a line break the rule lets through comes in as a blank (if
+// the rule takes a blank), any other is dropped. An
+// edit whose inserted characters are all dropped changes nothing: the box
+// keeps its text, selection and caret, as it would if those characters had
+// been typed. Pass nullptr for no character rule, -1 for no length limit.
+// With `trimmed`, the whole text is kept trimmed (characters 0-32 at both
+// ends; with upperCase, all of it in A-Z) and the length counts the trimmed
+// text, pasted text as if typed one character at a time.
 struct TypingRule
 {
     std::function<bool(QChar)> allowed;
     bool upperCase = false;
     int maxLength = -1;
+    bool trimmed = false;
 };
+// A box has one rule: a second call replaces the first.
 void setTypingRule(QLineEdit *edit, TypingRule rule);
 // True while a typing rule writes the user's filtered edit back into the box
 // (its textChanged then carries the user's text, not the program's).

@@ -149,23 +149,16 @@ void Caselle::crea(QWidget *parent)
         switch (c.tipo) {
         case Tipo::Cifre: kit::setTypingRule(e, kit::digitsOnly(capacita)); break;
         case Tipo::Maiuscolo: kit::setTypingRule(e, kit::upperCase(capacita)); break;
+        case Tipo::MaiuscoloRifilato:
+        case Tipo::Provincia: // trimmed and in upper case while typing
+            kit::setTypingRule(e, kit::TypingRule{nullptr, true, capacita, true});
+            break;
         case Tipo::Importo:
         case Tipo::Data: break; // the editor's own rules
         default: kit::setTypingRule(e, kit::limit(capacita)); break;
         }
         if (const Misura *m = misura(i))
             kit::wideEnoughFor(w, m->cosa, m->lunghezza);
-        if (c.tipo == Tipo::MaiuscoloRifilato || c.tipo == Tipo::Provincia) {
-            // Trimmed and in upper case while typing.
-            QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &typed) {
-                const QString fixed = text::upperAZ(text::trim(typed));
-                if (fixed != typed) {
-                    const int cursor = std::min<int>(e->cursorPosition(), int(fixed.size()));
-                    e->setText(fixed);
-                    e->setCursorPosition(cursor);
-                }
-            });
-        }
     }
 }
 

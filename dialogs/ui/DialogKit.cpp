@@ -1,6 +1,5 @@
 #include "dialogs/ui/DialogKit.h"
 
-#include "common/Text.h"
 #include "common/ui/WindowKit.h"
 
 #include <QDialog>
@@ -15,52 +14,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <memory>
-
 namespace dlgkit {
-
-QString applyTrimmedUpperRule(const std::function<bool(QChar)> &allowed, int maxLength, const QString &before,
-                              const QString &after, int caret, int *cursor)
-{
-    const auto [prefix, suffix] = kit::editSpan(before, after, caret);
-    const QString inserted = after.mid(prefix, after.size() - prefix - suffix);
-    QString left = after.left(prefix);
-    const QString right = after.right(suffix);
-    // One character at a time, as if typed.
-    for (QChar c : inserted) {
-        if (allowed && !allowed(c))
-            continue;
-        const QString candidate = left + c;
-        if (maxLength >= 0 && text::trim(candidate + right).size() > maxLength)
-            break;
-        left = candidate;
-    }
-    const QString whole = left + right;
-    const QString result = text::upperAZ(text::trim(whole));
-    if (cursor) {
-        const int leading = int(whole.size() - text::trimLeft(whole).size());
-        *cursor = std::clamp(int(left.size()) - leading, 0, int(result.size()));
-    }
-    return result;
-}
 
 void trimmedUpperRule(QLineEdit *edit, std::function<bool(QChar)> allowed, int maxLength)
 {
-    // textEdited fires for the user's edits only, never for setText.
-    auto previous = std::make_shared<QString>(edit->text());
-    // The box's own text, not the signal's: the text set inside textEdited is
-    // followed by a textChanged that still carries the text as typed.
-    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, previous](const QString &) { *previous = edit->text(); });
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, previous, allowed, maxLength](const QString &t) {
-        int cursor = 0;
-        const QString result = applyTrimmedUpperRule(allowed, maxLength, *previous, t, edit->cursorPosition(), &cursor);
-        if (result != t) {
-            edit->setText(result);
-            edit->setCursorPosition(cursor);
-        }
-        *previous = edit->text();
-    });
+    kit::setTypingRule(edit, kit::TypingRule{std::move(allowed), true, maxLength, true});
 }
 
 void onlyDigitKeys(QLineEdit *edit)

@@ -15,18 +15,14 @@ class QWidget;
 
 namespace dlgkit {
 
-// Typing rule of the tax-code, card and IBAN boxes: after every edit of the
-// user (typed, pasted, composed) the whole text is trimmed (characters 0-32 at
-// both ends) and a-z turned into A-Z. Inserted characters for which `allowed`
-// is false are dropped (nullptr: all pass), and the text never grows beyond
-// maxLength. Pasted text counts as if typed character by character, so blanks
-// around it cost no room. The text the program writes is left as it is.
+// Typing rule of the tax-code, card and IBAN boxes (kit::setTypingRule, kept
+// trimmed): after every edit of the user (typed, pasted, composed) the whole
+// text is trimmed (characters 0-32 at both ends) and a-z turned into A-Z.
+// Inserted characters for which `allowed` is false are dropped (nullptr: all
+// pass), and the text never grows beyond maxLength. Pasted text counts as if
+// typed character by character, so blanks around it cost no room. The text
+// the program writes is left as it is.
 void trimmedUpperRule(QLineEdit *edit, std::function<bool(QChar)> allowed, int maxLength);
-// The rule applied to one edit: `before` turned into `after` by the user, the
-// caret at `caret` after it (-1: not known); `cursor` receives the caret's
-// place in the result.
-QString applyTrimmedUpperRule(const std::function<bool(QChar)> &allowed, int maxLength, const QString &before,
-                              const QString &after, int caret, int *cursor = nullptr);
 
 // Only the digits, Backspace, Delete, Left and Right reach the box; every other
 // key is dropped, Tab included. Enter is left to the window's Enter rule;

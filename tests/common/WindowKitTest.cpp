@@ -1,4 +1,5 @@
 #include "common/ui/EditorFrame.h"
+#include "common/ui/MoneyField.h"
 #include "common/ui/WindowKit.h"
 #include "support/LateEvents.h"
 #include "support/TestSupport.h"
@@ -7,6 +8,14 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
+#include <QVBoxLayout>
+
+#include <ostream>
+
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 TEST(TypingRule, DropsUppercasesAndCutsWhatIsTyped)
 {
@@ -58,6 +67,100 @@ TEST(TypingRule, UpperCasingKeepsTheCaret)
         testsupport::typeKeys(&tidied, c.keys);
         EXPECT_EQ(withRule.text(), c.rule);
         EXPECT_EQ(tidied.text(), c.tidy);
+    }
+}
+
+// A paste through the clipboard, as the user makes it (a click into the
+// box, the text selected, Ctrl+V), into every kind of box with a key filter.
+// A paste whose characters the box's rule drops entirely changes nothing:
+// the text and the selection stay, and leaving the box keeps the value. A
+// paste that passes in part inserts the part that passes. Control
+// characters never come in, and a date pasted short is written out in full
+// when the box is left.
+class PasteTest : public testsupport::RotalisTest
+{
+};
+
+TEST_F(PasteTest, APasteChangesOnlyWhatTheBoxsRuleLetsThrough)
+{
+    enum class Selection { All, LastTwoBackwards };
+    struct Case
+    {
+        const char *kind;
+        const char *held;
+        Selection selection;
+        const char *pasted;
+        const char *shown;
+        const char *selected;
+        const char *left; // after Tab
+    };
+    const Case cases[] = {
+        {"amount", "40,00", Selection::All, "abc", "40,00", "40,00", "40,00"},
+        {"amount", "40,00", Selection::All, "\t\r\n", "40,00", "40,00", "40,00"},
+        {"amount", "40,00", Selection::All, "4x", "4", "", "4,00"},
+        {"amount", "40,00", Selection::All, "x1,5", "1,5", "", "1,50"},
+        {"upper-case code", "RSSMRA80", Selection::All, "\x01\x02", "RSSMRA80", "RSSMRA80", "RSSMRA80"},
+        {"upper-case code", "RSSMRA80", Selection::All, "ab\x01" "c", "ABC", "", "ABC"},
+        {"trimmed code", "RSSMRA80", Selection::All, "\x01\x7f", "RSSMRA80", "RSSMRA80", "RSSMRA80"},
+        {"trimmed code", "RSSMRA80", Selection::All, " ab\x01" "c ", "ABC", "", "ABC"},
+        {"plate", "AB123CD", Selection::All, "-/ ", "AB123CD", "AB123CD", "AB123CD"},
+        {"plate", "AB123CD", Selection::All, "ab-12", "AB12", "", "AB12"},
+        {"date", "15/10/2026", Selection::All, "\x01", "15/10/2026", "15/10/2026", "15/10/2026"},
+        {"date", "15/10/2026", Selection::All, "1/2\x01", "1/2", "", "01/02/2026"},
+        {"year", "2026", Selection::All, "abc", "2026", "2026", "2026"},
+        {"year", "2026", Selection::LastTwoBackwards, "x", "2026", "26", "2026"},
+        {"year", "2026", Selection::All, "20a27", "2027", "", "2027"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + ", pasted " + QByteArray(c.pasted).toPercentEncoding().toStdString());
+        QWidget w;
+        auto *lay = new QVBoxLayout(&w);
+        auto *box = new QLineEdit(&w);
+        auto *next = new QLineEdit(&w);
+        lay->addWidget(box);
+        lay->addWidget(next);
+        const QLatin1StringView kind(c.kind);
+        if (kind == "amount") {
+            money::campoImporto(box, QStringLiteral("Importo"), VarianteImporto::importo4(), 10);
+        } else if (kind == "upper-case code") {
+            kit::setTypingRule(box, kit::upperCase(16));
+        } else if (kind == "trimmed code") {
+            kit::setTypingRule(box, kit::TypingRule{nullptr, true, 16, true});
+        } else if (kind == "plate") {
+            kit::setTypingRule(box, kit::TypingRule{[](QChar ch) { return ch.isLetterOrNumber(); }, true, 10});
+        } else if (kind == "date") {
+            kit::setTypingRule(box, kit::limit(10));
+            kit::typedDate(box);
+        } else if (kind == "year") {
+            kit::setTypingRule(box, kit::digitsOnly(4));
+        }
+        box->setText(QString::fromLatin1(c.held));
+        w.show();
+        QApplication::setActiveWindow(&w);
+        next->setFocus();
+
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+        ASSERT_TRUE(box->hasFocus());
+        if (c.selection == Selection::All) {
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        } else {
+            QTest::keyClick(box, Qt::Key_End);
+            QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+            QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+        }
+        const int caret = box->cursorPosition();
+        QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), QLatin1StringView(c.shown));
+        EXPECT_EQ(box->selectedText(), QLatin1StringView(c.selected));
+        if (*c.selected)
+            EXPECT_EQ(box->cursorPosition(), caret);
+
+        messages.clear();
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_FALSE(box->hasFocus());
+        EXPECT_EQ(box->text(), QLatin1StringView(c.left));
+        EXPECT_TRUE(messages.empty());
     }
 }
 

@@ -529,4 +529,28 @@ TEST_F(ContrattiEditorTest, DocumentCommandsOpenTheirWindowsWithWhatTheEditorSho
     EXPECT_EQ(dialogsShown, attesi);
 }
 
+// The tax code, the plate and the provinces are trimmed and upper-cased as
+// they are typed, and never grow beyond their fields, a lower-case letter
+// typed into a full box included.
+TEST_F(ContrattiEditorTest, TrimmedUpperCaseBoxesKeepToTheirFields)
+{
+    apri();
+    const struct
+    {
+        QLineEdit *box;
+        const char *typed, *shown;
+    } casi[] = {
+        {frm->txtCodFisc, "rssmra80a01h501ux", "RSSMRA80A01H501U"},
+        {frm->txtTarga, " ab 12 ", "AB12"},
+        {frm->txtProvRes->lineEdit(), "rmx", "RM"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.typed);
+        c.box->setFocus();
+        c.box->clear();
+        QTest::keyClicks(c.box, c.typed);
+        EXPECT_EQ(c.box->text(), c.shown);
+    }
+}
+
 } // namespace

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -284,6 +285,52 @@ TEST_F(MulteEditorTest, AmountIsNormalisedWhenLeft)
     w->txtProvRes->setFocus();
     w->txtCapRes->setFocus();
     EXPECT_EQ(w->txtProvRes->currentText(), "RN");
+}
+
+// A stored fine, changed by pastes as the user makes them (a click, Ctrl+V,
+// Tab): a paste without digits into the amount changes nothing, a date
+// pasted short with a control character is stored in full, a paste of
+// control characters alone leaves the plate as it was. Salva stores the
+// fine with the amount it had.
+TEST_F(MulteEditorTest, PastesStoreOnlyWhatTheBoxesLetThrough)
+{
+    scriviArchivio({multa({{"Ditta", "Rotalis srl"}, {"NumVerb", "12/A"}, {"DataVerb", "15/10/2026"},
+                           {"EnteVerb", "Polizia Municipale"}, {"CittaVerb", "Rimini"}, {"Cliente", "Rossi Mario"},
+                           {"Infrazione", "Sosta vietata"}, {"Importo", "40,00"}, {"Targa", "AB123CD"}})});
+    mostra();
+    w->cmdPrimoClick();
+    ASSERT_EQ(w->txtImporto->text(), "40,00");
+
+    const struct
+    {
+        QLineEdit *box;
+        const char *pasted, *left;
+    } casi[] = {
+        {w->txtImporto, "quaranta euro", "40,00"},
+        {w->txtDataVerb, "1/2\x01", "01/02/2026"},
+        {w->txtTarga, "\x01\x7f", "AB123CD"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.box->objectName().toStdString());
+        QTest::mouseClick(c.box, Qt::LeftButton, {}, QPoint(4, c.box->height() / 2));
+        ASSERT_TRUE(c.box->hasFocus());
+        QTest::keyClick(c.box, Qt::Key_A, Qt::ControlModifier);
+        QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+        QTest::keyClick(c.box, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(c.box, Qt::Key_Tab);
+        EXPECT_EQ(c.box->text(), c.left);
+    }
+    EXPECT_TRUE(messages.empty());
+
+    QTest::mouseClick(w->command(QStringLiteral("cmdSalva")), Qt::LeftButton);
+    EXPECT_EQ(lastMessage(), "Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+    TypedRecordFile<MultaRecord> f(multe::archivePath());
+    ASSERT_TRUE(f.open());
+    MultaRecord r{};
+    ASSERT_TRUE(f.read(1, r));
+    EXPECT_EQ(r.Importo.get(), "40,00");
+    EXPECT_EQ(r.DataVerb.get(), "01/02/2026");
+    EXPECT_EQ(r.Targa.get(), "AB123CD");
 }
 
 // Enter moves round the ring of the 39 boxes, txtFirma back to txtDitta.
