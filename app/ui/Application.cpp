@@ -4,6 +4,7 @@
 #include "app/ui/Screens.h"
 #include "common/ui/CommandPictures.h"
 #include "common/ui/TextStart.h"
+#include "common/ui/WindowKit.h"
 #include "dialogs/ui/DialoghiComuni.h"
 #include "platform/FontWarmUp.h"
 #include "platform/Fonts.h"
@@ -64,6 +65,7 @@ void showLogin()
 void prepareRotalis(RotalisApplication &app)
 {
     installItalianQtTexts(app);
+    kit::typingRulesForEveryBox(&app);
     installFontSubstitutes();
     pictures::useTheme();
     kit::showProgramTextFromStart();

@@ -23,8 +23,9 @@ QTranslator *installItalianQtTexts(QCoreApplication &app);
 void showLogin();
 
 // What the start-up sets once the application object is made: Qt's Italian
-// texts, the font substitutes, the command pictures' theme, the edit boxes
-// that show a text the program writes from its start.
+// texts, a typing rule for every edit box, the font substitutes, the command
+// pictures' theme, the edit boxes that show a text the program writes from
+// its start.
 void prepareRotalis(RotalisApplication &app);
 
 // The start-up up to the login: the application object, made while the

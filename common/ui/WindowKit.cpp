@@ -4,6 +4,7 @@
 #include "common/ui/CommandPictures.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -320,6 +321,32 @@ void setTypingRule(QLineEdit *edit, TypingRule rule)
         hook->setRule(std::move(rule));
     else
         new TypingHook(edit, std::move(rule));
+}
+
+namespace {
+
+class EveryBoxHasARule : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Polish comes once, before a widget is first shown: no box can be
+        // edited before it (an editable drop-down's edit is polished with
+        // it).
+        if (event->type() == QEvent::Polish) {
+            if (auto *edit = qobject_cast<QLineEdit *>(watched); edit && !typingHook(edit))
+                new TypingHook(edit, TypingRule{});
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void typingRulesForEveryBox(QCoreApplication *application)
+{
+    application->installEventFilter(new EveryBoxHasARule(application));
 }
 
 bool typingRuleAtWork(const QLineEdit *edit)

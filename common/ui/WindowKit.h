@@ -11,6 +11,7 @@
 #include <functional>
 
 class QComboBox;
+class QCoreApplication;
 class QLineEdit;
 class QWidget;
 class QEvent;
@@ -64,6 +65,10 @@ struct TypingRule
 };
 // A box has one rule: a second call replaces the first.
 void setTypingRule(QLineEdit *edit, TypingRule rule);
+// Gives every edit box of the application a typing rule before it is first
+// shown: a box its window gave none gets the empty one, so control
+// characters never come into any box. Installed once on the application.
+void typingRulesForEveryBox(QCoreApplication *application);
 // True while a typing rule writes the user's filtered edit back into the box
 // (its textChanged then carries the user's text, not the program's).
 bool typingRuleAtWork(const QLineEdit *edit);

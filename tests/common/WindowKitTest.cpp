@@ -71,12 +71,12 @@ TEST(TypingRule, UpperCasingKeepsTheCaret)
 }
 
 // A paste through the clipboard, as the user makes it (a click into the
-// box, the text selected, Ctrl+V), into every kind of box with a key filter.
-// A paste whose characters the box's rule drops entirely changes nothing:
-// the text and the selection stay, and leaving the box keeps the value. A
-// paste that passes in part inserts the part that passes. Control
-// characters never come in, and a date pasted short is written out in full
-// when the box is left.
+// box, the text selected, Ctrl+V), into every kind of box with a key filter
+// and into a box with none. A paste whose characters the box's rule drops
+// entirely changes nothing: the text and the selection stay, and leaving the
+// box keeps the value. A paste that passes in part inserts the part that
+// passes. Control characters never come in, and a date pasted short is
+// written out in full when the box is left.
 class PasteTest : public testsupport::RotalisTest
 {
 };
@@ -110,6 +110,9 @@ TEST_F(PasteTest, APasteChangesOnlyWhatTheBoxsRuleLetsThrough)
         {"year", "2026", Selection::All, "abc", "2026", "2026", "2026"},
         {"year", "2026", Selection::LastTwoBackwards, "x", "2026", "26", "2026"},
         {"year", "2026", Selection::All, "20a27", "2027", "", "2027"},
+        {"no rule of its own", "Rossi", Selection::All, "\x01", "Rossi", "Rossi", "Rossi"},
+        {"no rule of its own", "Rossi", Selection::All, "a\x01" "b", "ab", "", "ab"},
+        {"no rule of its own", "Rossi", Selection::All, "a\r\nb", "a  b", "", "a  b"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.kind) + ", pasted " + QByteArray(c.pasted).toPercentEncoding().toStdString());

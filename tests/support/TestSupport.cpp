@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "common/ui/CommandPictures.h"
 #include "common/ui/TextStart.h"
+#include "common/ui/WindowKit.h"
 #include "platform/Fonts.h"
 #include "platform/ui/Modal.h"
 #include "platform/ProgramFolder.h"
@@ -30,6 +31,7 @@ namespace testsupport {
 void initApplication()
 {
     QApplication::setQuitOnLastWindowClosed(false);
+    kit::typingRulesForEveryBox(QCoreApplication::instance());
     installFontSubstitutes();
     dialoghi::installa();
     pictures::useTheme();
