@@ -3,6 +3,7 @@
 #include "common/ui/WindowKit.h"
 #include "platform/ui/MessageBox.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -79,6 +80,17 @@ void normalizzaInUscita(QLineEdit *box, const QString &nome, const VarianteImpor
     // A click places the caret as the button goes down: the whole text is
     // selected when it comes up, unless the user dragged a selection.
     auto stato = std::make_shared<Ingresso>();
+    // Left while its window was inactive: a click into another control of
+    // the window, before the window was active again, gives that control
+    // the focus with no focus-out here. The box is left all the same.
+    QObject::connect(qApp, &QApplication::focusChanged, box,
+                     [box, variante, hideHighlight, stato](QWidget *, QWidget *now) {
+                         if (!stato->dentro || !now || now == box || box->hasFocus() || now->window() != box->window())
+                             return;
+                         stato->selezionaAlRilascio = false;
+                         stato->dentro = false;
+                         normalizza(box, variante, hideHighlight);
+                     });
     kit::onEvent(box, [box, variante, hideHighlight, stato](QObject *, QEvent *e) {
         switch (e->type()) {
         case QEvent::FocusIn:

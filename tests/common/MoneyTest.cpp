@@ -388,3 +388,39 @@ TEST_F(MoneyFieldTest, TheClickThatBringsTheWindowBackSelectsTheWholeText)
         dialog.hide();
     }
 }
+
+// The user was in the box when a dialog came; back in the still inactive
+// window the user clicks into another box: the first one is left, so an
+// edit that does not convert is put back with its warning, and a good one
+// is normalised.
+TEST_F(MoneyFieldTest, ABoxLeftByAClickWhileItsWindowWasInactiveIsLeftAllTheSame)
+{
+    struct Case
+    {
+        const char *typed;
+        const char *left;
+        std::size_t warnings;
+    };
+    QWidget dialog;
+    dialog.resize(200, 100);
+    for (const Case &c : {Case{"1,2,3", "72,40", 1}, Case{"75", "75,00", 0}}) {
+        SCOPED_TRACE(c.typed);
+        messages.clear();
+        box->setText("72,40");
+        QApplication::setActiveWindow(&window);
+        other->setFocus();
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(box, c.typed);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        ASSERT_FALSE(window.isActiveWindow());
+
+        QTest::mousePress(other, Qt::LeftButton, {}, QPoint(2, other->height() / 2));
+        QTest::mouseRelease(other, Qt::LeftButton, {}, QPoint(2, other->height() / 2));
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(other->hasFocus());
+        EXPECT_EQ(box->text(), c.left);
+        EXPECT_EQ(messages.size(), c.warnings);
+        dialog.hide();
+    }
+}
