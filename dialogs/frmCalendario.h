@@ -13,12 +13,21 @@
 //
 // Tags are compared exactly as written (no trimming). A tag nobody has
 // registered hands nothing back: "Importa" then leaves the picker open.
+//
+// A date can also be typed: the digits and "/" typed in the picker (the
+// digit that opened it first of all) go into txtDataDigitata, and the
+// calendar follows the text as it grows. "Importa" or Enter then writes the
+// date the text means by the rule of typed dates ("18/12/2026", "18/12/26",
+// "18/12"); a text that is no date is refused with a warning and the picker
+// stays open. A date chosen in the calendar with the mouse or the keys
+// empties the typed text.
 #include <QDialog>
 #include <QString>
 
 #include <functional>
 
 class QCalendarWidget;
+class QDate;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -31,6 +40,7 @@ public:
     explicit TfrmCalendario(QWidget *owner = nullptr);
 
     QLabel *lblMemory = nullptr; // hidden: the caller tag
+    QLineEdit *txtDataDigitata = nullptr; // the date typed, as it grows
     QCalendarWidget *calAppuntamenti = nullptr;
     QPushButton *btnImportaData = nullptr;
     QPushButton *btnAnnulla = nullptr;
@@ -38,8 +48,19 @@ public:
     void btnImportaDataClick();
     void btnAnnullaClick();
 
+    // The text the user began to type in the date box (the digit that
+    // opened the picker): it goes on in txtDataDigitata.
+    void iniziaDigitazione(const QString &testo);
+
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent *event) override;
+
+private:
+    void txtDataDigitataEdited();
+    void mostraNelCalendario(const QDate &data);
+    bool m_sincronizza = false; // the calendar is following the typed text
 };
 
 namespace calendario {
@@ -57,5 +78,10 @@ void rimuovi(const QString &tag);
 bool conosce(const QString &tag);
 // Hands the date to the tag's destination; false for an unknown tag.
 bool consegna(const QString &tag, const QString &data);
+
+// The warning for a typed text that is no date.
+QString avvisoDataDigitata(const QString &testo);
+// The characters that can be typed in the picker: digits, "/" and blanks.
+bool carattereData(QChar c);
 
 } // namespace calendario

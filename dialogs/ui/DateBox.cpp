@@ -49,10 +49,12 @@ Azione azione(const QKeyEvent *k)
 
 } // namespace
 
-int apriCalendario(QWidget *owner, const QString &tag)
+int apriCalendario(QWidget *owner, const QString &tag, const QString &digitato)
 {
     TfrmCalendario dlg(owner);
     dlg.lblMemory->setText(tag);
+    if (!digitato.isEmpty())
+        dlg.iniziaDigitazione(digitato);
     return platform::execModal(&dlg);
 }
 
@@ -86,9 +88,14 @@ void attach(QLineEdit *box, const QString &tag, std::function<void()> onEnter)
             if (onEnter)
                 onEnter();
             return true;
-        case Azione::Apri:
-            apriCalendario(guard->window(), tag);
+        case Azione::Apri: {
+            // A digit begins a date typed in the picker; any other key only
+            // opens it.
+            const QString t = static_cast<QKeyEvent *>(e)->text();
+            const bool cifra = t.size() == 1 && t[0] >= u'0' && t[0] <= u'9';
+            apriCalendario(guard->window(), tag, cifra ? t : QString());
             return true;
+        }
         }
         return false;
     });

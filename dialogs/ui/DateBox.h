@@ -8,7 +8,8 @@
 // attach() registers the tag with the picker (TfrmCalendario), so "Importa"
 // writes into this box, and wires the keys of the box:
 // - a printable key, Space, F4 or Alt+Down opens the picker (owner: the box's
-//   window, tag in its lblMemory) and the key is consumed;
+//   window, tag in its lblMemory) and the key is consumed, except a digit,
+//   which is the first character of a date typed in the picker;
 // - Backspace and Delete empty the box;
 // - Enter runs `onEnter` (moves to the next box of the editor's chain);
 // - Tab, Shift+Tab, lone modifier keys, arrows, Esc and shortcuts such as
@@ -29,7 +30,8 @@ void attach(QLineEdit *box, const QString &tag, std::function<void()> onEnter);
 void attach(QLineEdit *box, const QString &tag, QWidget *next);
 
 // Creates the date picker with `owner`, writes `tag` into its lblMemory, shows
-// it modally and destroys it. Returns the dialog's result code.
-int apriCalendario(QWidget *owner, const QString &tag);
+// it modally and destroys it. Returns the dialog's result code. `digitato`
+// is the beginning of a date typed in the box (the digit that opened it).
+int apriCalendario(QWidget *owner, const QString &tag, const QString &digitato = QString());
 
 } // namespace datebox

@@ -11,6 +11,7 @@
 #include "fleet/frmTrovaAutomezzi.h"
 #include "platform/IniFile.h"
 #include "support/ListClicks.h"
+#include "support/DatePicker.h"
 #include "support/TestSupport.h"
 #include "tariffs/frmTrovaTariffa.h"
 
@@ -289,6 +290,29 @@ TEST_F(ContrattiEditorTest, CalcolaWritesTheDaysOrLeavesThemAlone)
     frm->txtDataFine->clear();
     frm->cmdCalcolaClick();
     EXPECT_EQ(QApplication::focusWidget(), frm->txtDataFine);
+}
+
+TEST_F(ContrattiEditorTest, TypedStartAndEndDatesAreTheDatesCounted)
+{
+    using testsupport::PickerFinish;
+    apri("2026");
+    frm->txtDataInizio->setText("15/12/2026");
+    QTest::mouseClick(frm->txtDataInizio, Qt::LeftButton);
+    modalScript.push_back(testsupport::typeInPicker("6/12/2026", PickerFinish::Enter));
+    QTest::keyClick(frm->txtDataInizio, '1');
+    EXPECT_EQ(frm->txtDataInizio->text(), "16/12/2026");
+    QTest::mouseClick(frm->txtDataFine, Qt::LeftButton);
+    modalScript.push_back(testsupport::typeInPicker("0/12/26", PickerFinish::ClickImporta));
+    QTest::keyClick(frm->txtDataFine, '2');
+    EXPECT_EQ(frm->txtDataFine->text(), "20/12/2026");
+    QTest::mouseClick(frm->cmdCalcola, Qt::LeftButton);
+    EXPECT_EQ(frm->txtTotGiorni->text(), "4");
+    // A date that does not exist leaves the box as it was.
+    QTest::mouseClick(frm->txtDataFine, Qt::LeftButton);
+    modalScript.push_back(testsupport::typeInPicker("1/11/2026", PickerFinish::Enter));
+    QTest::keyClick(frm->txtDataFine, '3');
+    EXPECT_EQ(frm->txtDataFine->text(), "20/12/2026");
+    EXPECT_TRUE(lastMessage().startsWith("Attenzione: "));
 }
 
 TEST_F(ContrattiEditorTest, EachHandBackFillsExactlyItsControls)

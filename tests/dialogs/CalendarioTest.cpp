@@ -1,10 +1,13 @@
 // The date picker and the date boxes of the editors: which keys open the
 // picker, which empty the box or move on, and where "Importa" writes.
 #include "dialogs/frmCalendario.h"
+#include "common/Text.h"
 #include "dialogs/ui/DateBox.h"
+#include "support/DatePicker.h"
 #include "support/TestSupport.h"
 #include "Printers.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QClipboard>
@@ -225,6 +228,161 @@ TEST_F(DateBoxTest, RegisteredDestinationsAndForgottenBoxes)
     delete box;
     EXPECT_TRUE(calendario::consegna("verbale_data", "01/01/2027"));
     calendario::rimuovi("verbale_data");
+}
+
+} // namespace
+
+namespace {
+
+using testsupport::PickerFinish;
+using testsupport::PickerSeen;
+
+// A date box as a clerk uses it: a click into it, then the date typed.
+class TypedDateTest : public DateBoxTest
+{
+protected:
+    void SetUp() override
+    {
+        DateBoxTest::SetUp();
+        QTest::mouseClick(txtData, Qt::LeftButton);
+        testsupport::processEvents();
+    }
+    // Types `text` into the box: its first key opens the picker, the rest
+    // goes where the picker puts the focus.
+    PickerSeen digita(const QString &text, PickerFinish finish)
+    {
+        PickerSeen seen;
+        modalScript.push_back(testsupport::typeInPicker(text.mid(1), finish, &seen));
+        QTest::keyClick(txtData, text[0].toLatin1());
+        return seen;
+    }
+};
+
+TEST_F(TypedDateTest, ATypedDateIsTheDateReceived)
+{
+    struct Caso
+    {
+        const char *typed;
+        PickerFinish finish;
+        const char *received; // nullptr: refused with a warning
+    };
+    const Caso casi[] = {
+        {"18/12/2026", PickerFinish::Enter, "18/12/2026"},
+        {"18/12/2026", PickerFinish::ClickImporta, "18/12/2026"},
+        {"05/03/2027", PickerFinish::ClickImporta, "05/03/2027"},
+        {"18/12/26", PickerFinish::Enter, "18/12/2026"},
+        {"18/12", PickerFinish::Enter, "18/12/2026"},
+        {"1/2", PickerFinish::Enter, "01/02/2026"},
+        {"29/02/2028", PickerFinish::Enter, "29/02/2028"},
+        {"31/12/99", PickerFinish::Enter, "31/12/1999"},
+        {"31/02/2026", PickerFinish::Enter, nullptr},
+        {"18/13", PickerFinish::ClickImporta, nullptr},
+        {"1/2/3/4", PickerFinish::Enter, nullptr},
+        {"29/02/2027", PickerFinish::ClickImporta, nullptr},
+        {"0/12", PickerFinish::Enter, nullptr},
+        {"18//12", PickerFinish::Enter, nullptr},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.typed);
+        txtData->setText("01/01/2020");
+        messages.clear();
+        const PickerSeen seen = digita(QString::fromLatin1(c.typed), c.finish);
+        // Every key typed shows, the digit that opened the picker first.
+        EXPECT_EQ(seen.typedText, QString::fromLatin1(c.typed));
+        if (c.received) {
+            EXPECT_EQ(txtData->text(), c.received);
+            EXPECT_FALSE(seen.stillOpen);
+            EXPECT_TRUE(messages.empty());
+            // The calendar showed the date before it was written.
+            EXPECT_EQ(DateText(seen.calendarDate), c.received);
+        } else {
+            EXPECT_EQ(txtData->text(), "01/01/2020");
+            EXPECT_TRUE(seen.stillOpen);
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0].kind, platform::MsgKind::Warning);
+            EXPECT_TRUE(messages[0].text.startsWith("Attenzione: ")) << messages[0].text.toStdString();
+            EXPECT_TRUE(messages[0].text.contains(QString::fromLatin1(c.typed)));
+        }
+    }
+}
+
+TEST_F(TypedDateTest, ARefusedDateCanBeTypedAgain)
+{
+    bool apertoDopoAvviso = false;
+    modalScript.push_back([&](QDialog *d) {
+        TfrmCalendario *cal = testsupport::showPicker(d);
+        QTest::keyClicks(QApplication::focusWidget(), "1/11/2026"); // 31/11
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        apertoDopoAvviso = cal->isVisible();
+        // The typed text is selected: the next keys replace it.
+        EXPECT_EQ(QApplication::focusWidget(), cal->txtDataDigitata);
+        QTest::keyClicks(QApplication::focusWidget(), "18/12/2026");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        return cal->result();
+    });
+    QTest::keyClick(txtData, '3');
+    EXPECT_TRUE(apertoDopoAvviso);
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(txtData->text(), "18/12/2026");
+}
+
+TEST_F(TypedDateTest, WithNothingTypedThePickerChoosesAsBefore)
+{
+    // F4 opens on today; Enter takes it.
+    PickerSeen seen;
+    modalScript.push_back(testsupport::typeInPicker("", PickerFinish::Enter, &seen));
+    QTest::keyClick(txtData, Qt::Key_F4);
+    EXPECT_EQ(seen.typedText, "");
+    EXPECT_EQ(seen.calendarDate, QDate(2026, 12, 12));
+    EXPECT_EQ(txtData->text(), "12/12/2026");
+
+    // The arrows move the calendar's date; Enter takes it.
+    modalScript.push_back([](QDialog *d) {
+        TfrmCalendario *cal = testsupport::showPicker(d);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        return cal->result();
+    });
+    QTest::keyClick(txtData, Qt::Key_Space);
+    EXPECT_EQ(txtData->text(), "20/12/2026");
+
+    // A letter opens the picker and is not typed anywhere.
+    modalScript.push_back(testsupport::typeInPicker("", PickerFinish::ClickImporta, &seen));
+    QTest::keyClick(txtData, Qt::Key_A);
+    EXPECT_EQ(seen.typedText, "");
+    EXPECT_EQ(txtData->text(), "12/12/2026");
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(TypedDateTest, ADateChosenInTheCalendarReplacesTheTypedOne)
+{
+    modalScript.push_back([](QDialog *d) {
+        TfrmCalendario *cal = testsupport::showPicker(d);
+        QTest::keyClicks(QApplication::focusWidget(), "8/12");
+        EXPECT_EQ(cal->calAppuntamenti->selectedDate(), QDate(2026, 12, 18));
+        // A click on the 24th of the month shown.
+        auto *vista = cal->calAppuntamenti->findChild<QAbstractItemView *>();
+        const QModelIndex corrente = vista->currentIndex();
+        const QModelIndex ventiquattro = vista->model()->index(corrente.row() + 1, corrente.column() - 1);
+        QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualRect(ventiquattro).center());
+        EXPECT_EQ(cal->txtDataDigitata->text(), "");
+        QTest::mouseClick(cal->btnImportaData, Qt::LeftButton);
+        return cal->result();
+    });
+    QTest::keyClick(txtData, '1');
+    EXPECT_EQ(txtData->text(), "24/12/2026");
+}
+
+TEST_F(TypedDateTest, DigitsTypedOnTheCalendarBeginATypedDate)
+{
+    PickerSeen seen;
+    // Opened with F4, the calendar has the focus: the digits go to the typed
+    // date all the same, never to the calendar's own editor.
+    modalScript.push_back(testsupport::typeInPicker("05/03/2027", PickerFinish::Enter, &seen));
+    QTest::keyClick(txtData, Qt::Key_F4);
+    EXPECT_EQ(seen.typedText, "05/03/2027");
+    EXPECT_EQ(txtData->text(), "05/03/2027");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "FleetTestUtil.h"
+#include "support/DatePicker.h"
 #include "support/TestSupport.h"
 
 #include "common/ui/FocusHighlight.h"
@@ -359,6 +360,31 @@ TEST_F(FleetEditorTest, ALetterInADateBoxOpensThePickerWhichWritesTheDate)
         EXPECT_EQ(box->text(), chosen.toString("dd/MM/yyyy"));
     }
     EXPECT_EQ(dialogsShown.size(), 5u);
+}
+
+TEST_F(FleetEditorTest, ADeadlineTypedIsTheDeadlineStored)
+{
+    using testsupport::PickerFinish;
+    // Nuovo, a click into "Scad. revisione", the date typed, Enter.
+    QTest::mouseClick(w->cmdNuovo, Qt::LeftButton);
+    compila("Auto", "Fiat", "Panda", "AB123CD");
+    QTest::mouseClick(w->txtScadRevisione, Qt::LeftButton);
+    modalScript.push_back(testsupport::typeInPicker("8/12/2026", PickerFinish::Enter));
+    QTest::keyClick(w->txtScadRevisione, '1');
+    EXPECT_EQ(w->txtScadRevisione->text(), "18/12/2026");
+    QTest::mouseClick(w->cmdSalva, Qt::LeftButton);
+    ASSERT_EQ(leggi().size(), 1u);
+    EXPECT_EQ(leggi()[0].ScadRevisione.get(), "18/12/2026");
+
+    // On the stored record, "Scad. tagliando" typed and "Importa" clicked
+    // at once.
+    QTest::mouseClick(w->txtScadTagliando, Qt::LeftButton);
+    modalScript.push_back(testsupport::typeInPicker("5/03/2027", PickerFinish::ClickImporta));
+    QTest::keyClick(w->txtScadTagliando, '0');
+    EXPECT_EQ(w->txtScadTagliando->text(), "05/03/2027");
+    QTest::mouseClick(w->cmdSalva, Qt::LeftButton);
+    EXPECT_EQ(leggi()[0].ScadTagliando.get(), "05/03/2027");
+    EXPECT_EQ(leggi()[0].ScadRevisione.get(), "18/12/2026");
 }
 
 TEST_F(FleetEditorTest, AttachmentsArePreFilledAndWrittenBackIntoTheHiddenLabels)
