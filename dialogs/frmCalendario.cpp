@@ -122,7 +122,7 @@ TfrmCalendario::TfrmCalendario(QWidget *owner) : QDialog(owner)
     txtDataDigitata->setObjectName(QStringLiteral("txtDataDigitata"));
     txtDataDigitata->setFont(dlgkit::font(QStringLiteral("Verdana"), 12, false));
     txtDataDigitata->setPlaceholderText(QStringLiteral("gg/mm/aaaa"));
-    txtDataDigitata->setFixedWidth(txtDataDigitata->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000"))
+    txtDataDigitata->setFixedWidth(txtDataDigitata->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000000"))
                                    + 12);
     kit::setTypingRule(txtDataDigitata, regolaDataDigitata());
     lblDigitata->setBuddy(txtDataDigitata);

@@ -53,9 +53,12 @@ int apriCalendario(QWidget *owner, const QString &tag, const QString &digitato)
 {
     TfrmCalendario dlg(owner);
     dlg.lblMemory->setText(tag);
-    if (!digitato.isEmpty())
-        dlg.iniziaDigitazione(digitato);
-    return platform::execModal(&dlg);
+    if (digitato.isEmpty())
+        return platform::execModal(&dlg);
+    // The user is typing a date: what is typed before the picker has the
+    // keyboard goes on into it.
+    dlg.iniziaDigitazione(digitato);
+    return platform::execModalKeepingTypeAhead(&dlg);
 }
 
 void attach(QLineEdit *box, const QString &tag, std::function<void()> onEnter)

@@ -9,7 +9,8 @@
 // writes into this box, and wires the keys of the box:
 // - a printable key, Space, F4 or Alt+Down opens the picker (owner: the box's
 //   window, tag in its lblMemory) and the key is consumed, except a digit,
-//   which is the first character of a date typed in the picker;
+//   which is the first character of a date typed in the picker (and the
+//   keys typed after it reach the picker however fast they come);
 // - Backspace and Delete empty the box;
 // - Enter runs `onEnter` (moves to the next box of the editor's chain);
 // - Tab, Shift+Tab, lone modifier keys, arrows, Esc and shortcuts such as

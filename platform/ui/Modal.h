@@ -12,6 +12,14 @@ namespace platform {
 
 // Shows the dialog modally and returns its result code.
 int execModal(QDialog *dialog);
+// The same for a dialog that the user may already be typing into when it
+// opens (the date picker, opened by the first digit of a date): keys typed
+// before the dialog has the keyboard are not lost. The window system would
+// still send them to the window the user was in, which a modal dialog has
+// blocked, so this dialog is modal by its own means: while it is open, mouse
+// and keyboard input meant for the program's other windows is held back, and
+// their keys go on to the dialog's focus box.
+int execModalKeepingTypeAhead(QDialog *dialog);
 
 // The file chosen in an open-file dialog, or an empty text when cancelled.
 // filter uses Qt's syntax: "Immagine JPEG (*.jpg *.jpeg);;Tutti i file (*)".

@@ -3,6 +3,7 @@
 #include "dialogs/frmCalendario.h"
 #include "common/Text.h"
 #include "dialogs/ui/DateBox.h"
+#include "platform/ui/Modal.h"
 #include "support/DatePicker.h"
 #include "support/TestSupport.h"
 #include "Printers.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -372,6 +374,38 @@ TEST_F(TypedDateTest, ADateChosenInTheCalendarReplacesTheTypedOne)
     });
     QTest::keyClick(txtData, '1');
     EXPECT_EQ(txtData->text(), "24/12/2026");
+}
+
+TEST_F(TypedDateTest, KeysThatReachTheBoxBeforeThePickerHasTheKeyboardGoOnIntoIt)
+{
+    // The picker as it really opens, not through the test's modal script:
+    // a fast typist's next keys still reach the date box, whose window the
+    // picker holds back, and a click or a close meant for that window does
+    // nothing while the picker is open.
+    platform::setModalHandler({});
+    QTimer::singleShot(0, [&] {
+        QTest::keyClicks(txtData, "8/12/2026");
+        QTest::mouseClick(txtLuogo, Qt::LeftButton);
+        screen.close();
+        QTest::keyClick(txtData, Qt::Key_Return);
+    });
+    // Whatever happens, no picker stays open.
+    QTimer chiudi;
+    QObject::connect(&chiudi, &QTimer::timeout, [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *cal = qobject_cast<TfrmCalendario *>(w); cal && cal->isVisible())
+                cal->reject();
+    });
+    chiudi.start(2000);
+    QTest::keyClick(txtData, '1');
+    EXPECT_EQ(txtData->text(), "18/12/2026");
+    EXPECT_TRUE(screen.isVisible());
+    EXPECT_NE(QApplication::focusWidget(), txtLuogo);
+    EXPECT_TRUE(dialogsShown.empty());
+    // Once it is closed, the window takes its input again.
+    QTest::mouseClick(txtLuogo, Qt::LeftButton);
+    QTest::keyClicks(txtLuogo, "Roma");
+    EXPECT_EQ(txtLuogo->text(), "Roma");
 }
 
 TEST_F(TypedDateTest, DigitsTypedOnTheCalendarBeginATypedDate)
