@@ -107,7 +107,7 @@ int main(int argc, char **argv)
     }
     // "Esporta": yes to the question, no to opening the file.
     int asked = 0;
-    platform::setMessageHandler([&](platform::MsgKind, const QString &) {
+    platform::setMessageHandler([&](platform::MsgKind, const QString &, platform::MsgAnswer) {
         return ++asked == 1 ? platform::MsgAnswer::Yes : platform::MsgAnswer::No;
     });
 

@@ -11,6 +11,16 @@ MessageHandler &handler()
     static MessageHandler h;
     return h;
 }
+
+// Whether a box of that kind has the button.
+bool hasButton(MsgKind kind, MsgAnswer button)
+{
+    switch (kind) {
+    case MsgKind::Confirmation: return button == MsgAnswer::Yes || button == MsgAnswer::No;
+    case MsgKind::Plain: return button == MsgAnswer::Ok;
+    default: return button == MsgAnswer::Ok || button == MsgAnswer::Cancel;
+    }
+}
 } // namespace
 
 void setMessageHandler(MessageHandler h)
@@ -28,8 +38,15 @@ QString displayText(const QString &text)
 
 MsgAnswer showMessage(MsgKind kind, const QString &text, QWidget *parent)
 {
+    return showMessage(kind, text, parent, kind == MsgKind::Confirmation ? MsgAnswer::Yes : MsgAnswer::Ok);
+}
+
+MsgAnswer showMessage(MsgKind kind, const QString &text, QWidget *parent, MsgAnswer defaultButton)
+{
+    if (!hasButton(kind, defaultButton))
+        return showMessage(kind, text, parent);
     if (handler())
-        return handler()(kind, text);
+        return handler()(kind, text, defaultButton);
 
     QMessageBox box(parent ? parent : QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
@@ -59,13 +76,15 @@ MsgAnswer showMessage(MsgKind kind, const QString &text, QWidget *parent)
     if (kind == MsgKind::Confirmation) {
         yes = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
         no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
-        box.setDefaultButton(yes);
+        box.setDefaultButton(defaultButton == MsgAnswer::No ? no : yes);
         box.setEscapeButton(no);
     } else {
         ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
         box.setDefaultButton(ok);
         if (kind != MsgKind::Plain) {
             cancel = box.addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole);
+            if (defaultButton == MsgAnswer::Cancel)
+                box.setDefaultButton(cancel);
             box.setEscapeButton(cancel);
         } else {
             box.setEscapeButton(ok);

@@ -125,7 +125,7 @@ TEST_F(PhotoWindowsTest, AnEmptyArchiveEndsTheShowAfterItsMessageWithTheTimerSto
 {
     bool timerDuringMessage = true;
     TfrmSlideshow_Automezzi *show = nullptr;
-    platform::setMessageHandler([&](platform::MsgKind kind, const QString &text) {
+    platform::setMessageHandler([&](platform::MsgKind kind, const QString &text, platform::MsgAnswer) {
         messages.push_back({kind, text});
         timerDuringMessage = show && show->Timer->isActive();
         return platform::MsgAnswer::Ok;
@@ -155,7 +155,7 @@ TEST_F(PhotoWindowsTest, AnArchiveThatCannotBeOpenedIsReportedAndTheShowGoesOn)
     ASSERT_TRUE(QDir().mkpath(autoparco::archivePath())); // a folder where the archive should be
     bool timerDuringMessage = true;
     TfrmSlideshow_Automezzi *show = nullptr;
-    platform::setMessageHandler([&](platform::MsgKind kind, const QString &text) {
+    platform::setMessageHandler([&](platform::MsgKind kind, const QString &text, platform::MsgAnswer) {
         messages.push_back({kind, text});
         timerDuringMessage = show && show->Timer->isActive();
         return platform::MsgAnswer::Ok;

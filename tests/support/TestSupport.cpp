@@ -63,8 +63,8 @@ void RotalisTest::SetUp()
     ASSERT_TRUE(m_dir.isValid());
     platform::setProgramFolder(m_dir.path());
     setNow(QDateTime(QDate(2026, 12, 12), QTime(10, 30, 0)));
-    platform::setMessageHandler([this](platform::MsgKind kind, const QString &text) {
-        messages.push_back({kind, text});
+    platform::setMessageHandler([this](platform::MsgKind kind, const QString &text, platform::MsgAnswer byDefault) {
+        messages.push_back({kind, text, byDefault});
         if (!answers.empty()) {
             const auto a = answers.front();
             answers.pop_front();

@@ -35,6 +35,7 @@ struct Message
 {
     platform::MsgKind kind;
     QString text;
+    platform::MsgAnswer defaultButton = platform::MsgAnswer::Ok; // the button Enter presses
 };
 
 class RotalisTest : public ::testing::Test
