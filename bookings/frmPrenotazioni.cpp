@@ -1,5 +1,6 @@
 #include "bookings/frmPrenotazioni.h"
 
+#include "bookings/DidascaliePrenotazione.h"
 #include "bookings/SchedaPrenotazione.h"
 #include "bookings/ui/ConsegnePrenotazioni.h"
 #include "bookings/frmExpPrenotazioni.h"
@@ -223,6 +224,7 @@ TfrmPrenotazioni::TfrmPrenotazioni(QWidget *parent)
         this, lblPosizione, [this] { return path(); },
         [this](const PrenotazioneRecord &r, qint64 k) { caricaScheda(r, k); },
         [this](PrenotazioneRecord &r) { r = toRecord(m_daSalvare); });
+    m_archivio->navigator().captions = prenotazioni::didascalie();
     m_archivio->texts.appended = QStringLiteral("La scheda corrente è stata salvata in archivio.");
     navigateWith(*m_archivio);
 

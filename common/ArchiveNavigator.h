@@ -28,14 +28,19 @@
 // bytes of the record the editor shows as they were read (every load goes
 // through shown()); a save that would overwrite that record first reads it
 // again and, where another station stored something else meanwhile, writes
-// nothing and says so (Outcome::ChangedElsewhere). The editor then asks, and
-// either overwrites anyway or shows the stored version (showStored). A new
-// record is appended as before; nothing is locked.
+// nothing and says so (Outcome::ChangedElsewhere). The editor then asks,
+// naming the boxes the other station changed (changedElsewhere(), from the
+// editor's table of captions), and either overwrites anyway or shows the
+// stored version (showStored). A new record is appended as before; nothing
+// is locked.
+#include "common/ChangedBoxes.h"
 #include "common/RecordFile.h"
 #include "common/Text.h"
 
 #include <QString>
+#include <QStringList>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -77,15 +82,24 @@ struct EditorTexts
                               "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
     }
     // The question asked when record k was stored by another work station
-    // after this editor loaded it: Sì overwrites, No shows the stored version.
-    static QString changedElsewhereText(qint64 k)
+    // after this editor loaded it: Sì overwrites, No shows the stored
+    // version. `changed` names the boxes whose stored value the other station
+    // changed, as the window captions them: the first four, then "…".
+    static QString changedElsewhereText(qint64 k, const QStringList &changed)
     {
+        QString names;
+        if (!changed.isEmpty()) {
+            const qsizetype shown = std::min<qsizetype>(changed.size(), 4);
+            names = QStringLiteral("Dati modificati dall'altra postazione: %1%2\n\r\n\r")
+                        .arg(changed.mid(0, shown).join(QStringLiteral(", ")),
+                             shown < changed.size() ? QStringLiteral(", …") : QStringLiteral("."));
+        }
         return QStringLiteral("Attenzione: la scheda n. %1 è stata modificata e salvata da un'altra postazione dopo "
-                              "che è stata aperta qui.\n\r\n\r"
+                              "che è stata aperta qui.\n\r\n\r%2"
                               "Premere Sì per sovrascrivere la versione salvata dall'altra postazione con le "
                               "modifiche apportate qui, oppure No per visualizzare la versione salvata al posto "
                               "delle modifiche apportate qui.")
-            .arg(k);
+            .arg(QString::number(k), names);
     }
     // The message that belongs to an outcome (empty for Loaded, NoChange and
     // ChangedElsewhere, which is a question).
@@ -278,6 +292,18 @@ public:
     // as its save goes (an editor that stores some fields over the stored
     // record compares those alone). Empty: every byte.
     std::function<bool(const Rec &stored, const Rec &loaded)> sameForThisEditor;
+    // The editor's boxes by the bytes of the record each shows, with their
+    // captions (common/ChangedBoxes.h); empty: the question names no box.
+    BoxCaptions captions;
+
+    // After ChangedElsewhere: the captions of the boxes whose stored bytes
+    // differ from those the editor loaded, as its table names them.
+    QStringList changedElsewhere() const
+    {
+        if (!m_stored || !m_shown)
+            return {};
+        return changedCaptions(captions, m_stored->record, m_shown->record);
+    }
 
     // Duplicate: refused while the label is blank; otherwise runs blankEditor
     // (the editor blanks its attachment labels, gives the focus to its first

@@ -9,6 +9,7 @@
 #include "common/ui/MoneyField.h"
 #include "common/ui/WindowKit.h"
 #include "contracts/Consegne.h"
+#include "contracts/DidascalieContratto.h"
 #include "contracts/frmDaSaldare.h"
 #include "contracts/frmExpContratti.h"
 #include "contracts/frmPrivacy.h"
@@ -118,6 +119,7 @@ TfrmContrattiRVD::TfrmContrattiRVD(QWidget *parent)
     mostraAnno(true);
 
     creaArchivio([this](ContrattoRecord &r) { r = scheda().record(); });
+    m_archivio->navigator().captions = contratti::didascalie();
 
     kit::noAutoDefault(this);
 

@@ -8,6 +8,7 @@
 #include "common/ui/FocusHighlight.h"
 #include "common/ui/WindowKit.h"
 #include "customers/Clienti.h"
+#include "customers/DidascalieCliente.h"
 #include "customers/SchedaCliente.h"
 #include "customers/frmExpClienti.h"
 #include "customers/frmRicontatta.h"
@@ -144,6 +145,7 @@ TfrmClienti::TfrmClienti(QWidget *parent)
     m_archivio = std::make_unique<archive::ArchiveEditor<ClienteRecord>>(
         this, lblPosizione, clienti::archivePath, [this](const ClienteRecord &r, qint64 k) { caricaScheda(r, k); },
         [this](ClienteRecord &r) { compilaScheda(r); });
+    m_archivio->navigator().captions = clienti::didascalie();
     m_archivio->onDuplicate = [this] {
         clearAttachments();
         txtCognome->setFocus(Qt::OtherFocusReason);

@@ -10,6 +10,7 @@
 #include "dialogs/frmCodFisc.h"
 #include "dialogs/frmPartitaIva.h"
 #include "dialogs/ui/DialogKit.h"
+#include "fines/DidascalieMulta.h"
 #include "fines/Impostazioni.h"
 #include "fines/ImportaContratto.h"
 #include "fines/frmImpContrattiRVD.h"
@@ -193,6 +194,7 @@ TfrmMulte::TfrmMulte(QWidget *parent)
     m_archivio = std::make_unique<archive::ArchiveEditor<MultaRecord>>(
         this, lblPosizione, multe::archivePath, [this](const MultaRecord &r, qint64 k) { caricaScheda(r, k); },
         [this](MultaRecord &r) { compilaScheda(r); });
+    m_archivio->navigator().captions = multe::didascalie();
     kit::noAutoDefault(this);
 
     // What the windows of this application hand back to the editor, and what

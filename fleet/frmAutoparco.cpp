@@ -7,6 +7,7 @@
 #include "common/ui/WindowKit.h"
 #include "dialogs/frmAllegaCartella.h"
 #include "dialogs/ui/DateBox.h"
+#include "fleet/DidascalieVeicolo.h"
 #include "fleet/frmTrovaAutomezzi.h"
 #include "fleet/ui/FleetDialogs.h"
 #include "fleet/ui/PhotoFrame.h"
@@ -160,6 +161,7 @@ TfrmAutoparco::TfrmAutoparco(QWidget *parent)
         this, lblPosizione, autoparco::archivePath,
         [this](const AutomezzoRecord &r, qint64) { mostraRecord(r); },
         [this](AutomezzoRecord &r) { compilaRecord(r); });
+    m_archivio->navigator().captions = autoparco::didascalie();
     m_archivio->onDuplicate = [this] {
         for (QLabel *l : m_labels)
             l->clear();

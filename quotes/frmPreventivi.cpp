@@ -11,6 +11,7 @@
 #include "dialogs/ui/DialogKit.h"
 #include "dialogs/ui/VerificaCodice.h"
 #include "platform/ui/Modal.h"
+#include "quotes/DidascaliePreventivo.h"
 #include "quotes/ui/CampiPreventivo.h"
 #include "quotes/ui/PezziPreventivo.h"
 #include "quotes/ImportaTariffa.h"
@@ -165,6 +166,7 @@ TfrmPreventivi::TfrmPreventivi(QWidget *parent)
         this, lblPosizione, [this] { return percorso(); },
         [this](const PreventivoRecord &r, qint64 k) { MostraScheda(r, k); },
         [this](PreventivoRecord &r) { r = toRecord(schermata()); });
+    m_archivio->navigator().captions = preventivi::didascalie();
     kit::noAutoDefault(this);
 }
 

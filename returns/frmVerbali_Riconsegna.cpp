@@ -7,6 +7,7 @@
 #include "dialogs/ui/DateBox.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Modal.h"
+#include "returns/DidascalieVerbale.h"
 #include "returns/SchedaVerbale.h"
 #include "returns/frmApriVerbale.h"
 #include "returns/frmStampaVerbale.h"
@@ -101,6 +102,7 @@ TfrmVerbali_Riconsegna::TfrmVerbali_Riconsegna(QWidget *parent)
     creaArchivio([this](ContrattoRecord &r) { verbale::sovrapponi(r, scheda()); });
     m_archivio->navigator().storeOverStored = true;
     m_archivio->navigator().sameForThisEditor = verbale::stessiCampiPropri;
+    m_archivio->navigator().captions = verbale::didascalie();
     // The three lists scan the year open here and load the chosen contract
     // into this screen.
     verbale::archivioAperto() = [] {

@@ -10,6 +10,7 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/ReportPrint.h"
 #include "platform/ui/MessageBox.h"
+#include "tariffs/DidascalieTariffa.h"
 #include "tariffs/Tariffario.h"
 #include "tariffs/frmExpTariffario.h"
 #include "tariffs/frmListino.h"
@@ -117,6 +118,7 @@ TfrmTariffario::TfrmTariffario(QWidget *parent)
         this, lblPosizione, tariffe::archivePath,
         [this](const TariffaRecord &r, qint64 k) { caricaScheda(r, k); },
         [this](TariffaRecord &r) { compilaScheda(r); });
+    m_archivio->navigator().captions = tariffe::didascalie();
     m_archivio->onDuplicate = [this] {
         clearAttachments();
         txtTariffa->setFocus(Qt::OtherFocusReason);

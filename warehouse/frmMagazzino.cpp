@@ -13,6 +13,7 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/ReportPrint.h"
 #include "warehouse/CalcoliMagazzino.h"
+#include "warehouse/DidascalieArticolo.h"
 #include "warehouse/GuidaMagazzino.h"
 #include "warehouse/SchedaArticolo.h"
 #include "warehouse/frmDatiPneumatici.h"
@@ -115,6 +116,7 @@ TfrmMagazzino::TfrmMagazzino(QWidget *parent)
     m_archivio = std::make_unique<archive::ArchiveEditor<ArticoloRecord>>(
         this, lblPosizione, archivePath, [this](const ArticoloRecord &r, qint64 k) { CaricaArticolo(r, k); },
         [this](ArticoloRecord &r) { r = daCampi(valori()); });
+    m_archivio->navigator().captions = magazzino::didascalie();
     m_archivio->kinds.accessError = platform::MsgKind::Warning;
     m_archivio->onDuplicate = [this] {
         clearAttachments();

@@ -8,6 +8,7 @@
 //       [this](const ClienteRecord &r, qint64) { caricaScheda(r); },
 //       [this](ClienteRecord &r) { compilaScheda(r); });
 //   m_archivio->onDuplicate = [this] { blankAttachments(); txtCognome->setFocus(); };
+//   m_archivio->navigator().captions = clienti::didascalie(); // names the boxes in the save's question
 //   connect(cmdPrimo, &QToolButton::clicked, this, [this] { m_archivio->cmdPrimo(); });
 //   ...
 //   void TfrmClienti::cmdSalvaClick() { if (checks pass) m_archivio->cmdSalva(); }
@@ -84,8 +85,9 @@ public:
         if (o == Outcome::ChangedElsewhere) {
             // Another work station stored this record after it was loaded
             // here: overwrite it only when the user says so, otherwise show
-            // what is stored.
-            if (platform::conferma(EditorTexts::changedElsewhereText(labelNumber(label)), m_editor)) {
+            // what is stored. Enter keeps the other station's work.
+            const QString question = EditorTexts::changedElsewhereText(labelNumber(label), m_nav.changedElsewhere());
+            if (platform::confermaNo(question, m_editor)) {
                 o = m_nav.save(label, Navigator::Overwrite::Anyway);
             } else {
                 o = m_nav.showStored(label);

@@ -3,32 +3,47 @@
 // on a blank position, the access error when a folder stands where the
 // archive file should be, the hints, and the exit back to the main menu; and
 // a save that asks before undoing what another work station stored after the
-// record was loaded, by the arrows or from the editor's search list.
+// record was loaded, by the arrows or from the editor's search list, naming
+// the boxes that changed by the captions the window shows.
 // A subsystem that builds an editor adds its rows.
 #include "app/frmAvvio.h"
 #include "app/ui/Screens.h"
+#include "bookings/DidascaliePrenotazione.h"
 #include "bookings/PrenotazioneRecord.h"
 #include "bookings/Prenotazioni.h"
 #include "bookings/frmPrenotazioni.h"
+#include "common/ChangedBoxes.h"
 #include "common/RecordFile.h"
 #include "common/ui/EditorFrame.h"
 #include "customers/ClienteRecord.h"
+#include "customers/DidascalieCliente.h"
 #include "fleet/AutomezzoRecord.h"
+#include "fleet/DidascalieVeicolo.h"
+#include "returns/DidascalieVerbale.h"
 #include "returns/frmVerbali_Riconsegna.h"
 #include "common/ui/WindowKit.h"
 #include "contracts/ContrattoRecord.h"
+#include "contracts/DidascalieContratto.h"
+#include "fines/DidascalieMulta.h"
 #include "fines/MultaRecord.h"
+#include "quotes/DidascaliePreventivo.h"
 #include "quotes/PreventivoRecord.h"
 #include "quotes/SchedaPreventivo.h"
 #include "support/ListClicks.h"
 #include "support/TestSupport.h"
+#include "tariffs/DidascalieTariffa.h"
 #include "tariffs/TariffaRecord.h"
 #include "warehouse/ArticoloRecord.h"
+#include "warehouse/DidascalieArticolo.h"
 
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QSet>
 #include <QTest>
 
 #include <algorithm>
@@ -254,6 +269,7 @@ struct StationRow
     const char *marker;          // a text of record 2's line in the search list, of no other line
     const char *typedBox;        // the user types here; its field is empty in both records
     const char *elsewhereBox;    // shows the field the other station changes
+    const char *caption;         // which the save's question names so
     // Another station's own file handle stores the text in that field of record k.
     std::function<void(qint64 k, const QString &)> elsewhere;
     // Record k's fields shown in typedBox and elsewhereBox, as stored.
@@ -263,9 +279,9 @@ struct StationRow
 template <typename Rec, int T, int E>
 StationRow station(const char *window, std::function<void(QWidget *)> open, std::function<QString()> archive,
                    std::vector<Rec> records, const char *marker, const char *typedBox, FixedText<T> Rec::*typed,
-                   const char *elsewhereBox, FixedText<E> Rec::*changed)
+                   const char *elsewhereBox, FixedText<E> Rec::*changed, const char *caption)
 {
-    StationRow row{window, std::move(open), archive, {}, marker, typedBox, elsewhereBox, {}, {}};
+    StationRow row{window, std::move(open), archive, {}, marker, typedBox, elsewhereBox, caption, {}, {}};
     row.store = [archive, records] {
         QFile::remove(archive());
         TypedRecordFile<Rec> f(archive());
@@ -311,7 +327,8 @@ std::vector<StationRow> stationRows()
         };
         rows.push_back(station("frmAutoparco", screen, [] { return autoparco::archivePath(); },
                                std::vector{veicolo("AA111AA", "Prima"), veicolo("BB222BB", "Assicura Spa")}, "BB222BB",
-                               "txtNote", &AutomezzoRecord::Note, "txtCompagnia", &AutomezzoRecord::Compagnia));
+                               "txtNote", &AutomezzoRecord::Note, "txtCompagnia", &AutomezzoRecord::Compagnia,
+                               "Compagnia assicurativa"));
     }
     {
         auto tariffa = [](const char *codice) {
@@ -327,7 +344,7 @@ std::vector<StationRow> stationRows()
         };
         rows.push_back(station("frmTariffario", screen, [] { return tariffe::archivePath(); },
                                std::vector{tariffa("TAR-0001"), tariffa("TAR-0002")}, "TAR-0002", "txtNote",
-                               &TariffaRecord::Note, "txtBanca", &TariffaRecord::Banca));
+                               &TariffaRecord::Note, "txtBanca", &TariffaRecord::Banca, "Banca d'appoggio"));
     }
     {
         auto prenotazione = [](const char *targa, const char *cliente) {
@@ -356,7 +373,7 @@ std::vector<StationRow> stationRows()
         rows.push_back(station("frmPrenotazioni", screen, [] { return prenotazioni::archivePath(year2026()); },
                                std::vector{prenotazione("AA111AA", "Rossi Mario"), prenotazione("BB222BB", "Bianchi Anna")},
                                "BB222BB", "txtColore", &PrenotazioneRecord::Colore, "txtRecapito",
-                               &PrenotazioneRecord::Recapito));
+                               &PrenotazioneRecord::Recapito, "Tel. preferenziale"));
     }
     {
         auto contratto = [](const char *numero, const char *cliente) {
@@ -374,7 +391,8 @@ std::vector<StationRow> stationRows()
         };
         rows.push_back(station("frmContrattiRVD", screen, [] { return contratti::archivePath(year2026()); },
                                std::vector{contratto("1", "Rossi Mario"), contratto("2", "Bianchi Anna")}, "Bianchi Anna",
-                               "txtNote", &ContrattoRecord::Note, "txtLuogo", &ContrattoRecord::Luogo));
+                               "txtNote", &ContrattoRecord::Note, "txtLuogo", &ContrattoRecord::Luogo,
+                               "Luogo stipula"));
     }
     {
         auto multa = [](const char *verbale, const char *cliente) {
@@ -391,7 +409,8 @@ std::vector<StationRow> stationRows()
         };
         rows.push_back(station("frmMulte", screen, [] { return multe::archivePath(); },
                                std::vector{multa("101", "Rossi Mario"), multa("102", "Bianchi Anna")}, "Bianchi Anna",
-                               "txtAgente", &MultaRecord::Agente, "txtEsito", &MultaRecord::Esito));
+                               "txtAgente", &MultaRecord::Agente, "txtEsito", &MultaRecord::Esito,
+                               "Esito ricorso"));
     }
     {
         auto preventivo = [](const char *numero, const char *cliente) {
@@ -412,7 +431,7 @@ std::vector<StationRow> stationRows()
         rows.push_back(station("frmPreventivi", menu, [] { return preventivi::archivePath(year2026()); },
                                std::vector{preventivo("1", "Rossi Mario"), preventivo("2", "Bianchi Anna")},
                                "Bianchi Anna", "txtNote", &PreventivoRecord::Note, "txtPagamento",
-                               &PreventivoRecord::Pagamento));
+                               &PreventivoRecord::Pagamento, "Pagamento"));
     }
     {
         auto articolo = [](const char *codice) {
@@ -424,7 +443,8 @@ std::vector<StationRow> stationRows()
         };
         rows.push_back(station("frmMagazzino", screen, [] { return magazzino::archivePath(); },
                                std::vector{articolo("CAT-01"), articolo("CAT-02")}, "CAT-02", "txtNote",
-                               &ArticoloRecord::Note, "txtFornitore", &ArticoloRecord::Fornitore));
+                               &ArticoloRecord::Note, "txtFornitore", &ArticoloRecord::Fornitore,
+                               "Fornitore"));
     }
     return rows;
 }
@@ -454,9 +474,10 @@ std::function<int(QDialog *)> doubleClickLineWith(const QString &text)
 
 // Two work stations share the program folder. A record is loaded here, from
 // the editor's search list (record 2) or by the arrows (record 1); then the
-// other station stores a change of its own. The save made here asks first:
-// "No" writes nothing and shows the stored version; the change made again on
-// it is saved with no question, over the other station's.
+// other station stores a change of its own. The save made here asks first,
+// naming the box the other station changed by its caption, with "No" as the
+// button Enter presses: "No" writes nothing and shows the stored version; the
+// change made again on it is saved with no question, over the other station's.
 TEST_F(EditorWiringTest, EverySaveAsksBeforeUndoingWhatAnotherStationStored)
 {
     for (const StationRow &row : stationRows()) {
@@ -503,7 +524,9 @@ TEST_F(EditorWiringTest, EverySaveAsksBeforeUndoingWhatAnotherStationStored)
             typeAndSave();
             ASSERT_EQ(messages.size(), 1u) << lastMessage().toStdString();
             EXPECT_EQ(messages[0].kind, platform::MsgKind::Confirmation);
-            EXPECT_EQ(messages[0].text, archive::EditorTexts::changedElsewhereText(k));
+            EXPECT_EQ(messages[0].text,
+                      archive::EditorTexts::changedElsewhereText(k, {QString::fromUtf8(row.caption)}));
+            EXPECT_EQ(messages[0].defaultButton, platform::MsgAnswer::No);
             EXPECT_EQ(testsupport::readFile(row.archive()), writtenElsewhere);
             EXPECT_EQ(f->lblPosizione->text(), position);
             EXPECT_EQ(changed->text(), storedElsewhere);
@@ -517,5 +540,50 @@ TEST_F(EditorWiringTest, EverySaveAsksBeforeUndoingWhatAnotherStationStored)
             EXPECT_EQ(f->lblPosizione->text(), position);
         }
         f->hide();
+    }
+}
+
+// The save's question names boxes by the captions their windows show: every
+// caption of every editor's table is a text of its window (a caption
+// qualified as "Prov. (nascita)" by its first part or by the part that says
+// where; the attachments, which no box shows, are "Allegati").
+TEST_F(EditorWiringTest, EveryBoxTheQuestionNamesIsCaptionedSoInItsWindow)
+{
+    const std::pair<const char *, const archive::BoxCaptions &> editors[] = {
+        {"frmClienti", clienti::didascalie()},
+        {"frmAutoparco", autoparco::didascalie()},
+        {"frmTariffario", tariffe::didascalie()},
+        {"frmPrenotazioni", prenotazioni::didascalie()},
+        {"frmContrattiRVD", contratti::didascalie()},
+        {"frmVerbali_Riconsegna", verbale::didascalie()},
+        {"frmMulte", multe::didascalie()},
+        {"frmPreventivi", preventivi::didascalie()},
+        {"frmMagazzino", magazzino::didascalie()},
+    };
+    for (const auto &[window, table] : editors) {
+        SCOPED_TRACE(window);
+        QWidget *w = screenByName(QLatin1String(window));
+        ASSERT_NE(w, nullptr);
+        QSet<QString> shown;
+        for (const QLabel *l : w->findChildren<QLabel *>())
+            shown << archive::bareCaption(l->text());
+        for (const QGroupBox *g : w->findChildren<QGroupBox *>())
+            shown << archive::bareCaption(g->title());
+        for (const QAbstractButton *b : w->findChildren<QAbstractButton *>())
+            shown << archive::bareCaption(b->text());
+        int named = 0;
+        for (const archive::BoxCaption &b : table) {
+            if (b.caption.isEmpty() || b.caption == archive::attachmentsCaption())
+                continue;
+            ++named;
+            const qsizetype open = b.caption.indexOf(QStringLiteral(" ("));
+            const bool qualified = open > 0 && b.caption.endsWith(u')');
+            const bool onScreen =
+                shown.contains(b.caption) ||
+                (qualified && (shown.contains(b.caption.left(open)) ||
+                               shown.contains(b.caption.mid(open + 2, b.caption.size() - open - 3))));
+            EXPECT_TRUE(onScreen) << b.caption.toStdString();
+        }
+        EXPECT_GT(named, 10);
     }
 }

@@ -338,10 +338,19 @@ protected:
         otherLabel = new QLabel(otherWindow.get());
         other = std::make_unique<archive::ArchiveEditor<Scheda>>(
             otherWindow.get(), otherLabel, [this] { return path; },
-            [this](const Scheda &s, qint64) { otherName = s.nome.get(); },
-            [this](Scheda &s) { s.nome.set(otherName); });
+            [this](const Scheda &s, qint64) {
+                otherName = s.nome.get();
+                otherFlag = s.flag;
+            },
+            [this](Scheda &s) {
+                s.nome.set(otherName);
+                s.flag = otherFlag;
+            });
+        editor->navigator().captions = {archive::box(&Scheda::nome, QStringLiteral("Nome:")),
+                                        archive::box(&Scheda::flag, QStringLiteral("Spuntata"))};
     }
-    static QString question(qint64 k) { return archive::EditorTexts::changedElsewhereText(k); }
+    // The other station changes the name alone.
+    static QString question(qint64 k) { return archive::EditorTexts::changedElsewhereText(k, {"Nome"}); }
     bool asked() const
     {
         return std::any_of(messages.begin(), messages.end(),
@@ -352,6 +361,7 @@ protected:
     QLabel *otherLabel = nullptr;
     std::unique_ptr<archive::ArchiveEditor<Scheda>> other;
     QString otherName;
+    YesNoFlag otherFlag;
 };
 
 } // namespace
@@ -393,6 +403,8 @@ TEST_F(SharedArchiveTest, ASaveNeverSilentlyUndoesWhatAnotherStationStored)
         ASSERT_FALSE(messages.empty());
         EXPECT_EQ(messages[0].kind, MsgKind::Confirmation);
         EXPECT_EQ(messages[0].text, question(2));
+        // Enter keeps the other station's work.
+        EXPECT_EQ(messages[0].defaultButton, platform::MsgAnswer::No);
         EXPECT_EQ(shownName, c.shownAfter);
         EXPECT_EQ(stored(2), c.storedAfter);
         EXPECT_EQ(lblPosizione->text(), "2");

@@ -441,8 +441,15 @@ TEST_F(ClientiTest, ASaveAsksBeforeUndoingWhatAnotherStationStored)
         cambia(r);
         ASSERT_TRUE(a.overwrite(1, r));
     };
-    const QString domanda = archive::EditorTexts::changedElsewhereText(1);
-    ASSERT_TRUE(domanda.startsWith("Attenzione: la scheda n. 1 "));
+    // The question names the boxes the other station changed, as captioned.
+    auto domanda = [](const char *caselle) {
+        return QStringLiteral("Attenzione: la scheda n. 1 è stata modificata e salvata da un'altra postazione dopo "
+                              "che è stata aperta qui.\n\r\n\rDati modificati dall'altra postazione: %1.\n\r\n\r"
+                              "Premere Sì per sovrascrivere la versione salvata dall'altra postazione con le "
+                              "modifiche apportate qui, oppure No per visualizzare la versione salvata al posto "
+                              "delle modifiche apportate qui.")
+            .arg(QString::fromUtf8(caselle));
+    };
 
     // Loaded by the arrow, then by the customer search's hand-back.
     for (const bool daLista : {false, true}) {
@@ -466,7 +473,8 @@ TEST_F(ClientiTest, ASaveAsksBeforeUndoingWhatAnotherStationStored)
         QTest::mouseClick(f->cmdSalva, Qt::LeftButton);
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].kind, MsgKind::Confirmation);
-        EXPECT_EQ(messages[0].text, domanda);
+        EXPECT_EQ(messages[0].text, domanda("Note"));
+        EXPECT_EQ(messages[0].defaultButton, platform::MsgAnswer::No);
         EXPECT_EQ(testsupport::readFile(clienti::archivePath()), scrittoAltrove);
         EXPECT_EQ(f->txtNote->text(), notaAltrove);
         EXPECT_EQ(f->txtTelUff->text(), "");
@@ -482,7 +490,10 @@ TEST_F(ClientiTest, ASaveAsksBeforeUndoingWhatAnotherStationStored)
         EXPECT_EQ(archivio()[0].TelUff.get(), "06 5551234");
 
         // "Sì": the changes made here replace the other station's.
-        altraPostazione([](ClienteRecord &r) { r.Nome.set(QStringLiteral("Marco")); });
+        altraPostazione([](ClienteRecord &r) {
+            r.Nome.set(QStringLiteral("Marco"));
+            r.ProvNasc.set(QStringLiteral("RM"));
+        });
         QTest::mouseClick(f->txtTelUff, Qt::LeftButton);
         f->txtTelUff->selectAll();
         QTest::keyClicks(f->txtTelUff, "06 7654321");
@@ -490,11 +501,15 @@ TEST_F(ClientiTest, ASaveAsksBeforeUndoingWhatAnotherStationStored)
         messages.clear();
         QTest::mouseClick(f->cmdSalva, Qt::LeftButton);
         ASSERT_EQ(messages.size(), 2u);
-        EXPECT_EQ(messages[0].text, domanda);
+        EXPECT_EQ(messages[0].text, domanda("Nome, Prov. (nascita)"));
         EXPECT_EQ(messages[1].text, kModificata);
         ASSERT_EQ(archivio().size(), 1u);
         EXPECT_EQ(archivio()[0].Nome.get(), "Mario");
         EXPECT_EQ(archivio()[0].TelUff.get(), "06 7654321");
-        altraPostazione([](ClienteRecord &r) { r.Note.set(QString()); r.TelUff.set(QString()); });
+        altraPostazione([](ClienteRecord &r) {
+            r.Note.set(QString());
+            r.TelUff.set(QString());
+            r.ProvNasc.set(QString());
+        });
     }
 }

@@ -475,7 +475,7 @@ TEST_F(FleetEditorTest, ShowingTheVersionStoredElsewhereShowsItsPhotoToo)
     messages.clear();
     QTest::mouseClick(w->cmdSalva, Qt::LeftButton);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, archive::EditorTexts::changedElsewhereText(1));
+    EXPECT_EQ(messages[0].text, archive::EditorTexts::changedElsewhereText(1, {"Colore"}));
     EXPECT_TRUE(simile(centro(w->imgFoto->picture()), Qt::red));
     QTest::mouseClick(w->cmdSalva, Qt::LeftButton);
     QImage stored;

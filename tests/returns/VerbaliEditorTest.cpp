@@ -724,7 +724,14 @@ TEST_F(VerbaliEditorTest, ASaveAsksBeforeUndoingAReturnReportStoredElsewhere)
         cambia(r);
         ASSERT_TRUE(contratti::sovrascrivi(path(), 2, r));
     };
-    altrove([](ContrattoRecord &r) { r.KmRientro.set("30100"); });
+    // The other station's contract editor changes the km at the return, the
+    // tariff and the notes: the question names only the km, the one field of
+    // those this screen shows and writes.
+    altrove([](ContrattoRecord &r) {
+        r.KmRientro.set("30100");
+        r.Tariffa.set("Settimanale");
+        r.Note.set("Cliente abituale");
+    });
     const QByteArray scrittoAltrove = testsupport::readFile(path());
 
     frm->txtDifetti->setText("Specchietto rotto");
@@ -733,7 +740,8 @@ TEST_F(VerbaliEditorTest, ASaveAsksBeforeUndoingAReturnReportStoredElsewhere)
     QTest::mouseClick(frm->cmdSalva, Qt::LeftButton);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].kind, MsgKind::Confirmation);
-    EXPECT_EQ(messages[0].text, archive::EditorTexts::changedElsewhereText(2));
+    EXPECT_EQ(messages[0].text, archive::EditorTexts::changedElsewhereText(2, {"Km rientro"}));
+    EXPECT_EQ(messages[0].defaultButton, platform::MsgAnswer::No);
     EXPECT_EQ(testsupport::readFile(path()), scrittoAltrove);
     EXPECT_EQ(frm->txtKmRientro->text(), "30100");
     EXPECT_EQ(frm->txtDifetti->text(), "Difetti2");

@@ -1,0 +1,11 @@
+#pragma once
+// The booking editor's boxes by the fields of the record they show, with the
+// captions its window gives them: the save's question names by them the
+// boxes another work station changed.
+#include "common/ChangedBoxes.h"
+
+namespace prenotazioni {
+
+const archive::BoxCaptions &didascalie();
+
+} // namespace prenotazioni
