@@ -211,25 +211,49 @@ Anno unisci(const Anno &caricato, const Anno &qui, const Anno &suDisco, bool sov
     return a;
 }
 
-QString domandaGiorniContesi(const std::vector<int> &giorni, const QString &anno)
+QString domandaGiorniContesi(const std::vector<int> &giorni, const QString &anno, const Anno &qui,
+                             const Anno &suDisco)
 {
-    QStringList nomi;
-    for (int slot : giorni) {
+    constexpr std::size_t kMostrati = 6;
+    const QString annoTesto = text::trim(anno);
+    auto nomeGiorno = [&annoTesto](int slot) {
         const Giorno g = giornoDiSlot(slot);
-        nomi << QStringLiteral("%1 %2").arg(g.giorno).arg(QString::fromUtf16(kMesi[std::size_t(g.mese - 1)].nome));
+        return QStringLiteral("%1 %2 %3")
+            .arg(QString::number(g.giorno), QString::fromUtf16(kMesi[std::size_t(g.mese - 1)].nome), annoTesto);
+    };
+    // The text as the day's field keeps it; an empty one is a free day.
+    auto prenotazione = [](const QString &testo, const QString &dove) {
+        const QString t = comeSalvato(testo);
+        return t.isEmpty() ? QStringLiteral("nessuna prenotazione %1").arg(dove)
+                           : QStringLiteral("«%1» %2").arg(t, dove);
+    };
+    QStringList righe;
+    for (std::size_t i = 0; i < giorni.size() && i < kMostrati; ++i) {
+        const std::size_t slot = std::size_t(giorni[i]);
+        righe << QStringLiteral("%1: %2, %3")
+                     .arg(nomeGiorno(giorni[i]),
+                          prenotazione(suDisco.testi[slot], QStringLiteral("salvata dall'altra postazione")),
+                          prenotazione(qui.testi[slot], QStringLiteral("registrata qui")));
     }
-    const QString elenco = nomi.join(QStringLiteral(", ")) + QLatin1Char(' ') + text::trim(anno);
+    QString elenco = righe.join(QStringLiteral(";\n\r"));
+    if (giorni.size() > kMostrati) {
+        const std::size_t altri = giorni.size() - kMostrati;
+        elenco += altri == 1 ? QStringLiteral(";\n\r… e un altro giorno.")
+                             : QStringLiteral(";\n\r… e altri %1 giorni.").arg(altri);
+    } else {
+        elenco += u'.';
+    }
     if (giorni.size() == 1)
         return QStringLiteral("Attenzione: la prenotazione del giorno %1 è stata modificata e salvata da un'altra "
-                              "postazione dopo che questo planner è stato aperto.\n\r\n\r"
+                              "postazione dopo che questo planner è stato aperto.\n\r\n\r%2\n\r\n\r"
                               "Premere Sì per sovrascriverla con quella registrata qui, oppure No per mantenere "
                               "quella salvata dall'altra postazione.")
-            .arg(elenco);
-    return QStringLiteral("Attenzione: le prenotazioni dei giorni %1 sono state modificate e salvate da un'altra "
-                          "postazione dopo che questo planner è stato aperto.\n\r\n\r"
+            .arg(nomeGiorno(giorni.front()), elenco);
+    return QStringLiteral("Attenzione: le prenotazioni di %1 giorni del %2 sono state modificate e salvate da "
+                          "un'altra postazione dopo che questo planner è stato aperto.\n\r\n\r%3\n\r\n\r"
                           "Premere Sì per sovrascriverle con quelle registrate qui, oppure No per mantenere "
                           "quelle salvate dall'altra postazione.")
-        .arg(elenco);
+        .arg(QString::number(giorni.size()), annoTesto, elenco);
 }
 
 QString avvisoSolaLettura(const QString &path)

@@ -117,8 +117,11 @@ std::vector<int> giorniContesi(const Anno &caricato, const Anno &qui, const Anno
 // changed here laid over them; a contested day takes this window's text when
 // `sovrascriviContesi`, the stored one otherwise.
 Anno unisci(const Anno &caricato, const Anno &qui, const Anno &suDisco, bool sovrascriviContesi);
-// The question asked at closing about the contested days of the year.
-QString domandaGiorniContesi(const std::vector<int> &giorni, const QString &anno);
+// The question asked at closing about the contested days of the year: each
+// day (the first six, then how many more) with the text stored by the other
+// station and the text typed here, an empty one read as no booking.
+QString domandaGiorniContesi(const std::vector<int> &giorni, const QString &anno, const Anno &qui,
+                             const Anno &suDisco);
 
 // The help text of the planner and of its chooser.
 QString testoGuida();

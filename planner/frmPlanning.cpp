@@ -323,8 +323,10 @@ bool TfrmPlanning::cmdSalvaClick()
     if (planner::load(path, suDisco) == planner::Caricamento::NonLetto)
         return false;
     const std::vector<int> contesi = planner::giorniContesi(m_caricato, m_anno, suDisco);
+    // Enter keeps the days the other station stored.
     const bool sovrascrivi =
-        !contesi.empty() && platform::conferma(planner::domandaGiorniContesi(contesi, txtAnno->text()), this);
+        !contesi.empty() &&
+        platform::confermaNo(planner::domandaGiorniContesi(contesi, txtAnno->text(), m_anno, suDisco), this);
     const planner::Anno daScrivere = planner::unisci(m_caricato, m_anno, suDisco, sovrascrivi);
     if (!planner::save(path, daScrivere))
         return false;

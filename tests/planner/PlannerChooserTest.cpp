@@ -419,8 +419,11 @@ TEST_F(PlannerScreens, ClosingKeepsTheDaysAnotherStationBookedMeanwhile)
         EXPECT_EQ(messages[0].kind, platform::MsgKind::Confirmation);
         EXPECT_EQ(messages[0].text,
                   "Attenzione: la prenotazione del giorno 10 gennaio 2026 è stata modificata e salvata da un'altra "
-                  "postazione dopo che questo planner è stato aperto.\n\r\n\rPremere Sì per sovrascriverla con "
+                  "postazione dopo che questo planner è stato aperto.\n\r\n\r10 gennaio 2026: «Blu» salvata "
+                  "dall'altra postazione, «Arancio» registrata qui.\n\r\n\rPremere Sì per sovrascriverla con "
                   "quella registrata qui, oppure No per mantenere quella salvata dall'altra postazione.");
+        // Enter keeps the other station's booking.
+        EXPECT_EQ(messages[0].defaultButton, platform::MsgAnswer::No);
 
         planner::Anno scritto;
         ASSERT_EQ(planner::load(path, scritto), planner::Caricamento::Letto);
@@ -460,6 +463,38 @@ TEST(PlannerSharedFile, DaysChangedOnBothSidesToOneTextAreNoQuestion)
     EXPECT_EQ(u.testi[6], "Altrove");
     suDisco.testi[5] = "Altro";
     EXPECT_EQ(planner::giorniContesi(caricato, qui, suDisco), std::vector<int>{5});
-    EXPECT_EQ(planner::domandaGiorniContesi({5, 40}, "2026").left(57),
-              "Attenzione: le prenotazioni dei giorni 6 gennaio, 10 febb");
+}
+
+// The closing question gives each contested day with both texts, an empty
+// one read as no booking; past six days it says how many more there are.
+TEST(PlannerSharedFile, TheQuestionGivesEachContestedDayWithBothTexts)
+{
+    planner::Anno qui, suDisco;
+    qui.testi[5] = "  Rossi  ";
+    suDisco.testi[5] = "Bianchi";
+    suDisco.testi[40] = "Verdi";  // freed here
+    qui.testi[59] = QString(60, u'x'); // stored cut to 50
+    const QString inizio = QStringLiteral("Attenzione: le prenotazioni di 3 giorni del 2026 sono state modificate e "
+                                          "salvate da un'altra postazione dopo che questo planner è stato aperto.\n\r\n\r");
+    const QString fine = QStringLiteral("\n\r\n\rPremere Sì per sovrascriverle con quelle registrate qui, oppure No "
+                                        "per mantenere quelle salvate dall'altra postazione.");
+    EXPECT_EQ(planner::domandaGiorniContesi({5, 40, 59}, " 2026 ", qui, suDisco),
+              inizio +
+                  "6 gennaio 2026: «Bianchi» salvata dall'altra postazione, «Rossi» registrata qui;\n\r"
+                  "10 febbraio 2026: «Verdi» salvata dall'altra postazione, nessuna prenotazione registrata qui;\n\r"
+                  "29 febbraio 2026: nessuna prenotazione salvata dall'altra postazione, «" +
+                  QString(50, u'x') + "» registrata qui." + fine);
+
+    // Nine days: six shown, then the three more.
+    std::vector<int> giorni;
+    for (int i = 0; i < 9; ++i) {
+        giorni.push_back(i);
+        suDisco.testi[std::size_t(i)] = QStringLiteral("Altrove %1").arg(i);
+        qui.testi[std::size_t(i)] = QStringLiteral("Qui %1").arg(i);
+    }
+    const QString nove = planner::domandaGiorniContesi(giorni, "2026", qui, suDisco);
+    EXPECT_TRUE(nove.startsWith("Attenzione: le prenotazioni di 9 giorni del 2026 sono state modificate"));
+    EXPECT_TRUE(nove.contains("6 gennaio 2026: «Altrove 5» salvata dall'altra postazione, «Qui 5» registrata qui;\n\r"
+                              "… e altri 3 giorni.\n\r\n\rPremere Sì"));
+    EXPECT_FALSE(nove.contains("7 gennaio"));
 }
