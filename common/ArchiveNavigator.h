@@ -257,9 +257,30 @@ public:
             return Outcome::Overwritten;
         }
         m_store(rec);
+        const qint64 before = f.count();
+        if (before < 0)
+            return Outcome::AccessError;
+        if (numberAt)
+            numberAt(rec, before + 1);
         qint64 added = 0;
         if (!f.append(rec, &added))
             return Outcome::AccessError;
+        if (numberAt && added != before + 1) {
+            // Another station appended between the count and the write: the
+            // record takes the number of the place it landed at.
+            Rec moved = rec;
+            numberAt(moved, added);
+            if (std::memcmp(&moved, &rec, sizeof(Rec)) != 0) {
+                if (!f.overwrite(added, moved)) {
+                    // Stored, with the number counted before: the retry
+                    // overwrites this record and asks nothing.
+                    shown(rec, added);
+                    label = QString::number(added);
+                    return Outcome::AccessError;
+                }
+                rec = moved;
+            }
+        }
         shown(rec, added);
         label = QString::number(added);
         return Outcome::Appended;
@@ -288,6 +309,13 @@ public:
     // The record is filled over the stored one instead of a zeroed record
     // (an editor that stores only some of the record's fields).
     bool storeOverStored = false;
+    // A new record whose number comes from its place in the archive (a quote
+    // or a contract numbered from the records of its year): numberAt(record,
+    // k) gives the record filled by store the number of place k. It runs
+    // before the append with the place the count gives; when the record lands
+    // elsewhere (another station appended meanwhile) it runs again with that
+    // place, and a record it changes is written again there.
+    std::function<void(Rec &record, qint64 k)> numberAt;
     // Whether the stored record still holds what the editor loaded, as far
     // as its save goes (an editor that stores some fields over the stored
     // record compares those alone). Empty: every byte.

@@ -311,8 +311,11 @@ QString testoGuida()
                        "Verbali di riconsegna riprende i dati dai contratti registrati e vi aggiunge i danni riscontrati "
                        "al rientro del veicolo."),
         QStringLiteral("Per registrare un contratto scegliere l'anno solare, premere Nuovo, compilare i campi e premere "
-                       "Salva. Per modificare un contratto visualizzarlo con le frecce di scorrimento o con la ricerca, "
-                       "apportare le modifiche e premere Salva."),
+                       "Salva. Il numero proposto tiene conto dei contratti già registrati nell'anno: se nel frattempo "
+                       "un'altra postazione ne ha registrato un altro, al salvataggio il numero viene aggiornato e il "
+                       "programma lo segnala, mentre un numero digitato a mano viene mantenuto così com'è. Per "
+                       "modificare un contratto visualizzarlo con le frecce di scorrimento o con la ricerca, apportare "
+                       "le modifiche e premere Salva."),
         QStringLiteral("Il contratto riporta i dati del cliente e dell'eventuale conducente supplementare, del veicolo "
                        "noleggiato, il livello del carburante e i chilometri alla consegna, le tariffe, i criteri di "
                        "conteggio e di calcolo dell'eccedenza, le polizze assicurative e le franchigie, il foro competente, "

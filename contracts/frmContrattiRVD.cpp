@@ -120,6 +120,9 @@ TfrmContrattiRVD::TfrmContrattiRVD(QWidget *parent)
 
     creaArchivio([this](ContrattoRecord &r) { r = scheda().record(); });
     m_archivio->navigator().captions = contratti::didascalie();
+    // A new contract whose proposed number another station stored meanwhile
+    // takes the number of its place in the year's file.
+    m_numero.collega(*m_archivio, txtNumContratto, &ContrattoRecord::NumContratto, kTag);
 
     kit::noAutoDefault(this);
 
@@ -291,6 +294,7 @@ void TfrmContrattiRVD::PulisciScheda()
     chkDaSaldare->setChecked(false);
     clearAttachments();
     lblPosizione->clear();
+    m_numero.dimentica();
     if (!txtCliente->isHidden())
         txtCliente->setFocus(Qt::OtherFocusReason);
 }
@@ -310,6 +314,7 @@ void TfrmContrattiRVD::cmdNuovoClick()
     }
     PulisciScheda();
     txtNumContratto->setText(*numero);
+    m_numero.proposto(*numero, n);
     txtData->setText(TodayText());
     txtDataInizio->setText(TodayText());
     txtOraInizio->setText(NowTimeText());
@@ -331,7 +336,8 @@ void TfrmContrattiRVD::cmdSalvaClick()
         focusOn(e.focus);
         return;
     }
-    run(&archive::ArchiveEditor<ContrattoRecord>::cmdSalva, platform::MsgKind::Warning);
+    m_archivio->kinds.accessError = platform::MsgKind::Warning;
+    m_numero.salva();
 }
 
 

@@ -4,6 +4,7 @@
 // contract at a time on the editor frame.
 #include "common/ui/Screens.h"
 #include "contracts/ui/EditorContratto.h"
+#include "dialogs/ui/NumeroAlPosto.h"
 
 class QCheckBox;
 class QComboBox;
@@ -65,6 +66,9 @@ private:
     void buildYearPanel();
     void buildBoxes();
     void buildLayout();
+
+    // The number "Nuovo" proposed, until the contract is stored.
+    numerazione::NumeroAlPosto<ContrattoRecord, 30> m_numero;
 };
 
 extern screens::Screen<TfrmContrattiRVD> frmContrattiRVD;

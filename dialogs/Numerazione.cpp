@@ -62,4 +62,45 @@ QString NormalizzaInizio(const QString &testo)
     return r;
 }
 
+void NumeroNuovo::proposto(const QString &numero, qint64 archiviati)
+{
+    bool ok = false;
+    const long long n = text::trim(numero).toLongLong(&ok);
+    m_attivo = ok && archiviati >= 0;
+    m_proposto = text::trim(numero);
+    m_inizio = ok ? n - archiviati : 0;
+    m_assegnato.reset();
+}
+
+void NumeroNuovo::dimentica()
+{
+    m_attivo = false;
+    m_proposto.clear();
+    m_assegnato.reset();
+}
+
+std::optional<QString> NumeroNuovo::alPosto(const QString &casella, qint64 k)
+{
+    if (!m_attivo || k < 1 || text::trim(casella) != m_proposto)
+        return std::nullopt;
+    m_assegnato = QString::number(m_inizio + (k - 1));
+    return m_assegnato;
+}
+
+std::optional<QString> NumeroNuovo::cambiato() const
+{
+    if (m_attivo && m_assegnato && *m_assegnato != m_proposto)
+        return m_assegnato;
+    return std::nullopt;
+}
+
+QString avvisoNumeroAssegnato(const QString &tag, const QString &proposto, const QString &registrato)
+{
+    const QString documento = text::trim(tag) == u"contrattirvd" ? QStringLiteral("contratto")
+                                                                  : QStringLiteral("preventivo");
+    return QStringLiteral("Attenzione: il numero %1 proposto per il %2 è stato assegnato nel frattempo da un'altra "
+                          "postazione.\n\r\n\rIl %2 è stato inserito in archivio con il numero %3.")
+        .arg(proposto, documento, registrato);
+}
+
 } // namespace numerazione

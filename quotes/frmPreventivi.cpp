@@ -167,6 +167,9 @@ TfrmPreventivi::TfrmPreventivi(QWidget *parent)
         [this](const PreventivoRecord &r, qint64 k) { MostraScheda(r, k); },
         [this](PreventivoRecord &r) { r = toRecord(schermata()); });
     m_archivio->navigator().captions = preventivi::didascalie();
+    // A new quote whose proposed number another station stored meanwhile
+    // takes the number of its place in the year's file.
+    m_numero.collega(*m_archivio, txtNumFatt, &PreventivoRecord::NumPreventivo, QStringLiteral("preventivi"));
     kit::noAutoDefault(this);
 }
 
@@ -458,6 +461,7 @@ void TfrmPreventivi::PulisciScheda()
         c->setEditText(t);
     }
     lblPosizione->clear();
+    m_numero.dimentica();
     txtCliente->setFocus(Qt::OtherFocusReason);
 }
 
@@ -514,7 +518,7 @@ void TfrmPreventivi::cmdSalvaClick()
         }
     }
     m_archivio->kinds.accessError = platform::MsgKind::Warning;
-    m_archivio->cmdSalva();
+    m_numero.salva();
 }
 
 void TfrmPreventivi::cmdPrimoClick()
@@ -560,6 +564,7 @@ void TfrmPreventivi::cmdNuovoClick()
         return;
     }
     txtNumFatt->setText(numero);
+    m_numero.proposto(numero, archiviati);
     txtData->setText(TodayText());
     txtCliente->setFocus(Qt::OtherFocusReason);
 }

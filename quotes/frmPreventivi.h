@@ -6,6 +6,7 @@
 #include "common/ui/ArchiveEditor.h"
 #include "common/ui/EditorFrame.h"
 #include "common/ui/Screens.h"
+#include "dialogs/ui/NumeroAlPosto.h"
 #include "quotes/SchedaPreventivo.h"
 
 #include <array>
@@ -134,6 +135,8 @@ private:
     QString percorso() const;
 
     std::array<QWidget *, preventivi::kCampi> m_campi{};
+    // The number "Nuovo" proposed, until the quote is stored.
+    numerazione::NumeroAlPosto<PreventivoRecord, 30> m_numero;
     std::unique_ptr<archive::ArchiveEditor<PreventivoRecord>> m_archivio;
 };
 
