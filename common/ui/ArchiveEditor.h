@@ -17,6 +17,7 @@
 // the photo of the record shown, for one). The message box kinds and texts
 // are members: an editor whose boxes or texts differ sets them once.
 #include "common/ArchiveNavigator.h"
+#include "common/ui/TextStart.h"
 #include "common/ui/WindowKit.h"
 #include "platform/ui/MessageBox.h"
 
@@ -114,7 +115,7 @@ public:
     // The editor shows record k as read from the archive: every load that
     // does not come through the arrows (a list's hand-back) says so here, so
     // that a save can tell whether another station changed it meanwhile.
-    void shown(const Rec &record, qint64 k) { m_nav.shown(record, k); }
+    void shown(const Rec &record, qint64 k) { m_nav.shown(record, k); kit::showStartsOnceLoaded(m_editor); }
 
     // The record number shown (0 for a new record, -1 for a damaged label).
     qint64 position() const { return labelNumber(m_label->text()); }

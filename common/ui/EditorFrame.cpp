@@ -5,6 +5,7 @@
 #include "common/ui/Dialoghi.h"
 #include "common/ui/RegistroAllegati.h"
 #include "common/ui/Screens.h"
+#include "common/ui/TextStart.h"
 #include "common/ui/WindowKit.h"
 
 #include <QCloseEvent>
@@ -193,8 +194,12 @@ QWidget *EditorFrame::navigationRow(QWidget *parent)
                                   m_settings.navigationPictureSize, m_settings.navigationCaptions);
         (*buttons[i])->setParent(row);
         connect(*buttons[i], &QToolButton::clicked, this, [this, k] {
-            if (m_navigation[std::size_t(k)])
-                m_navigation[std::size_t(k)]();
+            if (!m_navigation[std::size_t(k)])
+                return;
+            m_navigation[std::size_t(k)]();
+            // The record loaded shows every box from its start, also a box
+            // that got back the very text it held.
+            kit::showStartsOf(this);
         });
         if (i == 2) {
             if (!m_settings.positionCaption.isEmpty())

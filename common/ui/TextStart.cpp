@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
+#include <QWidget>
 
 namespace kit {
 namespace {
@@ -149,6 +150,24 @@ private:
 };
 
 } // namespace
+
+void showStartsOf(QWidget *window)
+{
+    if (!window)
+        return;
+    // The load is a command of the window's, never part of the user's edit
+    // in a box: the caret of the box with the focus goes to the start too.
+    for (QLineEdit *edit : window->findChildren<QLineEdit *>())
+        if (!edit->isModified() && !typingRuleAtWork(edit) && !edit->hasSelectedText()
+            && edit->cursorPosition() != 0)
+            edit->setCursorPosition(0);
+}
+
+void showStartsOnceLoaded(QWidget *window)
+{
+    if (window)
+        QTimer::singleShot(0, window, [window] { showStartsOf(window); });
+}
 
 void showProgramTextFromStart()
 {

@@ -20,9 +20,22 @@
 //
 //   kit::showProgramTextFromStart();
 
+class QWidget;
+
 namespace kit {
 
 // Installs the rule for every edit box of the application (idempotent).
 void showProgramTextFromStart();
+
+// A record was loaded into the window: every box of it shows the start of
+// its text, the one with the focus too. Qt says nothing when a load writes
+// into a box the text it already holds (the same record loaded again after a
+// save), so a box the user had typed to its end would stay scrolled there;
+// the editor calls this once its load is over. A box whose text the load did
+// not write and the user edited is left as it is.
+void showStartsOf(QWidget *window);
+// The same, once the event loop is back: for a load that is announced before
+// its texts are written (a lookup's hand-back).
+void showStartsOnceLoaded(QWidget *window);
 
 } // namespace kit

@@ -6,6 +6,8 @@
 #include "app/ui/Screens.h"
 #include "common/RecordFile.h"
 #include "contracts/ContrattoRecord.h"
+#include "customers/ClienteRecord.h"
+#include "customers/frmTrovaClienti.h"
 #include "fines/frmImpContrattiRVD.h"
 #include "fleet/AutomezzoRecord.h"
 #include "planner/frmMenuCamere.h"
@@ -14,8 +16,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QFile>
+#include <QLabel>
+#include <QListView>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -95,14 +103,14 @@ public:
         clic(w, "cmdImporta");
         return w;
     }
-    static void scriviVeicolo()
+    static void scriviVeicolo(const QString &proprietario = kProprietario)
     {
         AutomezzoRecord r{};
         r.Tipo.set(QStringLiteral("Furgone"));
         r.Marca.set(QStringLiteral("Fiat"));
         r.Modello.set(kModello);
         r.Targa.set(QStringLiteral("AB123CD"));
-        r.Proprietario.set(kProprietario);
+        r.Proprietario.set(proprietario);
         TypedRecordFile<AutomezzoRecord> f(autoparco::archivePath());
         ASSERT_TRUE(f.open());
         ASSERT_TRUE(f.append(r));
@@ -175,5 +183,89 @@ TEST_F(ProgramText, EveryLongTextAWindowFillsInShowsItsStart)
             EXPECT_TRUE(testsupport::paintsItsStart(box));
         }
         w->hide();
+    }
+}
+
+// A record loaded again after a save shows its start also in the box the
+// user typed a long text into: the load writes back the very text the box
+// holds, which Qt does not tell, and the box may still have the focus.
+TEST_F(ProgramText, ARecordLoadedAgainShowsTheStartOfTheBoxTheUserTypedTo)
+{
+    const auto cliente = [] {
+        ClienteRecord r{};
+        r.Cognome.set(QStringLiteral("Rossi"));
+        r.Nome.set(QStringLiteral("Mario"));
+        r.Recapito.set(QStringLiteral("333 1234567"));
+        r.CodFisc.set(QStringLiteral("RSSMRA80A01H501U"));
+        r.ProvRes.set(QStringLiteral("RM"));
+        TypedRecordFile<ClienteRecord> f(clienti::archivePath());
+        ASSERT_TRUE(f.open());
+        ASSERT_TRUE(f.append(r));
+    };
+    const auto veicolo = [] { scriviVeicolo(QStringLiteral("Autonoleggi Riuniti")); };
+    // "Trova", "Cerca" with no filter, the customer's line double-clicked.
+    const auto trovaCliente = [this](QWidget *w) {
+        modalScript.push_back([](QDialog *d) {
+            auto *dlg = qobject_cast<TfrmTrovaClienti *>(d);
+            EXPECT_NE(dlg, nullptr);
+            if (!dlg)
+                return 0;
+            QApplication::setActiveWindow(dlg);
+            QTest::mouseClick(dlg->btnCerca, Qt::LeftButton);
+            testsupport::processEvents();
+            const QRect riga = dlg->lstRecords->visualRect(dlg->lstRecords->model()->index(0, 0));
+            testsupport::doubleClick(dlg->lstRecords->viewport(), QPoint(10, riga.center().y()));
+            return dlg->result();
+        });
+        clic(w, "cmdTrova");
+        QApplication::setActiveWindow(w);
+        testsupport::processEvents();
+    };
+    const auto primo = [](QWidget *w) { clic(w, "cmdPrimo"); };
+
+    struct Caso
+    {
+        const char *screen;
+        const char *box;
+        std::function<void()> scrivi;
+        QString typed; // after the text loaded
+        QString expected;
+        std::function<void(QWidget *)> ricarica;
+        const char *how;
+    };
+    const QString nota = QStringLiteral("Cliente storico: preferisce i furgoni con cambio automatico, paga con "
+                                        "bonifico anticipato e chiede sempre la fattura elettronica");
+    const QString ditta = QStringLiteral(" D'Angelo & Figli S.r.l. Roma");
+    const Caso casi[] = {
+        {"frmClienti", "txtNote", cliente, nota, nota, primo, "Primo"},
+        {"frmClienti", "txtNote", cliente, nota, nota, trovaCliente, "Trova"},
+        {"frmAutoparco", "txtAutista", veicolo, ditta, QStringLiteral("Autonoleggi Riuniti") + ditta, primo, "Primo"},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(std::string(c.screen) + " " + c.how);
+        c.scrivi();
+        QWidget *w = mostra(c.screen);
+        clic(w, "cmdPrimo");
+        auto *box = w->findChild<QLineEdit *>(QLatin1String(c.box));
+        ASSERT_NE(box, nullptr);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClicks(box, c.typed);
+        testsupport::processEvents();
+        ASSERT_EQ(box->text(), c.expected);
+        messages.clear();
+        clic(w, "cmdSalva"); // the message box answered "OK"
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(lastKind(), platform::MsgKind::Information) << lastMessage().toStdString();
+
+        c.ricarica(w);
+        EXPECT_EQ(w->findChild<QLabel *>(QStringLiteral("lblPosizione"))->text(), QStringLiteral("1"));
+        ASSERT_EQ(box->text(), c.expected);
+        EXPECT_EQ(box->cursorPosition(), 0);
+        box->clearFocus();
+        EXPECT_TRUE(testsupport::paintsItsStart(box));
+        w->close();
+        QFile::remove(clienti::archivePath());
+        QFile::remove(autoparco::archivePath());
     }
 }
