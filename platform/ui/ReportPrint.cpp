@@ -10,6 +10,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -70,7 +72,18 @@ PrintOutcome preview(const Report &rep, QWidget *parent)
         return handlerSlot()(PrintAction::Preview, rep);
     QPrinter printer(QPrinter::HighResolution);
     preparePrinter(printer, rep);
-    QPrintPreviewDialog dialog(&printer, parent);
+    // The preview is a window of its own, with the application's fonts and
+    // colours: as a child of the window it is opened from it would take that
+    // window's style sheet (an editor's bold boxes would turn its page box
+    // and zoom box bold). It stays that window's dialog for the window
+    // manager: kept above it, on its screen.
+    QPrintPreviewDialog dialog(&printer);
+    if (QWidget *owner = parent ? parent->window() : nullptr) {
+        dialog.setScreen(owner->screen());
+        dialog.winId();
+        if (QWindow *ownerWindow = owner->windowHandle())
+            dialog.windowHandle()->setTransientParent(ownerWindow);
+    }
     dialog.setObjectName(QStringLiteral("dlgAnteprima"));
     dialog.setWindowTitle(QStringLiteral(" Anteprima di stampa"));
     bool ok = true;

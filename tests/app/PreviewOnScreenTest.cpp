@@ -1,6 +1,6 @@
 // Every print preview opens inside the screen's available area on a
 // 1366x768 display (the screen the test programs run on), with its page's
-// foot and its scroll bars in sight. Each row runs a real command of a
+// foot and its scroll bars in sight, and in the application's fonts. Each row runs a real command of a
 // screen, presses the action button of each window it opens, and lets the
 // report layer open Qt's print preview, which the modal seam hands to the
 // test. Tariffs, fines, the warehouse and the lists print without a preview.
@@ -10,11 +10,15 @@
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
 #include <QListWidget>
 #include <QPrintPreviewDialog>
 #include <QScreen>
 #include <QTest>
+#include <QToolBar>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -58,6 +62,59 @@ protected:
         ASSERT_TRUE(f.open());
         ASSERT_TRUE(f.append(r));
     }
+
+    // Opens each row's preview as the user does and hands it to `look`
+    // before it is closed.
+    void everyPreview(const std::function<void(const PreviewRow &, QPrintPreviewDialog *)> &look)
+    {
+        report::setPrintHandler({}); // the real print preview, through the modal seam
+        for (const PreviewRow &row : kRows) {
+            SCOPED_TRACE(row.window);
+            messages.clear();
+            QWidget *screen = screenByName(QLatin1String(row.screen));
+            ASSERT_NE(screen, nullptr);
+            showScreen(screen);
+            if (QString::fromLatin1(row.screen) == QLatin1String("frmMenuCamere")) {
+                auto *list = screen->findChild<QListWidget *>(QStringLiteral("lstRecords"));
+                ASSERT_TRUE(list && list->count() == 1);
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                  list->visualItemRect(list->item(0)).center());
+            }
+            testsupport::openYear(screen);
+            QWidget *window = screenByName(QLatin1String(row.window));
+            ASSERT_TRUE(window && !window->isHidden());
+
+            bool seen = false;
+            modalScript.clear();
+            for (std::size_t i = 1; i <= row.presses.size(); ++i)
+                modalScript.push_back([&, i](QDialog *d) {
+                    testsupport::processEvents();
+                    if (auto *preview = qobject_cast<QPrintPreviewDialog *>(d)) {
+                        seen = true;
+                        if (!qEnvironmentVariableIsEmpty("ROTALIS_SHOTS"))
+                            preview->grab().save(QDir(qEnvironmentVariable("ROTALIS_SHOTS"))
+                                                     .filePath(QStringLiteral("anteprima_%1.png").arg(row.window)));
+                        look(row, preview);
+                        return int(QDialog::Rejected);
+                    }
+                    QAbstractButton *action = i < row.presses.size() ? button(d, row.presses[i]) : nullptr;
+                    EXPECT_NE(action, nullptr) << d->objectName().toStdString();
+                    if (action)
+                        QTest::mouseClick(action, Qt::LeftButton);
+                    return d->result();
+                });
+            QAbstractButton *command = button(window, row.presses.front());
+            ASSERT_NE(command, nullptr);
+            QTest::mouseClick(command, Qt::LeftButton);
+            testsupport::processEvents();
+
+            EXPECT_TRUE(seen) << "no preview opened";
+            EXPECT_TRUE(messages.empty()) << lastMessage().toStdString();
+            window->close();
+            screen->close();
+            testsupport::processEvents();
+        }
+    }
 };
 
 } // namespace
@@ -68,55 +125,30 @@ TEST_F(PreviewOnScreen, EveryPreviewOpensInsideTheAvailableAreaOfA1366x768Displa
     ASSERT_NE(display, nullptr);
     ASSERT_EQ(display->geometry().size(), QSize(1366, 768));
     const QRect area = display->availableGeometry();
-    report::setPrintHandler({}); // the real print preview, through the modal seam
-
-    for (const PreviewRow &row : kRows) {
-        SCOPED_TRACE(row.window);
-        messages.clear();
-        QWidget *screen = screenByName(QLatin1String(row.screen));
-        ASSERT_NE(screen, nullptr);
-        showScreen(screen);
-        if (QString::fromLatin1(row.screen) == QLatin1String("frmMenuCamere")) {
-            auto *list = screen->findChild<QListWidget *>(QStringLiteral("lstRecords"));
-            ASSERT_TRUE(list && list->count() == 1);
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                              list->visualItemRect(list->item(0)).center());
-        }
-        testsupport::openYear(screen);
-        QWidget *window = screenByName(QLatin1String(row.window));
-        ASSERT_TRUE(window && !window->isHidden());
-
-        QRect preview;
-        bool maximised = false;
-        modalScript.clear();
-        for (std::size_t i = 1; i <= row.presses.size(); ++i)
-            modalScript.push_back([&, i](QDialog *d) {
-                testsupport::processEvents();
-                if (qobject_cast<QPrintPreviewDialog *>(d)) {
-                    preview = d->frameGeometry();
-                    maximised = d->windowState() & Qt::WindowMaximized;
-                    return int(QDialog::Rejected);
-                }
-                QAbstractButton *action = i < row.presses.size() ? button(d, row.presses[i]) : nullptr;
-                EXPECT_NE(action, nullptr) << d->objectName().toStdString();
-                if (action)
-                    QTest::mouseClick(action, Qt::LeftButton);
-                return d->result();
-            });
-        QAbstractButton *command = button(window, row.presses.front());
-        ASSERT_NE(command, nullptr);
-        QTest::mouseClick(command, Qt::LeftButton);
-        testsupport::processEvents();
-
-        ASSERT_FALSE(preview.isNull()) << "no preview opened";
+    everyPreview([&](const PreviewRow &, QPrintPreviewDialog *d) {
+        const QRect preview = d->frameGeometry();
         EXPECT_TRUE(area.contains(preview))
             << "preview at " << preview.x() << "," << preview.y() << " " << preview.width() << "x"
             << preview.height();
         // A page at 100 % and its toolbar want more height than the display has.
-        EXPECT_TRUE(maximised);
-        EXPECT_TRUE(messages.empty()) << lastMessage().toStdString();
-        window->close();
-        screen->close();
-        testsupport::processEvents();
-    }
+        EXPECT_TRUE(d->windowState() & Qt::WindowMaximized);
+    });
+}
+
+// Every preview's toolbar (the page box, "100.0%", the buttons) is written
+// in the application's fonts, also where the window it is opened from writes
+// its boxes in bold (the return report).
+TEST_F(PreviewOnScreen, EveryPreviewWritesItsToolbarInTheApplicationsFonts)
+{
+    everyPreview([](const PreviewRow &, QPrintPreviewDialog *d) {
+        auto *bar = d->findChild<QToolBar *>();
+        ASSERT_NE(bar, nullptr);
+        const auto controls = bar->findChildren<QWidget *>();
+        ASSERT_FALSE(controls.isEmpty());
+        for (QWidget *w : controls) {
+            SCOPED_TRACE(w->metaObject()->className());
+            EXPECT_FALSE(w->font().bold()) << w->font().toString().toStdString();
+            EXPECT_EQ(w->font().toString().toStdString(), QApplication::font(w).toString().toStdString());
+        }
+    });
 }

@@ -19,6 +19,8 @@
 #include <QProcess>
 #include <QMap>
 #include <QRegularExpression>
+#include <QToolBar>
+#include <QWindow>
 
 using namespace report;
 
@@ -598,4 +600,58 @@ TEST_F(ReportTest, PreviewShowsThePagesInQtPreviewDialog)
     EXPECT_EQ(preview(rep), PrintOutcome::Done);
     EXPECT_TRUE(seen);
     EXPECT_EQ(dialogsShown, std::vector<QString>({QStringLiteral("dlgAnteprima")}));
+}
+
+// A preview takes the application's fonts, whatever the window it is opened
+// from: an editor's style sheet with bold boxes (the return report's) or a
+// bold font of its own leaves the page box, the zoom box and the rest of the
+// toolbar as in a preview opened from no window, and the preview stays that
+// window's dialog.
+TEST_F(ReportTest, APreviewTakesTheApplicationsFontsNotItsWindows)
+{
+    report::setPrintHandler({});
+    const Report rep = listReport(QStringLiteral("Verbale di riconsegna"), numberedLines(10));
+    QWidget grassetto;
+    grassetto.setStyleSheet(QStringLiteral("QLineEdit, QComboBox { font: bold 12px 'Verdana'; }"));
+    QFont f = grassetto.font();
+    f.setBold(true);
+    grassetto.setFont(f);
+    grassetto.show();
+    testsupport::processEvents();
+
+    // The fonts of the toolbar's controls, by kind, in their order.
+    const auto fontsOfToolbar = [this, &rep](QWidget *owner, bool *ownedBy) {
+        struct Control
+        {
+            QString kind;
+            bool box; // the page box, the zoom box or the zoom box's edit line
+            QFont font;
+        };
+        std::vector<Control> fonts;
+        modalScript.push_back([&](QDialog *dlg) {
+            testsupport::processEvents();
+            if (auto *bar = dlg->findChild<QToolBar *>())
+                for (QWidget *w : bar->findChildren<QWidget *>())
+                    fonts.push_back({QString::fromLatin1(w->metaObject()->className()),
+                                     w->inherits("QLineEdit") || w->inherits("QComboBox"), w->font()});
+            *ownedBy = owner && dlg->windowHandle() && dlg->windowHandle()->transientParent() == owner->windowHandle();
+            return int(QDialog::Accepted);
+        });
+        EXPECT_EQ(preview(rep, owner), PrintOutcome::Done);
+        return fonts;
+    };
+    bool owned = false;
+    const auto alone = fontsOfToolbar(nullptr, &owned);
+    const auto fromBold = fontsOfToolbar(&grassetto, &owned);
+    EXPECT_TRUE(owned);
+    ASSERT_EQ(fromBold.size(), alone.size());
+    int boxes = 0;
+    for (std::size_t i = 0; i < fromBold.size(); ++i) {
+        SCOPED_TRACE(fromBold[i].kind.toStdString());
+        EXPECT_EQ(fromBold[i].kind, alone[i].kind);
+        EXPECT_FALSE(fromBold[i].font.bold());
+        EXPECT_EQ(fromBold[i].font.toString().toStdString(), alone[i].font.toString().toStdString());
+        boxes += fromBold[i].box ? 1 : 0;
+    }
+    EXPECT_GE(boxes, 3); // the page box, the zoom box and its edit line
 }
