@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Rotalis in Release, installs it into a
-# portable folder of its own (default ~/Rotalis) and starts it.
+# portable folder of its own (default ~/Rotalis) and starts it from there
+# (the program file rotalis in that folder).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 TARGET=${1:-"$HOME/Rotalis"}
@@ -15,7 +16,8 @@ cmake --install build-release --prefix "$TARGET" >/dev/null
 if [ ! -f "$TARGET/unins000.dll" ]; then
   cp "$TARGET/unins000.dll.initial" "$TARGET/unins000.dll"
 fi
-echo "Rotalis installato in $TARGET"
+echo "Rotalis installato in $TARGET; per avviarlo: $TARGET/rotalis"
+# ROTALIS_NO_START=1: installed only, not started (a machine without a desktop).
 if [ -z "${ROTALIS_NO_START:-}" ]; then
   exec "$TARGET/rotalis"
 fi
