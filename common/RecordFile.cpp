@@ -1,9 +1,73 @@
 #include "common/RecordFile.h"
 
-RecordFile::RecordFile(QString path, int recordSize) : m_path(std::move(path)), m_size(recordSize)
+#include <cerrno>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+struct Prova
 {
-    m_file.setFileName(m_path);
+    bool armato = false;                   // something below is set
+    std::function<void()> primaDiScrivere; // runs once, at the next write
+};
+Prova stato;
+
+// The moment a write starts: runs the tests' hook, if any.
+void primaDiScrivere()
+{
+    if (!stato.armato) [[likely]]
+        return;
+    stato.armato = false;
+    if (std::function<void()> fn = std::exchange(stato.primaDiScrivere, nullptr))
+        fn();
 }
+
+// Writes the n bytes at `offset`, or where the file ends when offset < 0 (the
+// descriptor is then in append mode). Returns how many were written; `ok`
+// when all of them were. An append is one call: a part written short is not
+// followed by the rest, which could land after another station's record.
+qint64 scrivi(int fd, const char *bytes, qint64 n, qint64 offset, bool &ok)
+{
+    primaDiScrivere();
+    qint64 fatti = 0;
+    while (fatti < n) {
+        const qint64 ora = n - fatti;
+        const ssize_t w = offset < 0 ? ::write(fd, bytes + fatti, size_t(ora))
+                                     : ::pwrite(fd, bytes + fatti, size_t(ora), off_t(offset + fatti));
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0)
+            break;
+        fatti += w;
+        if (offset < 0 && fatti < n)
+            break;
+    }
+    ok = fatti == n;
+    return fatti;
+}
+
+} // namespace
+
+namespace recordfile::prova {
+
+void primaDellaProssimaScrittura(std::function<void()> fn)
+{
+    stato.primaDiScrivere = std::move(fn);
+    stato.armato = true;
+}
+
+void ripristina()
+{
+    stato = Prova();
+}
+
+} // namespace recordfile::prova
+
+RecordFile::RecordFile(QString path, int recordSize) : m_path(std::move(path)), m_size(recordSize) {}
 
 RecordFile::~RecordFile()
 {
@@ -12,29 +76,58 @@ RecordFile::~RecordFile()
 
 bool RecordFile::open()
 {
-    if (m_file.isOpen())
+    if (m_fd >= 0)
         return true;
-    if (!QFile::exists(m_path)) {
+    if (m_path.isEmpty())
+        return false;
+    const QByteArray name = QFile::encodeName(m_path);
+    int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
         // Create the missing archive, and only then; never truncate.
-        QFile create(m_path);
-        if (!create.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return false;
-        create.close();
+        fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == EEXIST) // another station created it meanwhile
+            fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
     }
-    return m_file.open(QIODevice::ReadWrite);
+    m_fd = fd;
+    return m_fd >= 0;
 }
 
 void RecordFile::close()
 {
-    if (m_file.isOpen())
-        m_file.close();
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+}
+
+qint64 RecordFile::fileSize() const
+{
+    struct stat st;
+    if (m_fd < 0 || ::fstat(m_fd, &st) != 0)
+        return -1;
+    return qint64(st.st_size);
+}
+
+bool RecordFile::readAt(qint64 offset, void *buffer, qint64 n) const
+{
+    char *p = static_cast<char *>(buffer);
+    qint64 done = 0;
+    while (done < n) {
+        const ssize_t r = ::pread(m_fd, p + done, size_t(n - done), off_t(offset + done));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            return false;
+        done += r;
+    }
+    return true;
 }
 
 qint64 RecordFile::count()
 {
-    if (!m_file.isOpen() || m_size <= 0)
+    if (m_size <= 0)
         return -1;
-    return m_file.size() / m_size;
+    const qint64 size = fileSize();
+    return size < 0 ? -1 : size / m_size;
 }
 
 bool RecordFile::read(qint64 k, void *buffer)
@@ -42,9 +135,7 @@ bool RecordFile::read(qint64 k, void *buffer)
     const qint64 n = count();
     if (n < 0 || k < 1 || k > n)
         return false;
-    if (!m_file.seek((k - 1) * m_size))
-        return false;
-    return m_file.read(static_cast<char *>(buffer), m_size) == m_size;
+    return readAt((k - 1) * m_size, buffer, m_size);
 }
 
 bool RecordFile::overwrite(qint64 k, const void *buffer)
@@ -52,26 +143,36 @@ bool RecordFile::overwrite(qint64 k, const void *buffer)
     const qint64 n = count();
     if (n < 0 || k < 1 || k > n)
         return false;
-    if (!m_file.seek((k - 1) * m_size))
-        return false;
-    if (m_file.write(static_cast<const char *>(buffer), m_size) != m_size)
-        return false;
-    return m_file.flush();
+    bool ok = false;
+    scrivi(m_fd, static_cast<const char *>(buffer), m_size, (k - 1) * m_size, ok);
+    return ok;
 }
 
 bool RecordFile::append(const void *buffer, qint64 *newNumber)
 {
-    const qint64 n = count();
-    if (n < 0)
+    const qint64 size = fileSize();
+    if (size < 0 || m_size <= 0)
         return false;
-    if (!m_file.seek(n * m_size))
+    // A partial trailing record (an append cut short) is replaced.
+    if (size % m_size != 0 && ::ftruncate(m_fd, off_t(size - size % m_size)) != 0)
         return false;
-    if (m_file.write(static_cast<const char *>(buffer), m_size) != m_size)
+    if (::fcntl(m_fd, F_SETFL, O_APPEND) != 0)
         return false;
-    if (!m_file.flush())
+    bool ok = false;
+    const qint64 written = scrivi(m_fd, static_cast<const char *>(buffer), m_size, -1, ok);
+    const qint64 end = written > 0 ? qint64(::lseek(m_fd, 0, SEEK_CUR)) : -1;
+    // Cut short, or out of step with the records (another station's partial
+    // record came in just before it): the bytes are taken back while they
+    // are still the last ones in the file.
+    const bool landed = ok && end > 0 && end % m_size == 0;
+    if (!landed && written > 0 && end > 0 && fileSize() == end)
+        (void)::ftruncate(m_fd, off_t(end - written));
+    if (::fcntl(m_fd, F_SETFL, 0) != 0)
+        close(); // a descriptor whose every write goes to the end is not kept
+    if (!landed)
         return false;
     if (newNumber)
-        *newNumber = n + 1;
+        *newNumber = end / m_size;
     return true;
 }
 
@@ -80,10 +181,11 @@ bool RecordFile::readAll(QByteArray &bytes)
     const qint64 n = count();
     if (n < 0)
         return false;
-    if (!m_file.seek(0))
-        return false;
-    bytes = m_file.read(n * m_size);
-    return bytes.size() == n * m_size;
+    bytes.resize(n * m_size);
+    if (readAt(0, bytes.data(), n * m_size))
+        return true;
+    bytes.clear();
+    return false;
 }
 
 bool RecordFile::readRange(qint64 first, qint64 n, void *buffer)
@@ -91,9 +193,5 @@ bool RecordFile::readRange(qint64 first, qint64 n, void *buffer)
     const qint64 total = count();
     if (total < 0 || first < 1 || n < 0 || first - 1 + n > total)
         return false;
-    if (n == 0)
-        return true;
-    if (!m_file.seek((first - 1) * m_size))
-        return false;
-    return m_file.read(static_cast<char *>(buffer), n * m_size) == n * m_size;
+    return n == 0 || readAt((first - 1) * m_size, buffer, n * m_size);
 }

@@ -3,11 +3,21 @@
 // byte (k-1) x size, and the count is the file length divided by the size.
 // An archive is opened within one user action and closed at its end. A
 // missing file is created empty; an existing file is never truncated.
+//
+// Several work stations may write one archive at once:
+//  - the bytes go straight to the file with one checked system call (no
+//    buffer that writes the rest later, when the file is closed);
+//  - an append lands at the end of the file as it is at the moment of
+//    writing (the file is in append mode for that write), and the record's
+//    number is read from where it landed: two stations appending at once
+//    both keep their record.
+// Nothing is locked and no other file is made.
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 
 #include <cstring>
+#include <functional>
 #include <type_traits>
 #include <vector>
 
@@ -22,7 +32,7 @@ public:
     // Opens the file for reading and writing; creates it only when missing.
     bool open();
     void close();
-    bool isOpen() const { return m_file.isOpen(); }
+    bool isOpen() const { return m_fd >= 0; }
 
     // Number of whole records (-1 on failure).
     qint64 count();
@@ -30,8 +40,9 @@ public:
     // Overwrites an existing record; k beyond the count is a failure and
     // writes nothing.
     bool overwrite(qint64 k, const void *buffer);
-    // Writes at count x size (over a partial trailing record); newNumber
-    // receives the new record's number.
+    // Adds the record at the end of the file as it is when the bytes are
+    // written (over a partial trailing record, which is cut first);
+    // newNumber receives the number of the place it landed in.
     bool append(const void *buffer, qint64 *newNumber = nullptr);
     // The bytes of every whole record, read at once.
     bool readAll(QByteArray &bytes);
@@ -43,10 +54,27 @@ public:
     int recordSize() const { return m_size; }
 
 private:
+    qint64 fileSize() const;
+    bool readAt(qint64 offset, void *buffer, qint64 n) const;
+
     QString m_path;
     int m_size;
-    QFile m_file;
+    int m_fd = -1;
 };
+
+// For tests only: a moment of a record write that a test must bring about,
+// which a second station gives only by chance. In the program nothing is
+// set, and a write checks one flag.
+namespace recordfile::prova {
+
+// fn runs once, at the next write of a record file, when where the bytes go
+// is decided and nothing is written yet: another station's write at that
+// very moment (fn may write through a RecordFile of its own).
+void primaDellaProssimaScrittura(std::function<void()> fn);
+// Undone.
+void ripristina();
+
+} // namespace recordfile::prova
 
 // Typed access for a record struct whose bytes are the record's bytes.
 template <typename Rec>

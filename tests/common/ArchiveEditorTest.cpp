@@ -349,6 +349,11 @@ protected:
         editor->navigator().captions = {archive::box(&Scheda::nome, QStringLiteral("Nome:")),
                                         archive::box(&Scheda::flag, QStringLiteral("Spuntata"))};
     }
+    void TearDown() override
+    {
+        recordfile::prova::ripristina();
+        ArchiveEditorTest::TearDown();
+    }
     // The other station changes the name alone.
     static QString question(qint64 k) { return archive::EditorTexts::changedElsewhereText(k, {"Nome"}); }
     bool asked() const
@@ -487,4 +492,31 @@ TEST_F(SharedArchiveTest, ARecordHandedBackByAListIsComparedToo)
     ASSERT_TRUE(QFile::resize(path, 14 / 2));
     EXPECT_EQ(editor->cmdSalva(), Outcome::AccessError);
     EXPECT_EQ(QFile(path).size(), 7);
+}
+
+TEST_F(SharedArchiveTest, TwoNewRecordsSavedAtTheSameMomentAreBothKept)
+{
+    fill(1);
+    // Both stations fill in a new record (blank position); the other station's
+    // save starts and ends while this one's is about to write.
+    shownName = "nuovo A";
+    otherName = "nuovo B";
+    Outcome otherOutcome = Outcome::NoChange;
+    recordfile::prova::primaDellaProssimaScrittura([&] { otherOutcome = other->cmdSalva(); });
+    EXPECT_EQ(editor->cmdSalva(), Outcome::Appended);
+    EXPECT_EQ(otherOutcome, Outcome::Appended);
+    EXPECT_EQ(otherLabel->text(), "2");
+    EXPECT_EQ(lblPosizione->text(), "3"); // the place this record landed in
+    EXPECT_EQ(count(), 3);
+    EXPECT_EQ(stored(1), "rec1");
+    EXPECT_EQ(stored(2), "nuovo B");
+    EXPECT_EQ(stored(3), "nuovo A");
+    // Each station goes on with its own record, and nobody is asked anything.
+    shownName = "A cambiato";
+    otherName = "B cambiato";
+    EXPECT_EQ(editor->cmdSalva(), Outcome::Overwritten);
+    EXPECT_EQ(other->cmdSalva(), Outcome::Overwritten);
+    EXPECT_EQ(stored(2), "B cambiato");
+    EXPECT_EQ(stored(3), "A cambiato");
+    EXPECT_FALSE(asked());
 }

@@ -88,7 +88,22 @@ TEST(FixedTextTest, YesNoFlagBytes)
 }
 
 class RecordFileTest : public RotalisTest
-{};
+{
+protected:
+    void TearDown() override
+    {
+        recordfile::prova::ripristina();
+        RotalisTest::TearDown();
+    }
+    static MiniRecord mini(const char *text)
+    {
+        MiniRecord r{};
+        r.a.set(QString::fromLatin1(text));
+        flag::store(r.flag, true);
+        return r;
+    }
+    static QByteArray bytes(const MiniRecord &r) { return QByteArray(reinterpret_cast<const char *>(&r), sizeof r); }
+};
 
 TEST_F(RecordFileTest, MissingFileIsCreatedEmpty)
 {
@@ -138,4 +153,58 @@ TEST_F(RecordFileTest, ExistingUnopenableFileIsNeverReplaced)
     MiniRecord r{};
     EXPECT_FALSE(f.append(r));
     EXPECT_TRUE(QFileInfo(file("m.pro")).isDir());
+}
+
+TEST_F(RecordFileTest, TwoStationsAppendingAtOnceBothKeepTheirRecord)
+{
+    // Station A decides where its new record goes; before it writes, station
+    // B appends one of its own to the same file.
+    const QByteArray uno = bytes(mini("uno"));
+    const struct
+    {
+        const char *name;
+        QByteArray before; // the file as A opens it
+    } cases[] = {
+        {"whole records", uno},
+        {"a partial record at the end", uno + QByteArray("\x03xy", 3)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(testsupport::writeFile(file("m.pro"), c.before));
+        TypedRecordFile<MiniRecord> a(file("m.pro"));
+        ASSERT_TRUE(a.open());
+        qint64 numeroB = 0;
+        bool scrittoB = false;
+        recordfile::prova::primaDellaProssimaScrittura([&] {
+            TypedRecordFile<MiniRecord> b(file("m.pro"));
+            scrittoB = b.open() && b.append(mini("di B"), &numeroB);
+        });
+        qint64 numeroA = 0;
+        ASSERT_TRUE(a.append(mini("di A"), &numeroA));
+        ASSERT_TRUE(scrittoB);
+        EXPECT_EQ(numeroB, 2);
+        EXPECT_EQ(numeroA, 3); // where it landed, after B's
+        EXPECT_EQ(a.count(), 3);
+        a.close();
+        EXPECT_EQ(testsupport::readFile(file("m.pro")), uno + bytes(mini("di B")) + bytes(mini("di A")));
+    }
+
+    // B's append was itself cut short and left part of a record: A's record
+    // would land out of step with the records, so it is taken back and A's
+    // append fails; the next one replaces the partial record.
+    ASSERT_TRUE(testsupport::writeFile(file("m.pro"), uno));
+    TypedRecordFile<MiniRecord> a(file("m.pro"));
+    ASSERT_TRUE(a.open());
+    recordfile::prova::primaDellaProssimaScrittura([&] {
+        QFile b(file("m.pro"));
+        ASSERT_TRUE(b.open(QIODevice::Append));
+        ASSERT_EQ(b.write("\x02" "di", 3), 3);
+    });
+    qint64 numero = 0;
+    EXPECT_FALSE(a.append(mini("di A"), &numero));
+    EXPECT_EQ(testsupport::readFile(file("m.pro")), uno + QByteArray("\x02" "di", 3));
+    ASSERT_TRUE(a.append(mini("di A"), &numero));
+    EXPECT_EQ(numero, 2);
+    a.close();
+    EXPECT_EQ(testsupport::readFile(file("m.pro")), uno + bytes(mini("di A")));
 }
