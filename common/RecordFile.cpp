@@ -1,5 +1,6 @@
 #include "common/RecordFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 
@@ -13,17 +14,24 @@ struct Prova
 {
     bool armato = false;                   // something below is set
     std::function<void()> primaDiScrivere; // runs once, at the next write
+    qint64 guastoDopo = -1;                // the next write fails after this many bytes
+    bool guastoDurevole = false;           // ...and so does every later one
 };
 Prova stato;
 
-// The moment a write starts: runs the tests' hook, if any.
-void primaDiScrivere()
+// The moment a write starts: runs the tests' hook, if any, and gives how many
+// bytes the write may put down before it fails (-1: as many as it has).
+qint64 primaDiScrivere()
 {
     if (!stato.armato) [[likely]]
-        return;
-    stato.armato = false;
+        return -1;
     if (std::function<void()> fn = std::exchange(stato.primaDiScrivere, nullptr))
         fn();
+    const qint64 limite = stato.guastoDopo;
+    if (!stato.guastoDurevole)
+        stato.guastoDopo = -1;
+    stato.armato = stato.guastoDopo >= 0 || stato.primaDiScrivere;
+    return limite;
 }
 
 // Writes the n bytes at `offset`, or where the file ends when offset < 0 (the
@@ -32,10 +40,17 @@ void primaDiScrivere()
 // followed by the rest, which could land after another station's record.
 qint64 scrivi(int fd, const char *bytes, qint64 n, qint64 offset, bool &ok)
 {
-    primaDiScrivere();
+    const qint64 limite = primaDiScrivere();
     qint64 fatti = 0;
     while (fatti < n) {
-        const qint64 ora = n - fatti;
+        qint64 ora = n - fatti;
+        if (limite >= 0) {
+            if (fatti >= limite) {
+                errno = EIO;
+                break;
+            }
+            ora = std::min(ora, limite - fatti);
+        }
         const ssize_t w = offset < 0 ? ::write(fd, bytes + fatti, size_t(ora))
                                      : ::pwrite(fd, bytes + fatti, size_t(ora), off_t(offset + fatti));
         if (w < 0 && errno == EINTR)
@@ -57,6 +72,13 @@ namespace recordfile::prova {
 void primaDellaProssimaScrittura(std::function<void()> fn)
 {
     stato.primaDiScrivere = std::move(fn);
+    stato.armato = true;
+}
+
+void interrompiScrittura(qint64 byte, bool durevole)
+{
+    stato.guastoDopo = byte;
+    stato.guastoDurevole = durevole;
     stato.armato = true;
 }
 
@@ -138,14 +160,37 @@ bool RecordFile::read(qint64 k, void *buffer)
     return readAt((k - 1) * m_size, buffer, m_size);
 }
 
+bool RecordFile::writeAt(qint64 offset, const void *bytes, qint64 n)
+{
+    const qint64 size = fileSize();
+    if (size < 0 || offset < 0 || offset > size || n < 0)
+        return false;
+    // What the bytes replace, read just before they are written.
+    const qint64 held = std::min(n, size - offset);
+    QByteArray old(held, Qt::Uninitialized);
+    if (held > 0 && !readAt(offset, old.data(), held))
+        return false;
+    bool ok = false;
+    const qint64 written = scrivi(m_fd, static_cast<const char *>(bytes), n, offset, ok);
+    if (ok)
+        return true;
+    // Put back what was there (even when the failed call reported nothing
+    // written: it may have written some) and the length the file had, unless
+    // something was written after our bytes since.
+    bool back = false;
+    if (held > 0)
+        scrivi(m_fd, old.constData(), held, offset, back);
+    if (fileSize() == offset + written && offset + written > size)
+        (void)::ftruncate(m_fd, off_t(size));
+    return false;
+}
+
 bool RecordFile::overwrite(qint64 k, const void *buffer)
 {
     const qint64 n = count();
     if (n < 0 || k < 1 || k > n)
         return false;
-    bool ok = false;
-    scrivi(m_fd, static_cast<const char *>(buffer), m_size, (k - 1) * m_size, ok);
-    return ok;
+    return writeAt((k - 1) * m_size, buffer, m_size);
 }
 
 bool RecordFile::append(const void *buffer, qint64 *newNumber)

@@ -4,13 +4,17 @@
 // An archive is opened within one user action and closed at its end. A
 // missing file is created empty; an existing file is never truncated.
 //
-// Several work stations may write one archive at once:
+// Several work stations may write one archive at once, and a disk may fail
+// in the middle of a write, so every write is whole or not at all:
 //  - the bytes go straight to the file with one checked system call (no
 //    buffer that writes the rest later, when the file is closed);
 //  - an append lands at the end of the file as it is at the moment of
 //    writing (the file is in append mode for that write), and the record's
 //    number is read from where it landed: two stations appending at once
-//    both keep their record.
+//    both keep their record;
+//  - a write that fails part-way puts back what the file held: the old bytes
+//    of an overwritten record (read just before writing), or the length the
+//    file had before an append (when nothing was appended after it since).
 // Nothing is locked and no other file is made.
 #include <QByteArray>
 #include <QFile>
@@ -49,6 +53,11 @@ public:
     // Reads records first .. first + n - 1 (1-based) into buffer, which holds
     // n records; false when they are not all there.
     bool readRange(qint64 first, qint64 n, void *buffer);
+    // Writes n bytes at byte `offset` (at most the file's length: no gap is
+    // made) over what is there, whole or not at all: on failure the bytes
+    // that were there are put back and a file the write made longer is cut
+    // back. What overwrite() is made of.
+    bool writeAt(qint64 offset, const void *bytes, qint64 n);
 
     const QString &path() const { return m_path; }
     int recordSize() const { return m_size; }
@@ -62,16 +71,20 @@ private:
     int m_fd = -1;
 };
 
-// For tests only: a moment of a record write that a test must bring about,
-// which a second station gives only by chance. In the program nothing is
-// set, and a write checks one flag.
+// For tests only: two moments of a record write that a test must bring
+// about, which a real disk and a second station give only by chance. In the
+// program nothing is set, and a write checks one flag.
 namespace recordfile::prova {
 
 // fn runs once, at the next write of a record file, when where the bytes go
 // is decided and nothing is written yet: another station's write at that
 // very moment (fn may write through a RecordFile of its own).
 void primaDellaProssimaScrittura(std::function<void()> fn);
-// Undone.
+// The next write of a record file writes its first `byte` bytes and then
+// fails, as a disk that fails part-way; durevole: so does every write after
+// it (putting back what was there included) until ripristina().
+void interrompiScrittura(qint64 byte, bool durevole = false);
+// Both undone.
 void ripristina();
 
 } // namespace recordfile::prova

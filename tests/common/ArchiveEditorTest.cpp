@@ -520,3 +520,54 @@ TEST_F(SharedArchiveTest, TwoNewRecordsSavedAtTheSameMomentAreBothKept)
     EXPECT_EQ(stored(3), "A cambiato");
     EXPECT_FALSE(asked());
 }
+
+TEST_F(SharedArchiveTest, ASaveThatFailsPartWayLeavesTheRecordAndItsRetryAsksNothing)
+{
+    for (const bool lasting : {false, true}) {
+        SCOPED_TRACE(lasting ? "the fault lasts" : "the fault passes");
+        QFile::remove(path);
+        fill(3);
+        lblPosizione->clear();
+        ASSERT_EQ(editor->cmdAvanti(), Outcome::Loaded);
+        ASSERT_EQ(editor->cmdAvanti(), Outcome::Loaded);
+        const QByteArray before = bytesOf(path);
+        // Two fields changed; the disk fails after half the record.
+        shownName = "cambiato";
+        ticked = !ticked;
+        messages.clear();
+        recordfile::prova::interrompiScrittura(7, lasting);
+        EXPECT_EQ(editor->cmdSalva(), Outcome::AccessError);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].kind, MsgKind::Error);
+        EXPECT_EQ(messages[0].text, archive::EditorTexts::accessErrorText());
+        EXPECT_EQ(bytesOf(path), before); // record 2 as it was, whole
+        EXPECT_EQ(lblPosizione->text(), "2");
+        EXPECT_EQ(shownName, "cambiato"); // the changes stay in the editor
+
+        // The disk works again: the same station saves again, unasked.
+        recordfile::prova::ripristina();
+        messages.clear();
+        EXPECT_EQ(editor->cmdSalva(), Outcome::Overwritten);
+        EXPECT_FALSE(asked());
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text,
+                  QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
+        EXPECT_EQ(stored(2), "cambiato");
+        EXPECT_EQ(bytesOf(path).left(14), before.left(14));
+        EXPECT_EQ(bytesOf(path).mid(28), before.mid(28));
+    }
+
+    // A new record whose append fails: nothing of it stays, and the retry
+    // appends it once.
+    const QByteArray before = bytesOf(path);
+    lblPosizione->clear();
+    shownName = "nuovo";
+    recordfile::prova::interrompiScrittura(5, true);
+    EXPECT_EQ(editor->cmdSalva(), Outcome::AccessError);
+    EXPECT_EQ(bytesOf(path), before);
+    EXPECT_EQ(lblPosizione->text(), "");
+    recordfile::prova::ripristina();
+    EXPECT_EQ(editor->cmdSalva(), Outcome::Appended);
+    EXPECT_EQ(lblPosizione->text(), "4");
+    EXPECT_EQ(count(), 4);
+}

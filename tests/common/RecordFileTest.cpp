@@ -208,3 +208,55 @@ TEST_F(RecordFileTest, TwoStationsAppendingAtOnceBothKeepTheirRecord)
     a.close();
     EXPECT_EQ(testsupport::readFile(file("m.pro")), uno + bytes(mini("di A")));
 }
+
+TEST_F(RecordFileTest, WriteThatFailsPartWayLeavesTheFileAsItWas)
+{
+    // The disk fails after some bytes of the record are written, once (the
+    // fault passes) or lastingly (putting back the old bytes fails the same
+    // way). The file then holds what it held, nothing is written later, and
+    // once the disk works the same write goes through whole.
+    const QByteArray three = bytes(mini("uno")) + bytes(mini("due")) + bytes(mini("tre"));
+    const struct
+    {
+        const char *name;
+        bool append;
+        QByteArray before;
+        qint64 after; // bytes written before the fault
+        bool lasting;
+    } cases[] = {
+        {"overwrite, half, once", false, three, 4, false},
+        {"overwrite, half, lasting", false, three, 4, true},
+        {"overwrite, all but one byte, lasting", false, three, 8, true},
+        {"overwrite, nothing", false, three, 0, true},
+        {"append, half, once", true, three, 4, false},
+        {"append, half, lasting", true, three, 4, true},
+        {"append over a partial record, lasting", true, three + "\x05", 5, true},
+        {"append to an empty file, once", true, QByteArray(""), 6, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(testsupport::writeFile(file("m.pro"), c.before));
+        // The partial record an append finds is replaced all the same.
+        const QByteArray held = c.before.left(c.before.size() / 9 * 9);
+        TypedRecordFile<MiniRecord> f(file("m.pro"));
+        ASSERT_TRUE(f.open());
+        const MiniRecord nuovo = mini("nuovo");
+        recordfile::prova::interrompiScrittura(c.after, c.lasting);
+        qint64 numero = 0;
+        EXPECT_FALSE(c.append ? f.append(nuovo, &numero) : f.overwrite(2, nuovo));
+        EXPECT_EQ(numero, 0);
+        EXPECT_EQ(testsupport::readFile(file("m.pro")), held);
+        f.close();
+        EXPECT_EQ(testsupport::readFile(file("m.pro")), held); // nothing comes after the close
+        recordfile::prova::ripristina();
+
+        ASSERT_TRUE(f.open());
+        ASSERT_TRUE(c.append ? f.append(nuovo, &numero) : f.overwrite(2, nuovo));
+        f.close();
+        const QByteArray expected =
+            c.append ? held + bytes(nuovo) : QByteArray(held).replace(9, 9, bytes(nuovo));
+        EXPECT_EQ(testsupport::readFile(file("m.pro")), expected);
+        if (c.append)
+            EXPECT_EQ(numero, held.size() / 9 + 1);
+    }
+}
