@@ -100,6 +100,7 @@ bool RecordFile::open()
 {
     if (m_fd >= 0)
         return true;
+    m_created = false;
     if (m_path.isEmpty())
         return false;
     const QByteArray name = QFile::encodeName(m_path);
@@ -107,7 +108,9 @@ bool RecordFile::open()
     if (fd < 0 && errno == ENOENT) {
         // Create the missing archive, and only then; never truncate.
         fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno == EEXIST) // another station created it meanwhile
+        if (fd >= 0)
+            m_created = true;
+        else if (errno == EEXIST) // another station created it meanwhile
             fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
     }
     m_fd = fd;

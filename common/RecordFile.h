@@ -37,6 +37,8 @@ public:
     bool open();
     void close();
     bool isOpen() const { return m_fd >= 0; }
+    // True when the last open() created the file (it did not exist).
+    bool created() const { return m_created; }
 
     // Number of whole records (-1 on failure).
     qint64 count();
@@ -56,7 +58,8 @@ public:
     // Writes n bytes at byte `offset` (at most the file's length: no gap is
     // made) over what is there, whole or not at all: on failure the bytes
     // that were there are put back and a file the write made longer is cut
-    // back. What overwrite() is made of.
+    // back. What overwrite() is made of; for a file whose layout is not a
+    // row of records (the planner's year).
     bool writeAt(qint64 offset, const void *bytes, qint64 n);
 
     const QString &path() const { return m_path; }
@@ -69,6 +72,7 @@ private:
     QString m_path;
     int m_size;
     int m_fd = -1;
+    bool m_created = false;
 };
 
 // For tests only: two moments of a record write that a test must bring

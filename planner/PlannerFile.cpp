@@ -1,5 +1,6 @@
 #include "planner/PlannerFile.h"
 
+#include "common/RecordFile.h"
 #include "common/Text.h"
 #include "platform/ProgramFolder.h"
 
@@ -269,15 +270,20 @@ bool save(const QString &path, const Anno &anno)
     if (text::trim(path).isEmpty())
         return false;
     const PlannerRecord r = toRecord(anno);
-    QFile f(path);
-    if (!f.open(QIODevice::ReadWrite))
+    RecordFile f(path, int(sizeof r));
+    if (!f.open())
         return false;
-    if (!f.seek(0) || f.write(reinterpret_cast<const char *>(&r), qint64(sizeof r)) != qint64(sizeof r))
-        return false;
-    if (!f.flush())
-        return false;
+    // One checked write at byte 0; on failure the file holds again what it
+    // held (what follows the record is never touched).
+    if (f.writeAt(0, &r, qint64(sizeof r)))
+        return true;
+    // A file this save created and could not fill is not left behind empty
+    // (unless another station has written into it meanwhile).
+    const bool nuovo = f.created() && QFileInfo(path).size() == 0;
     f.close();
-    return f.error() == QFileDevice::NoError;
+    if (nuovo)
+        QFile::remove(path);
+    return false;
 }
 
 QString testoGuida()

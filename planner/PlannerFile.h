@@ -104,6 +104,8 @@ Caricamento load(const QString &path, Anno &anno, QString *errore = nullptr);
 QString avvisoSolaLettura(const QString &path);
 // Writes the 18850 bytes of the record at byte 0 in one checked write,
 // creating the file when missing and keeping whatever follows the record.
+// A write that fails leaves the file as it was (a file the save created is
+// removed).
 bool save(const QString &path, const Anno &anno);
 
 // Several work stations may keep the same planner file. At closing the

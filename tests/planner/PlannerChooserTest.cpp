@@ -255,6 +255,29 @@ TEST_F(PlannerScreens, FailedSaveKeepsThePlannerOpenAndUnreadFileIsNotOverwritte
     EXPECT_EQ(readFile(planFile("AA111AA", "2026")), QByteArray(100, 'x'));
 }
 
+TEST_F(PlannerScreens, CloseWhoseWriteFailsPartWayLeavesNoFileAndStaysOpen)
+{
+    flotta({veicolo("Auto", "Fiat", "Uno", "AA111AA")});
+    apriPlanner("AA111AA", "2025");
+    frmPlanning->scriviGiorno(0, "Bianchi");
+    // The year's file is new; the disk fails after part of it is written.
+    recordfile::prova::interrompiScrittura(5000, true);
+    messages.clear();
+    frmPlanning->close();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.startsWith("Attenzione: il sistema non permette di accedere all'archivio."));
+    EXPECT_FALSE(frmPlanning->isHidden());
+    EXPECT_EQ(frmPlanning->testoGiorno(0), "Bianchi");
+    EXPECT_FALSE(QFile::exists(planFile("AA111AA", "2025"))); // neither half a year nor an empty file
+    // The disk works again: the close writes the year whole.
+    recordfile::prova::ripristina();
+    frmPlanning->close();
+    EXPECT_TRUE(frmPlanning->isHidden());
+    const QByteArray bytes = readFile(planFile("AA111AA", "2025"));
+    ASSERT_EQ(bytes.size(), 18850);
+    EXPECT_EQ(bytes.mid(184, 8), QByteArray("\x07" "Bianchi"));
+}
+
 TEST_F(PlannerScreens, PlannerOnAFileNotReadWholeIsReadOnly)
 {
     // A year of 64 bookings whose file was cut to 10 000 bytes: every booking

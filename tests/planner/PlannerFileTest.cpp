@@ -1,8 +1,11 @@
+#include "common/RecordFile.h"
 #include "planner/PlannerFile.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <algorithm>
 
 using namespace planner;
 using testsupport::readFile;
@@ -62,6 +65,11 @@ TEST(PlannerFileName, PlateAndYearMakeTheName)
 class PlannerFileTest : public testsupport::RotalisTest
 {
 protected:
+    void TearDown() override
+    {
+        recordfile::prova::ripristina();
+        RotalisTest::TearDown();
+    }
     QString path() const { return file(QStringLiteral("Prenotazioni veicolo targa AB123CD anno 2025.pln")); }
     static Anno annoDiProva()
     {
@@ -195,4 +203,51 @@ TEST_F(PlannerFileTest, UnwritableAndUnreadableFiles)
     EXPECT_FALSE(save(cartella, annoDiProva()));
     EXPECT_FALSE(save(file(QStringLiteral("manca/x.pln")), a));
     EXPECT_FALSE(save(QStringLiteral("  "), a));
+}
+
+TEST_F(PlannerFileTest, SaveThatFailsPartWayLeavesTheFileAsItWas)
+{
+    // The disk fails after part of the year is written, once or lastingly.
+    Anno vecchio = annoDiProva();
+    const QByteArray registrato =
+        QByteArray(reinterpret_cast<const char *>(&static_cast<const PlannerRecord &>(toRecord(vecchio))), 18850);
+    Anno nuovo = annoDiProva();
+    nuovo.testi[0] = QStringLiteral("Verdi Anna");
+    nuovo.testi[300] = QStringLiteral("Neri");
+    const struct
+    {
+        const char *name;
+        bool esiste;
+        QByteArray prima; // the file before the save
+        qint64 dopo;
+        bool durevole;
+    } cases[] = {
+        {"new file, once", false, QByteArray(), 9000, false},
+        {"new file, lasting", false, QByteArray(), 9000, true},
+        {"new file, nothing written", false, QByteArray(), 0, true},
+        {"empty file, lasting", true, QByteArray(""), 9000, true},
+        {"stored year, once", true, registrato, 9000, false},
+        {"stored year and what follows it, lasting", true, registrato + QByteArray(500, 'q'), 18849, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path());
+        if (c.esiste)
+            ASSERT_TRUE(writeFile(path(), c.prima));
+        recordfile::prova::interrompiScrittura(c.dopo, c.durevole);
+        EXPECT_FALSE(save(path(), nuovo));
+        recordfile::prova::ripristina();
+        // A new file that could not be written whole is not left behind; an
+        // existing one holds again what it held.
+        EXPECT_EQ(QFile::exists(path()), c.esiste);
+        if (c.esiste)
+            EXPECT_EQ(readFile(path()), c.prima);
+        // Once the disk works, the same save writes the year whole.
+        ASSERT_TRUE(save(path(), nuovo));
+        Anno letto;
+        ASSERT_EQ(load(path(), letto), Caricamento::Letto);
+        EXPECT_EQ(letto.testi[0], QStringLiteral("Verdi Anna"));
+        EXPECT_EQ(letto.testi[300], QStringLiteral("Neri"));
+        EXPECT_EQ(readFile(path()).size(), std::max<qsizetype>(c.prima.size(), 18850));
+    }
 }

@@ -36,6 +36,7 @@ protected:
     }
     void TearDown() override
     {
+        recordfile::prova::ripristina();
         destroyScreens();
         RotalisTest::TearDown();
     }
