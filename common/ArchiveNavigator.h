@@ -31,8 +31,11 @@
 // nothing and says so (Outcome::ChangedElsewhere). The editor then asks,
 // naming the boxes the other station changed (changedElsewhere(), from the
 // editor's table of captions), and either overwrites anyway or shows the
-// stored version (showStored). A new record is appended as before; nothing
-// is locked.
+// stored version (showStored). Overwriting anyway checks again that the
+// record is still the version the question was about; one changed again
+// meanwhile is ChangedElsewhere again. Each save makes its check and its
+// write in one short turn on the file (RecordFile::Lock), never across a
+// question.
 #include "common/ChangedBoxes.h"
 #include "common/RecordFile.h"
 #include "common/Text.h"
@@ -59,6 +62,7 @@ enum class Outcome {
     Duplicated,       // the editor now holds a copy not yet stored
     AccessError,      // a file step failed (or the label holds no number)
     ChangedElsewhere, // the record to overwrite is no longer the one the editor loaded: nothing written
+    Incomplete,       // the write failed and what the record held could not be put back
 };
 
 // The messages of the archive editors. Editors whose texts differ (the
@@ -73,6 +77,7 @@ struct EditorTexts
     QString duplicated = QStringLiteral(
         "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\rAl termine premere Salva per inserire la scheda in archivio.");
     QString accessError = accessErrorText();
+    QString incomplete = incompleteText();
 
     // The archive-access message shared by every window that reads or writes
     // an archive.
@@ -80,6 +85,13 @@ struct EditorTexts
     {
         return QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
                               "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+    }
+    // A save whose write failed part-way and could not put back what the
+    // record held: the record may be incomplete, and Salva writes it again.
+    static QString incompleteText()
+    {
+        return QStringLiteral("Attenzione: il salvataggio non è riuscito e la scheda in archivio potrebbe essere "
+                              "incompleta.\n\r\n\rPremere nuovamente Salva per registrarla per intero.");
     }
     // The question asked when record k was stored by another work station
     // after this editor loaded it: Sì overwrites, No shows the stored
@@ -112,6 +124,7 @@ struct EditorTexts
         case Outcome::DuplicateRefused: return duplicateRefused;
         case Outcome::Duplicated: return duplicated;
         case Outcome::AccessError: return accessError;
+        case Outcome::Incomplete: return incomplete;
         case Outcome::Loaded:
         case Outcome::NoChange:
         case Outcome::ChangedElsewhere: break;
@@ -220,7 +233,10 @@ public:
     };
 
     // Save, after the editor's own checks: overwrites record k (label k) or
-    // appends (blank label) and sets the label to the record's number.
+    // appends (blank label) and sets the label to the record's number. The
+    // check and the write are made in one turn on the file (RecordFile::Lock),
+    // so no other station writes between them; a turn not granted is the
+    // access error, with nothing written.
     Outcome save(QString &label, Overwrite mode = Overwrite::IfUnchanged)
     {
         const qint64 k = labelNumber(label);
@@ -229,10 +245,18 @@ public:
         TypedRecordFile<Rec> f(m_path());
         if (!f.open())
             return Outcome::AccessError;
+        RecordFile::Lock turno(f);
+        if (!turno)
+            return Outcome::AccessError;
         Rec rec{};
         if (k > 0) {
             const bool known = m_shown && m_shown->k == k && m_shown->path == f.path();
-            const bool compare = known && mode == Overwrite::IfUnchanged;
+            // After a write of this record that could not be put back, the
+            // file holds part of it: this station writes it whole, unasked.
+            const bool torn = m_torn && m_torn->k == k && m_torn->path == f.path();
+            // Sì to the question overwrites the version it was about, and only that one.
+            const bool asked = mode == Overwrite::Anyway && m_stored && m_stored->k == k && m_stored->path == f.path();
+            const bool compare = !torn && ((known && mode == Overwrite::IfUnchanged) || asked);
             if (compare || storeOverStored) {
                 // Record k as it is now: beyond the count it is the access
                 // error, as the overwrite itself would be.
@@ -240,23 +264,39 @@ public:
                 Rec stored{};
                 if (n < 0 || k > n || !f.read(k, stored))
                     return Outcome::AccessError;
-                const bool same = sameForThisEditor ? sameForThisEditor(stored, m_shown->record)
-                                                    : std::memcmp(&stored, &m_shown->record, sizeof(Rec)) == 0;
-                if (compare && !same) {
-                    m_stored = Shown{f.path(), k, stored};
-                    return Outcome::ChangedElsewhere;
+                if (compare) {
+                    const Rec &expected = asked ? m_stored->record : m_shown->record;
+                    const bool same = sameForThisEditor ? sameForThisEditor(stored, expected)
+                                                        : std::memcmp(&stored, &expected, sizeof(Rec)) == 0;
+                    if (!same) {
+                        // Changed elsewhere since it was loaded, or again since
+                        // the question: asked (again), naming what changed.
+                        m_askedAbout = asked ? m_stored : m_shown;
+                        m_stored = Shown{f.path(), k, stored};
+                        return Outcome::ChangedElsewhere;
+                    }
                 }
                 if (storeOverStored)
                     rec = stored;
             }
             m_store(rec);
-            if (!f.overwrite(k, rec))
+            if (!f.overwrite(k, rec)) {
+                if (f.torn()) {
+                    m_torn = Shown{f.path(), k, rec};
+                    return Outcome::Incomplete;
+                }
                 return Outcome::AccessError;
+            }
+            m_torn.reset();
+            m_stored.reset();
             shown(rec, k);
             label = QString::number(k);
             return Outcome::Overwritten;
         }
         m_store(rec);
+        // The number of a numbered record comes from the count made in the
+        // same turn as the append, so the record lands where it was counted
+        // and is written once.
         const qint64 before = f.count();
         if (before < 0)
             return Outcome::AccessError;
@@ -265,22 +305,6 @@ public:
         qint64 added = 0;
         if (!f.append(rec, &added))
             return Outcome::AccessError;
-        if (numberAt && added != before + 1) {
-            // Another station appended between the count and the write: the
-            // record takes the number of the place it landed at.
-            Rec moved = rec;
-            numberAt(moved, added);
-            if (std::memcmp(&moved, &rec, sizeof(Rec)) != 0) {
-                if (!f.overwrite(added, moved)) {
-                    // Stored, with the number counted before: the retry
-                    // overwrites this record and asks nothing.
-                    shown(rec, added);
-                    label = QString::number(added);
-                    return Outcome::AccessError;
-                }
-                rec = moved;
-            }
-        }
         shown(rec, added);
         label = QString::number(added);
         return Outcome::Appended;
@@ -304,7 +328,11 @@ public:
     // The editor now shows record k as it was read from the archive (a list's
     // hand-back calls it as the arrows do): the bytes a later save compares
     // the stored record with.
-    void shown(const Rec &record, qint64 k) { m_shown = Shown{m_path(), k, record}; }
+    void shown(const Rec &record, qint64 k)
+    {
+        m_shown = Shown{m_path(), k, record};
+        m_askedAbout.reset();
+    }
 
     // The record is filled over the stored one instead of a zeroed record
     // (an editor that stores only some of the record's fields).
@@ -312,9 +340,7 @@ public:
     // A new record whose number comes from its place in the archive (a quote
     // or a contract numbered from the records of its year): numberAt(record,
     // k) gives the record filled by store the number of place k. It runs
-    // before the append with the place the count gives; when the record lands
-    // elsewhere (another station appended meanwhile) it runs again with that
-    // place, and a record it changes is written again there.
+    // once, in the append's turn, with the place the count gives.
     std::function<void(Rec &record, qint64 k)> numberAt;
     // Whether the stored record still holds what the editor loaded, as far
     // as its save goes (an editor that stores some fields over the stored
@@ -325,12 +351,13 @@ public:
     BoxCaptions captions;
 
     // After ChangedElsewhere: the captions of the boxes whose stored bytes
-    // differ from those the editor loaded, as its table names them.
+    // differ from those the editor loaded (or, asked again, from the version
+    // the last question was about), as its table names them.
     QStringList changedElsewhere() const
     {
-        if (!m_stored || !m_shown)
+        if (!m_stored || !m_askedAbout)
             return {};
-        return changedCaptions(captions, m_stored->record, m_shown->record);
+        return changedCaptions(captions, m_stored->record, m_askedAbout->record);
     }
 
     // Duplicate: refused while the label is blank; otherwise runs blankEditor
@@ -382,6 +409,8 @@ private:
     Storer m_store;
     std::optional<Shown> m_shown;  // the record the editor shows, as read
     std::optional<Shown> m_stored; // the other station's version, after ChangedElsewhere
+    std::optional<Shown> m_askedAbout; // what m_stored is compared with in the question
+    std::optional<Shown> m_torn;   // a record whose failed write could not be put back
 };
 
 } // namespace archive

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <deque>
+#include <thread>
 #include <utility>
 
 #include <fcntl.h>
@@ -14,10 +17,36 @@ struct Prova
 {
     bool armato = false;                   // something below is set
     std::function<void()> primaDiScrivere; // runs once, at the next write
-    qint64 guastoDopo = -1;                // the next write fails after this many bytes
-    bool guastoDurevole = false;           // ...and so does every later one
+    std::deque<qint64> guasti;             // the next writes fail after these many bytes each
+    qint64 guastoDurevole = -1;            // ...then every later one after this many
+    int attesaTurno = 3000;                // ms a station waits for another's turn
+    bool senzaTurni = false;               // writes take no turn
 };
 Prova stato;
+
+// The byte the stations lock to take turns on a file: far past the data of
+// any archive, as other programs that share files do, so that it never
+// covers a byte that anyone reads.
+constexpr off_t kByteDelTurno = off_t(1) << 62;
+
+// One try at the lock (F_OFD_SETLK: the lock belongs to the open file, so two
+// opens of one file take turns even within one process). 1: taken; 0: another
+// station holds it; -1: this file system does not lock.
+int provaTurno(int fd, short tipo)
+{
+    struct flock fl = {};
+    fl.l_type = tipo;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = kByteDelTurno;
+    fl.l_len = 1;
+    for (;;) {
+        if (::fcntl(fd, F_OFD_SETLK, &fl) == 0)
+            return 1;
+        if (errno == EINTR)
+            continue;
+        return errno == EAGAIN || errno == EACCES ? 0 : -1;
+    }
+}
 
 // The moment a write starts: runs the tests' hook, if any, and gives how many
 // bytes the write may put down before it fails (-1: as many as it has).
@@ -27,10 +56,12 @@ qint64 primaDiScrivere()
         return -1;
     if (std::function<void()> fn = std::exchange(stato.primaDiScrivere, nullptr))
         fn();
-    const qint64 limite = stato.guastoDopo;
-    if (!stato.guastoDurevole)
-        stato.guastoDopo = -1;
-    stato.armato = stato.guastoDopo >= 0 || stato.primaDiScrivere;
+    qint64 limite = stato.guastoDurevole;
+    if (!stato.guasti.empty()) {
+        limite = stato.guasti.front();
+        stato.guasti.pop_front();
+    }
+    stato.armato = !stato.guasti.empty() || stato.guastoDurevole >= 0 || stato.primaDiScrivere;
     return limite;
 }
 
@@ -77,9 +108,26 @@ void primaDellaProssimaScrittura(std::function<void()> fn)
 
 void interrompiScrittura(qint64 byte, bool durevole)
 {
-    stato.guastoDopo = byte;
-    stato.guastoDurevole = durevole;
+    stato.guasti = {byte};
+    stato.guastoDurevole = durevole ? byte : -1;
     stato.armato = true;
+}
+
+void interrompiScritture(const std::vector<qint64> &byte)
+{
+    stato.guasti.assign(byte.begin(), byte.end());
+    stato.guastoDurevole = -1;
+    stato.armato = true;
+}
+
+void attesaTurno(int millisecondi)
+{
+    stato.attesaTurno = millisecondi;
+}
+
+void senzaTurni(bool senza)
+{
+    stato.senzaTurni = senza;
 }
 
 void ripristina()
@@ -120,8 +168,67 @@ bool RecordFile::open()
 void RecordFile::close()
 {
     if (m_fd >= 0)
-        ::close(m_fd);
+        ::close(m_fd); // ends the turn, if this file held it
     m_fd = -1;
+    m_locks = 0;
+}
+
+bool RecordFile::lock()
+{
+    if (m_fd < 0)
+        return false;
+    if (m_locks > 0 || stato.senzaTurni) {
+        ++m_locks;
+        return true;
+    }
+    // Another station's turn lasts the milliseconds of a write: try again
+    // shortly, a little less often the longer it lasts, up to the limit.
+    using namespace std::chrono;
+    const auto limite = steady_clock::now() + milliseconds(stato.attesaTurno);
+    auto pausa = microseconds(200);
+    for (;;) {
+        const int r = provaTurno(m_fd, F_WRLCK);
+        if (r < 0) {
+            // A file system that keeps no locks (some network shares) is
+            // written as before rather than not at all.
+            ++m_locks;
+            return true;
+        }
+        if (r > 0) {
+            if (sameFileAsPath()) {
+                ++m_locks;
+                return true;
+            }
+            // The station whose turn this waited for removed the file (a
+            // planner file it made and could not fill): the turn is taken
+            // on the file the name now gives, or on a new one.
+            (void)provaTurno(m_fd, F_UNLCK);
+            close();
+            if (!open() || steady_clock::now() >= limite)
+                return false;
+            continue;
+        }
+        const auto ora = steady_clock::now();
+        if (ora >= limite)
+            return false;
+        std::this_thread::sleep_for(std::min<steady_clock::duration>(pausa, limite - ora));
+        pausa = std::min<microseconds>(pausa * 2, milliseconds(20));
+    }
+}
+
+bool RecordFile::sameFileAsPath() const
+{
+    struct stat aperto, nome;
+    if (::fstat(m_fd, &aperto) != 0 || ::stat(QFile::encodeName(m_path).constData(), &nome) != 0)
+        return false;
+    return aperto.st_dev == nome.st_dev && aperto.st_ino == nome.st_ino;
+}
+
+void RecordFile::unlock()
+{
+    if (m_locks <= 0 || --m_locks > 0 || m_fd < 0 || stato.senzaTurni)
+        return;
+    (void)provaTurno(m_fd, F_UNLCK);
 }
 
 qint64 RecordFile::fileSize() const
@@ -165,6 +272,10 @@ bool RecordFile::read(qint64 k, void *buffer)
 
 bool RecordFile::writeAt(qint64 offset, const void *bytes, qint64 n)
 {
+    m_torn = false;
+    Lock turno(*this);
+    if (!turno)
+        return false;
     const qint64 size = fileSize();
     if (size < 0 || offset < 0 || offset > size || n < 0)
         return false;
@@ -185,6 +296,13 @@ bool RecordFile::writeAt(qint64 offset, const void *bytes, qint64 n)
         scrivi(m_fd, old.constData(), held, offset, back);
     if (fileSize() == offset + written && offset + written > size)
         (void)::ftruncate(m_fd, off_t(size));
+    // Whether the old bytes are there again, as read back: a put-back that
+    // failed after writing the very bytes the write had changed still
+    // leaves them whole.
+    if (held > 0) {
+        QByteArray now(held, Qt::Uninitialized);
+        m_torn = !readAt(offset, now.data(), held) || now != old;
+    }
     return false;
 }
 
@@ -198,10 +316,17 @@ bool RecordFile::overwrite(qint64 k, const void *buffer)
 
 bool RecordFile::append(const void *buffer, qint64 *newNumber)
 {
-    const qint64 size = fileSize();
-    if (size < 0 || m_size <= 0)
+    m_torn = false;
+    if (m_size <= 0)
         return false;
-    // A partial trailing record (an append cut short) is replaced.
+    Lock turno(*this);
+    if (!turno)
+        return false;
+    const qint64 size = fileSize();
+    if (size < 0)
+        return false;
+    // Under the turn, a tail that is not a whole record is what is left of a
+    // write that died (never another station's write under way): replaced.
     if (size % m_size != 0 && ::ftruncate(m_fd, off_t(size - size % m_size)) != 0)
         return false;
     if (::fcntl(m_fd, F_SETFL, O_APPEND) != 0)
@@ -209,14 +334,16 @@ bool RecordFile::append(const void *buffer, qint64 *newNumber)
     bool ok = false;
     const qint64 written = scrivi(m_fd, static_cast<const char *>(buffer), m_size, -1, ok);
     const qint64 end = written > 0 ? qint64(::lseek(m_fd, 0, SEEK_CUR)) : -1;
-    // Cut short, or out of step with the records (another station's partial
-    // record came in just before it): the bytes are taken back while they
-    // are still the last ones in the file.
+    // Cut short, or out of step with the records (a program that takes no
+    // turn wrote part of a record just before it): the bytes are taken back
+    // while they are still the last ones in the file.
     const bool landed = ok && end > 0 && end % m_size == 0;
     if (!landed && written > 0 && end > 0 && fileSize() == end)
         (void)::ftruncate(m_fd, off_t(end - written));
-    if (::fcntl(m_fd, F_SETFL, 0) != 0)
+    if (::fcntl(m_fd, F_SETFL, 0) != 0) {
+        turno.release();
         close(); // a descriptor whose every write goes to the end is not kept
+    }
     if (!landed)
         return false;
     if (newNumber)

@@ -14,8 +14,14 @@
 //    both keep their record;
 //  - a write that fails part-way puts back what the file held: the old bytes
 //    of an overwritten record (read just before writing), or the length the
-//    file had before an append (when nothing was appended after it since).
-// Nothing is locked and no other file is made.
+//    file had before an append (when nothing was appended after it since);
+//  - the stations take turns: every write is made under a short exclusive
+//    lock on the file among the stations that run this program (Lock,
+//    below), so a station never sees another's write half-way, and a check
+//    followed by a write (is the record still the one loaded? how many
+//    records are there?) holds the turn across both.
+// The lock is an advisory one on a byte far past any data, so readers and
+// programs that do not lock are never held up, and no other file is made.
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -40,6 +46,37 @@ public:
     // True when the last open() created the file (it did not exist).
     bool created() const { return m_created; }
 
+    // The stations' turn on this file: an exclusive lock, among the stations
+    // that run this program, held by this open file. Waits a few seconds at
+    // most for another station's turn to end; false when it is not granted
+    // (or the file is not open), and the caller writes nothing. Turns nest:
+    // each write takes one for itself unless its caller already holds it.
+    // Hold it for the milliseconds of a check and a write, never while the
+    // user is asked something. close() ends it.
+    bool lock();
+    void unlock();
+    bool locked() const { return m_locks > 0; }
+    // The turn for one scope.
+    class Lock
+    {
+    public:
+        explicit Lock(RecordFile &f) : m_f(&f), m_held(f.lock()) {}
+        ~Lock() { release(); }
+        Lock(const Lock &) = delete;
+        Lock &operator=(const Lock &) = delete;
+        explicit operator bool() const { return m_held; }
+        void release()
+        {
+            if (m_held)
+                m_f->unlock();
+            m_held = false;
+        }
+
+    private:
+        RecordFile *m_f;
+        bool m_held;
+    };
+
     // Number of whole records (-1 on failure).
     qint64 count();
     bool read(qint64 k, void *buffer);
@@ -61,34 +98,51 @@ public:
     // back. What overwrite() is made of; for a file whose layout is not a
     // row of records (the planner's year).
     bool writeAt(qint64 offset, const void *bytes, qint64 n);
+    // After a write that failed: what the file held could not be put back, so
+    // the record written over may be left half new, half old.
+    bool torn() const { return m_torn; }
 
     const QString &path() const { return m_path; }
     int recordSize() const { return m_size; }
 
 private:
     qint64 fileSize() const;
+    bool sameFileAsPath() const;
     bool readAt(qint64 offset, void *buffer, qint64 n) const;
 
     QString m_path;
     int m_size;
     int m_fd = -1;
+    int m_locks = 0; // turns taken and not yet ended
     bool m_created = false;
+    bool m_torn = false;
 };
 
-// For tests only: two moments of a record write that a test must bring
-// about, which a real disk and a second station give only by chance. In the
-// program nothing is set, and a write checks one flag.
+// For tests only: moments of a record write that a test must bring about,
+// which a real disk and a second station give only by chance. In the program
+// nothing is set, and a write checks one flag.
 namespace recordfile::prova {
 
 // fn runs once, at the next write of a record file, when where the bytes go
-// is decided and nothing is written yet: another station's write at that
-// very moment (fn may write through a RecordFile of its own).
+// is decided and nothing is written yet: another station's action at that
+// very moment (fn may write through a RecordFile of its own; the writing
+// station holds its turn then, so such a write waits for it, and in the same
+// thread gives up after attesaTurno()).
 void primaDellaProssimaScrittura(std::function<void()> fn);
 // The next write of a record file writes its first `byte` bytes and then
 // fails, as a disk that fails part-way; durevole: so does every write after
 // it (putting back what was there included) until ripristina().
 void interrompiScrittura(qint64 byte, bool durevole = false);
-// Both undone.
+// Each of the next writes fails after its own number of bytes, in order (a
+// write, then the put-back of what it replaced...); the writes after them
+// go through.
+void interrompiScritture(const std::vector<qint64> &byte);
+// How long a station waits for another's turn before it gives up (3
+// seconds in the program).
+void attesaTurno(int millisecondi);
+// Writes take no turn (the benchmarks' comparison with writes unlocked).
+void senzaTurni(bool senza);
+// All of these undone.
 void ripristina();
 
 } // namespace recordfile::prova

@@ -46,7 +46,8 @@ struct EditorKinds
         case Outcome::Appended: return saved;
         case Outcome::DuplicateRefused: return duplicateRefused;
         case Outcome::Duplicated: return duplicated;
-        case Outcome::AccessError: return accessError;
+        case Outcome::AccessError:
+        case Outcome::Incomplete: return accessError;
         default: return platform::MsgKind::Information;
         }
     }
@@ -83,10 +84,12 @@ public:
         kit::rewriteTypedDates(m_editor);
         QString label = m_label->text();
         Outcome o = m_nav.save(label);
-        if (o == Outcome::ChangedElsewhere) {
+        while (o == Outcome::ChangedElsewhere) {
             // Another work station stored this record after it was loaded
             // here: overwrite it only when the user says so, otherwise show
-            // what is stored. Enter keeps the other station's work.
+            // what is stored. Enter keeps the other station's work. The
+            // answer is applied to the record as it is then: changed again
+            // meanwhile, it is asked about again.
             const QString question = EditorTexts::changedElsewhereText(labelNumber(label), m_nav.changedElsewhere());
             if (platform::confermaNo(question, m_editor)) {
                 o = m_nav.save(label, Navigator::Overwrite::Anyway);

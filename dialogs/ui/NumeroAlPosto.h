@@ -58,16 +58,7 @@ public:
         m_archivio->kinds.saved = platform::MsgKind::Information;
         m_archivio->texts.appended = archive::EditorTexts().appended;
         m_numero.salvataggio();
-        const archive::Outcome o = m_archivio->cmdSalva();
-        if (o == archive::Outcome::AccessError && m_archivio->position() > 0) {
-            // Stored, but its number could not be set to its place's: the
-            // box shows the number the next save writes over it.
-            if (const auto numero = m_numero.cambiato()) {
-                m_casella->setText(*numero);
-                m_numero.dimentica();
-            }
-        }
-        return o;
+        return m_archivio->cmdSalva();
     }
 
 private:

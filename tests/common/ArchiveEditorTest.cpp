@@ -9,8 +9,13 @@
 #include <QRandomGenerator>
 #include <QWidget>
 
+#include <QProcess>
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 using archive::Outcome;
 using platform::MsgKind;
@@ -348,6 +353,7 @@ protected:
             });
         editor->navigator().captions = {archive::box(&Scheda::nome, QStringLiteral("Nome:")),
                                         archive::box(&Scheda::flag, QStringLiteral("Spuntata"))};
+        other->navigator().captions = editor->navigator().captions;
     }
     void TearDown() override
     {
@@ -497,28 +503,239 @@ TEST_F(SharedArchiveTest, ARecordHandedBackByAListIsComparedToo)
 TEST_F(SharedArchiveTest, TwoNewRecordsSavedAtTheSameMomentAreBothKept)
 {
     fill(1);
-    // Both stations fill in a new record (blank position); the other station's
-    // save starts and ends while this one's is about to write.
+    // Both stations fill in a new record (blank position); the other
+    // station's save comes while this one has its turn and is about to
+    // write. It waits for the turn (here, in this station's own thread, it
+    // gives up after a short wait: the access message, nothing written) and
+    // its next Salva stores its record after this one.
+    recordfile::prova::attesaTurno(50);
     shownName = "nuovo A";
     otherName = "nuovo B";
     Outcome otherOutcome = Outcome::NoChange;
     recordfile::prova::primaDellaProssimaScrittura([&] { otherOutcome = other->cmdSalva(); });
     EXPECT_EQ(editor->cmdSalva(), Outcome::Appended);
-    EXPECT_EQ(otherOutcome, Outcome::Appended);
-    EXPECT_EQ(otherLabel->text(), "2");
-    EXPECT_EQ(lblPosizione->text(), "3"); // the place this record landed in
-    EXPECT_EQ(count(), 3);
+    EXPECT_EQ(otherOutcome, Outcome::AccessError);
+    EXPECT_EQ(lblPosizione->text(), "2");
+    EXPECT_EQ(otherLabel->text(), "");
+    EXPECT_EQ(count(), 2);
+    EXPECT_EQ(other->cmdSalva(), Outcome::Appended);
+    EXPECT_EQ(otherLabel->text(), "3");
     EXPECT_EQ(stored(1), "rec1");
-    EXPECT_EQ(stored(2), "nuovo B");
-    EXPECT_EQ(stored(3), "nuovo A");
+    EXPECT_EQ(stored(2), "nuovo A");
+    EXPECT_EQ(stored(3), "nuovo B");
     // Each station goes on with its own record, and nobody is asked anything.
     shownName = "A cambiato";
     otherName = "B cambiato";
     EXPECT_EQ(editor->cmdSalva(), Outcome::Overwritten);
     EXPECT_EQ(other->cmdSalva(), Outcome::Overwritten);
-    EXPECT_EQ(stored(2), "B cambiato");
-    EXPECT_EQ(stored(3), "A cambiato");
+    EXPECT_EQ(stored(2), "A cambiato");
+    EXPECT_EQ(stored(3), "B cambiato");
     EXPECT_FALSE(asked());
+}
+
+TEST_F(SharedArchiveTest, TwoSavesOfOneRecordAtOnceLoseNeitherChangeUnasked)
+{
+    // Both stations show record 2; this one changes the name, the other the
+    // tick, and the other saves between this one's check and its write.
+    fill(3);
+    for (auto *e : {editor.get(), other.get()}) {
+        ASSERT_EQ(e->cmdAvanti(), Outcome::Loaded);
+        ASSERT_EQ(e->cmdAvanti(), Outcome::Loaded);
+    }
+    recordfile::prova::attesaTurno(50);
+    shownName = "da A";
+    flag::store(otherFlag, !flag::load(otherFlag).value_or(false));
+    Outcome otherOutcome = Outcome::NoChange;
+    recordfile::prova::primaDellaProssimaScrittura([&] { otherOutcome = other->cmdSalva(); });
+    EXPECT_EQ(editor->cmdSalva(), Outcome::Overwritten);
+    EXPECT_EQ(otherOutcome, Outcome::AccessError); // it waited for this station's turn
+    EXPECT_EQ(stored(2), "da A");
+    EXPECT_FALSE(asked());
+    // Its Salva again finds this station's change, and asks about it by name.
+    messages.clear();
+    answers.push_back(platform::MsgAnswer::No);
+    EXPECT_EQ(other->cmdSalva(), Outcome::Loaded);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, question(2));
+    EXPECT_EQ(otherName, "da A");
+    EXPECT_EQ(stored(2), "da A");
+}
+
+TEST_F(SharedArchiveTest, ASaveDuringAnotherStationsTurnWaitsForItThenSeesItsChange)
+{
+    // The other station, in a thread of its own as on a machine of its own,
+    // saves record 2 while this station holds its turn between its check
+    // and its write: it waits for the turn to end, then finds this
+    // station's change and writes nothing.
+    fill(3);
+    ASSERT_EQ(editor->cmdAvanti(), Outcome::Loaded);
+    ASSERT_EQ(editor->cmdAvanti(), Outcome::Loaded);
+    archive::ArchiveNavigator<Scheda> b([this] { return path; }, {},
+                                        [](Scheda &s) { s.nome.set(QStringLiteral("da B")); });
+    b.captions = editor->navigator().captions;
+    QString labelB;
+    ASSERT_EQ(b.next(labelB), Outcome::Loaded);
+    ASSERT_EQ(b.next(labelB), Outcome::Loaded);
+    std::atomic<bool> bFinito = false;
+    Outcome outcomeB = Outcome::NoChange;
+    std::thread stazioneB;
+    bool finitoPrimaDellaScrittura = true;
+    recordfile::prova::primaDellaProssimaScrittura([&] {
+        stazioneB = std::thread([&] {
+            outcomeB = b.save(labelB);
+            bFinito = true;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        finitoPrimaDellaScrittura = bFinito;
+    });
+    shownName = "da A";
+    EXPECT_EQ(editor->cmdSalva(), Outcome::Overwritten);
+    stazioneB.join();
+    EXPECT_FALSE(finitoPrimaDellaScrittura);
+    EXPECT_EQ(outcomeB, Outcome::ChangedElsewhere);
+    EXPECT_EQ(b.changedElsewhere(), QStringList{"Nome"});
+    EXPECT_EQ(stored(2), "da A");
+}
+
+TEST_F(SharedArchiveTest, AnAnswerIsAppliedToTheRecordAsItIsWhenGiven)
+{
+    // This station renames record 2; the other one ticks it and saves. This
+    // station's save asks about the tick; while the question is open a third
+    // station renames the record and saves. Sì does not overwrite the third
+    // station's change unasked: it is asked about, named.
+    struct Case
+    {
+        platform::MsgAnswer second;
+        Outcome outcome;
+        QString storedName;
+        bool storedFlag;
+    };
+    for (const Case &c : {Case{platform::MsgAnswer::No, Outcome::Loaded, "da C", true},
+                          Case{platform::MsgAnswer::Yes, Outcome::Overwritten, "da A", false}}) {
+        SCOPED_TRACE(int(c.second));
+        QFile::remove(path);
+        fill(3); // record 2 is unticked
+        lblPosizione->clear();
+        otherLabel->clear();
+        for (auto *e : {editor.get(), other.get()}) {
+            ASSERT_EQ(e->cmdAvanti(), Outcome::Loaded);
+            ASSERT_EQ(e->cmdAvanti(), Outcome::Loaded);
+        }
+        shownName = "da A";
+        flag::store(otherFlag, true);
+        ASSERT_EQ(other->cmdSalva(), Outcome::Overwritten);
+        // The third station, which loaded record 2 after that save.
+        Scheda caricato{};
+        archive::ArchiveNavigator<Scheda> terza(
+            [this] { return path; }, [&caricato](const Scheda &s, qint64) { caricato = s; },
+            [&caricato](Scheda &s) {
+                s = caricato;
+                s.nome.set(QStringLiteral("da C"));
+            });
+        QString labelC;
+        ASSERT_EQ(terza.next(labelC), Outcome::Loaded);
+        ASSERT_EQ(terza.next(labelC), Outcome::Loaded);
+        bool salvataTerza = false;
+        whileShown = [&](const Message &m) {
+            if (!salvataTerza && m.text.startsWith(QStringLiteral("Attenzione: la scheda n."))) {
+                salvataTerza = true;
+                EXPECT_EQ(terza.save(labelC), Outcome::Overwritten);
+            }
+        };
+        messages.clear();
+        answers = {platform::MsgAnswer::Yes, c.second};
+        EXPECT_EQ(editor->cmdSalva(), c.outcome);
+        ASSERT_GE(messages.size(), 2u);
+        EXPECT_EQ(messages[0].text, archive::EditorTexts::changedElsewhereText(2, {"Spuntata"}));
+        EXPECT_EQ(messages[1].text, question(2));
+        EXPECT_EQ(messages[1].defaultButton, platform::MsgAnswer::No);
+        EXPECT_EQ(stored(2), c.storedName);
+        Scheda s{};
+        TypedRecordFile<Scheda> f(path);
+        ASSERT_TRUE(f.open() && f.read(2, s));
+        EXPECT_EQ(flag::load(s.flag), c.storedFlag);
+        if (c.second == platform::MsgAnswer::No) {
+            EXPECT_EQ(messages.size(), 2u); // no success message
+            EXPECT_EQ(shownName, "da C"); // the version stored now
+            EXPECT_TRUE(ticked);
+        } else {
+            ASSERT_EQ(messages.size(), 3u);
+            EXPECT_EQ(messages[2].text,
+                      QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
+        }
+        whileShown = {};
+    }
+}
+
+TEST_F(SharedArchiveTest, ASaveWaitsForATurnAnotherProcessHoldsAndGivesUpWhenItLastsTooLong)
+{
+    fill(3);
+    ASSERT_EQ(editor->cmdAvanti(), Outcome::Loaded);
+    ASSERT_EQ(editor->cmdAvanti(), Outcome::Loaded);
+    auto tieni = [this](QProcess &p, int ms) {
+        p.start(QStringLiteral(ROTALIS_POSTAZIONE), {QStringLiteral("tieni"), path, QString::number(ms)});
+        return p.waitForReadyRead(10000) && p.readLine().trimmed() == "preso";
+    };
+    // A turn of a few hundred milliseconds: the save waits and goes through.
+    {
+        QProcess altra;
+        ASSERT_TRUE(tieni(altra, 400));
+        shownName = "da A";
+        messages.clear();
+        EXPECT_EQ(editor->cmdSalva(), Outcome::Overwritten);
+        EXPECT_EQ(stored(2), "da A");
+        altra.waitForFinished();
+    }
+    // A turn that lasts beyond the wait: the access message, nothing
+    // written; Salva again once it has ended goes through.
+    recordfile::prova::attesaTurno(300);
+    QProcess altra;
+    ASSERT_TRUE(tieni(altra, 20000));
+    const QByteArray before = bytesOf(path);
+    shownName = "ancora A";
+    messages.clear();
+    EXPECT_EQ(editor->cmdSalva(), Outcome::AccessError);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, archive::EditorTexts::accessErrorText());
+    EXPECT_EQ(bytesOf(path), before);
+    altra.kill();
+    altra.waitForFinished();
+    EXPECT_EQ(editor->cmdSalva(), Outcome::Overwritten);
+    EXPECT_EQ(stored(2), "ancora A");
+    EXPECT_FALSE(asked());
+}
+
+TEST_F(SharedArchiveTest, ASaveWhoseRecordCannotBePutBackSaysItMayBeIncompleteAndItsRetryAsksNothing)
+{
+    fill(3);
+    ASSERT_EQ(editor->cmdAvanti(), Outcome::Loaded);
+    ASSERT_EQ(editor->cmdAvanti(), Outcome::Loaded);
+    shownName = "cambiato";
+    // The disk fails half-way through the record, and again while what was
+    // there is put back: record 2 is left half new, half old.
+    recordfile::prova::interrompiScritture({7, 2});
+    messages.clear();
+    EXPECT_EQ(editor->cmdSalva(), Outcome::Incomplete);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].kind, MsgKind::Error);
+    EXPECT_EQ(messages[0].text, archive::EditorTexts::incompleteText());
+    EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("Attenzione: ")));
+    EXPECT_EQ(lblPosizione->text(), "2");
+    EXPECT_EQ(shownName, "cambiato");
+    // The retry writes the whole record, and never takes the mixed one for
+    // another station's version.
+    messages.clear();
+    EXPECT_EQ(editor->cmdSalva(), Outcome::Overwritten);
+    EXPECT_FALSE(asked());
+    EXPECT_EQ(stored(2), "cambiato");
+    // From then on another station's change is asked about as before.
+    ASSERT_EQ(other->cmdAvanti(), Outcome::Loaded);
+    ASSERT_EQ(other->cmdAvanti(), Outcome::Loaded);
+    otherName = "da B";
+    ASSERT_EQ(other->cmdSalva(), Outcome::Overwritten);
+    answers.push_back(platform::MsgAnswer::No);
+    EXPECT_EQ(editor->cmdSalva(), Outcome::Loaded);
+    EXPECT_TRUE(asked());
 }
 
 TEST_F(SharedArchiveTest, ASaveThatFailsPartWayLeavesTheRecordAndItsRetryAsksNothing)

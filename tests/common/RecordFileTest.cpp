@@ -3,8 +3,14 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+
+#include <map>
+#include <memory>
+#include <vector>
 
 using testsupport::RotalisTest;
 
@@ -155,10 +161,14 @@ TEST_F(RecordFileTest, ExistingUnopenableFileIsNeverReplaced)
     EXPECT_TRUE(QFileInfo(file("m.pro")).isDir());
 }
 
-TEST_F(RecordFileTest, TwoStationsAppendingAtOnceBothKeepTheirRecord)
+TEST_F(RecordFileTest, AStationsAppendWaitsForTheTurnOfAnother)
 {
-    // Station A decides where its new record goes; before it writes, station
-    // B appends one of its own to the same file.
+    // Station A has taken its turn and decided where its new record goes;
+    // before it writes, station B appends to the same file. B waits for A's
+    // turn (here, in A's own thread, it gives up after a short wait) and
+    // writes nothing; its next try lands after A's record. A tail that is
+    // not a whole record is what a write that died left: A replaces it.
+    recordfile::prova::attesaTurno(50);
     const QByteArray uno = bytes(mini("uno"));
     const struct
     {
@@ -174,24 +184,31 @@ TEST_F(RecordFileTest, TwoStationsAppendingAtOnceBothKeepTheirRecord)
         TypedRecordFile<MiniRecord> a(file("m.pro"));
         ASSERT_TRUE(a.open());
         qint64 numeroB = 0;
-        bool scrittoB = false;
+        bool scrittoB = true;
+        QByteArray durante;
         recordfile::prova::primaDellaProssimaScrittura([&] {
             TypedRecordFile<MiniRecord> b(file("m.pro"));
             scrittoB = b.open() && b.append(mini("di B"), &numeroB);
+            durante = testsupport::readFile(file("m.pro"));
         });
         qint64 numeroA = 0;
         ASSERT_TRUE(a.append(mini("di A"), &numeroA));
-        ASSERT_TRUE(scrittoB);
-        EXPECT_EQ(numeroB, 2);
-        EXPECT_EQ(numeroA, 3); // where it landed, after B's
-        EXPECT_EQ(a.count(), 3);
+        EXPECT_FALSE(scrittoB);
+        EXPECT_EQ(numeroB, 0);
+        EXPECT_EQ(durante, uno); // B touched nothing, not even the partial record
+        EXPECT_EQ(numeroA, 2);
         a.close();
-        EXPECT_EQ(testsupport::readFile(file("m.pro")), uno + bytes(mini("di B")) + bytes(mini("di A")));
+        TypedRecordFile<MiniRecord> b(file("m.pro"));
+        ASSERT_TRUE(b.open());
+        ASSERT_TRUE(b.append(mini("di B"), &numeroB));
+        EXPECT_EQ(numeroB, 3);
+        b.close();
+        EXPECT_EQ(testsupport::readFile(file("m.pro")), uno + bytes(mini("di A")) + bytes(mini("di B")));
     }
 
-    // B's append was itself cut short and left part of a record: A's record
-    // would land out of step with the records, so it is taken back and A's
-    // append fails; the next one replaces the partial record.
+    // A program that takes no turn writes part of a record just before A's
+    // record lands: A's record would be out of step with the records, so it
+    // is taken back and A's append fails; the next one replaces the part.
     ASSERT_TRUE(testsupport::writeFile(file("m.pro"), uno));
     TypedRecordFile<MiniRecord> a(file("m.pro"));
     ASSERT_TRUE(a.open());
@@ -207,6 +224,133 @@ TEST_F(RecordFileTest, TwoStationsAppendingAtOnceBothKeepTheirRecord)
     EXPECT_EQ(numero, 2);
     a.close();
     EXPECT_EQ(testsupport::readFile(file("m.pro")), uno + bytes(mini("di A")));
+}
+
+TEST_F(RecordFileTest, StationsInProcessesOfTheirOwnKeepEveryRecordTheyWereToldWasStored)
+{
+    // Four stations append to one file as fast as they can, each record in
+    // an open, append and close of its own. Every record a station was told
+    // was stored is in the file once, at the place it was told, and the file
+    // holds nothing else: no record lost, none all zeros, none mixed.
+    // The records are as long as a contract's, so that a write spans pages
+    // (another process sees the file grow page by page while it is written).
+    constexpr int kStazioni = 4;
+    constexpr int kRecord = 1500;
+    constexpr int kSize = 5080;
+    const QString path = file("condiviso.pro");
+    std::vector<std::unique_ptr<QProcess>> stazioni;
+    for (int s = 1; s <= kStazioni; ++s) {
+        auto p = std::make_unique<QProcess>();
+        p->start(QStringLiteral(ROTALIS_POSTAZIONE), {QStringLiteral("aggiungi"), path, QString::number(s),
+                                                      QString::number(kRecord), QString::number(kSize)});
+        stazioni.push_back(std::move(p));
+    }
+    std::map<qint64, QByteArray> detti; // place -> the record told stored there
+    int falliti = 0, doppi = 0;
+    for (int s = 1; s <= kStazioni; ++s) {
+        QProcess &p = *stazioni[std::size_t(s - 1)];
+        ASSERT_TRUE(p.waitForFinished(120000));
+        ASSERT_EQ(p.exitCode(), 0);
+        const QList<QByteArray> righe = p.readAllStandardOutput().split('\n');
+        ASSERT_GE(righe.size(), kRecord);
+        for (int i = 1; i <= kRecord; ++i) {
+            const qint64 k = righe[i - 1].toLongLong();
+            if (k == 0) {
+                ++falliti;
+                continue;
+            }
+            QByteArray rec = QStringLiteral("station %1 record %2")
+                                 .arg(s, 2, 10, QLatin1Char('0'))
+                                 .arg(i, 6, 10, QLatin1Char('0'))
+                                 .toLatin1();
+            rec.append(kSize - rec.size(), ' ');
+            doppi += !detti.emplace(k, rec).second;
+        }
+    }
+    EXPECT_EQ(falliti, 0);
+    EXPECT_EQ(doppi, 0); // places told to two records
+    const QByteArray contenuto = testsupport::readFile(path);
+    EXPECT_EQ(contenuto.size(), qint64(detti.size()) * kSize);
+    int diversi = 0;
+    for (const auto &[k, rec] : detti)
+        diversi += contenuto.mid((k - 1) * kSize, kSize) != rec;
+    EXPECT_EQ(diversi, 0);
+}
+
+TEST_F(RecordFileTest, AWriteWaitsForATurnAnotherProcessHoldsAndGivesUpWhenItLastsTooLong)
+{
+    const QByteArray three = bytes(mini("uno")) + bytes(mini("due")) + bytes(mini("tre"));
+    const struct
+    {
+        const char *name;
+        int tenuto;  // ms the other process keeps the turn
+        int attesa;  // ms this station waits at most
+        bool scritto;
+    } cases[] = {
+        {"a short turn: the write waits for it", 400, 3000, true},
+        {"a turn that lasts too long: nothing written", 4000, 300, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(testsupport::writeFile(file("m.pro"), three));
+        recordfile::prova::attesaTurno(c.attesa);
+        QProcess altra;
+        altra.start(QStringLiteral(ROTALIS_POSTAZIONE),
+                    {QStringLiteral("tieni"), file("m.pro"), QString::number(c.tenuto)});
+        ASSERT_TRUE(altra.waitForReadyRead(10000));
+        ASSERT_EQ(altra.readLine().trimmed(), "preso");
+        QElapsedTimer t;
+        t.start();
+        TypedRecordFile<MiniRecord> f(file("m.pro"));
+        ASSERT_TRUE(f.open());
+        qint64 numero = 0;
+        EXPECT_EQ(f.overwrite(2, mini("nuovo")) && f.append(mini("quattro"), &numero), c.scritto);
+        f.close();
+        const qint64 ms = t.elapsed();
+        if (c.scritto) {
+            EXPECT_GE(ms, 200);
+            EXPECT_EQ(numero, 4);
+            EXPECT_EQ(testsupport::readFile(file("m.pro")),
+                      bytes(mini("uno")) + bytes(mini("nuovo")) + bytes(mini("tre")) + bytes(mini("quattro")));
+        } else {
+            EXPECT_LT(ms, 2000);
+            EXPECT_EQ(testsupport::readFile(file("m.pro")), three);
+        }
+        altra.kill();
+        altra.waitForFinished();
+    }
+}
+
+TEST_F(RecordFileTest, AWriteWhoseOldBytesCannotBePutBackSaysSo)
+{
+    const QByteArray three = bytes(mini("uno")) + bytes(mini("due")) + bytes(mini("tre"));
+    const struct
+    {
+        const char *name;
+        std::vector<qint64> guasti; // the write, then its put-back
+        bool torn;
+    } cases[] = {
+        {"put back whole", {7, 9}, false},
+        {"put back as far as the write went", {4, 4}, false},
+        {"put back only in part", {7, 2}, true},
+        {"not put back at all", {8, 0}, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(testsupport::writeFile(file("m.pro"), three));
+        TypedRecordFile<MiniRecord> f(file("m.pro"));
+        ASSERT_TRUE(f.open());
+        recordfile::prova::interrompiScritture(c.guasti);
+        EXPECT_FALSE(f.overwrite(2, mini("nuovo")));
+        EXPECT_EQ(f.torn(), c.torn);
+        EXPECT_EQ(testsupport::readFile(file("m.pro")) == three, !c.torn);
+        // The next write goes through whole, and says nothing is torn.
+        EXPECT_TRUE(f.overwrite(2, mini("nuovo")));
+        EXPECT_FALSE(f.torn());
+        EXPECT_EQ(testsupport::readFile(file("m.pro")),
+                  bytes(mini("uno")) + bytes(mini("nuovo")) + bytes(mini("tre")));
+        recordfile::prova::ripristina();
+    }
 }
 
 TEST_F(RecordFileTest, WriteThatFailsPartWayLeavesTheFileAsItWas)

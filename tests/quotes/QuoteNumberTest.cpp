@@ -173,10 +173,12 @@ TEST_F(QuoteNumberTest, TheNumberIsTheProposedOneUnlessItsPlaceIsTakenOrTheUserT
     }
 }
 
-// A station may append after the save counted the records and before it
-// writes: the quote lands one place further and is written again there with
-// that place's number.
-TEST_F(QuoteNumberTest, AQuoteThatLandsLaterThanCountedTakesTheNumberOfItsPlace)
+// Another station stores a quote while this save holds its turn on the
+// year's file, between the count that gives the number and the append: it
+// waits for the turn to end (here, in this station's own thread, it gives up
+// after a short wait), so this quote lands at the place it counted and is
+// written once, with that place's number; the other station's lands after it.
+TEST_F(QuoteNumberTest, AQuoteIsNumberedFromTheCountOfItsOwnTurnAndWrittenOnce)
 {
     struct Caso
     {
@@ -184,9 +186,10 @@ TEST_F(QuoteNumberTest, AQuoteThatLandsLaterThanCountedTakesTheNumberOfItsPlace)
         QString casella; // the number box at the save
         QString registrato;
     } casi[] = {
-        {"proposed number", QStringLiteral("6"), QStringLiteral("7")},
+        {"proposed number", QStringLiteral("6"), QStringLiteral("6")},
         {"typed number", QStringLiteral("12"), QStringLiteral("12")},
     };
+    recordfile::prova::attesaTurno(30);
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
         QFile::remove(file("2026.pre"));
@@ -199,21 +202,37 @@ TEST_F(QuoteNumberTest, AQuoteThatLandsLaterThanCountedTakesTheNumberOfItsPlace)
                 r.Cliente.set(QStringLiteral("Rossi Mario"));
                 r.NumPreventivo.set(c.casella);
             });
+        preventivi::PreventivoTesti altro;
+        altro.campo[preventivi::cCliente] = QStringLiteral("Altra postazione");
+        altro.campo[preventivi::cNumPreventivo] = QStringLiteral("6");
         int chiamate = 0;
         nav.numberAt = [&](PreventivoRecord &r, qint64 k) {
-            if (++chiamate == 1)
-                altraPostazione(QStringLiteral("6")); // between the count and the write
+            ++chiamate;
+            TypedRecordFile<PreventivoRecord> f(file("2026.pre"));
+            EXPECT_TRUE(f.open());
+            EXPECT_FALSE(f.append(preventivi::toRecord(altro))); // it waits for this save's turn
             if (const auto n = numero.alPosto(c.casella, k))
                 r.NumPreventivo.set(*n);
         };
+        int scritture = 0;
+        std::function<void()> conta = [&] {
+            ++scritture;
+            recordfile::prova::primaDellaProssimaScrittura(conta);
+        };
+        recordfile::prova::primaDellaProssimaScrittura(conta);
         QString label;
         EXPECT_EQ(nav.save(label), archive::Outcome::Appended);
-        EXPECT_EQ(label, "7");
-        EXPECT_EQ(quanti(), 7);
-        EXPECT_EQ(stored(6).Cliente.get(), "Altra postazione");
-        EXPECT_EQ(stored(7).Cliente.get(), "Rossi Mario");
-        EXPECT_EQ(stored(7).NumPreventivo.get(), c.registrato);
-        EXPECT_EQ(numero.cambiato().value_or(QString()), c.registrato == u"7" ? c.registrato : QString());
+        recordfile::prova::primaDellaProssimaScrittura({});
+        EXPECT_EQ(chiamate, 1);
+        EXPECT_EQ(scritture, 1);
+        EXPECT_EQ(label, "6");
+        EXPECT_EQ(quanti(), 6);
+        EXPECT_EQ(stored(6).Cliente.get(), "Rossi Mario");
+        EXPECT_EQ(stored(6).NumPreventivo.get(), c.registrato);
+        EXPECT_FALSE(numero.cambiato().has_value());
+        // The other station's retry lands after it.
+        altraPostazione(QStringLiteral("7"));
+        EXPECT_EQ(stored(7).Cliente.get(), "Altra postazione");
         // The next save of the same quote overwrites it and asks nothing.
         EXPECT_EQ(nav.save(label), archive::Outcome::Overwritten);
     }

@@ -1,4 +1,6 @@
 #include "support/TestSupport.h"
+
+#include "common/RecordFile.h"
 #include "dialogs/ui/DialoghiComuni.h"
 #include <QUrl>
 #include <QTemporaryDir>
@@ -65,6 +67,10 @@ void RotalisTest::SetUp()
     setNow(QDateTime(QDate(2026, 12, 12), QTime(10, 30, 0)));
     platform::setMessageHandler([this](platform::MsgKind kind, const QString &text, platform::MsgAnswer byDefault) {
         messages.push_back({kind, text, byDefault});
+        if (whileShown) {
+            const Message shown = messages.back(); // whileShown may show boxes of its own
+            whileShown(shown);
+        }
         if (!answers.empty()) {
             const auto a = answers.front();
             answers.pop_front();
@@ -100,6 +106,7 @@ void RotalisTest::SetUp()
 
 void RotalisTest::TearDown()
 {
+    recordfile::prova::ripristina();
     platform::setMessageHandler({});
     platform::setModalHandler({});
     platform::setFileHandler({});

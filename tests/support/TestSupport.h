@@ -52,6 +52,9 @@ protected:
     // for boxes with OK, Yes for questions).
     std::vector<Message> messages;
     std::deque<platform::MsgAnswer> answers;
+    // Runs while each box is open, before its answer is taken: what another
+    // work station does while this one is asked something.
+    std::function<void(const Message &)> whileShown;
     QString lastMessage() const { return messages.empty() ? QString() : messages.back().text; }
     platform::MsgKind lastKind() const { return messages.back().kind; }
 
