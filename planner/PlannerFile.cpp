@@ -10,6 +10,8 @@
 #include <QStringList>
 
 #include <cstring>
+#include <map>
+#include <optional>
 
 namespace planner {
 
@@ -202,14 +204,115 @@ std::vector<int> giorniContesi(const Anno &caricato, const Anno &qui, const Anno
     return giorni;
 }
 
-Anno unisci(const Anno &caricato, const Anno &qui, const Anno &suDisco, bool sovrascriviContesi)
+namespace {
+
+// The year to write: the header of `qui`; each day changed here takes this
+// window's text unless it was changed elsewhere too and `sovrascritto(i)` is
+// false; every other day keeps the stored one.
+template <typename F>
+Anno unione(const Anno &caricato, const Anno &qui, const Anno &suDisco, F &&sovrascritto)
 {
     Anno a = qui;
     for (int i = 0; i < kGiorni; ++i) {
-        const bool nostro = cambiato(caricato, qui, i) && (sovrascriviContesi || !cambiato(caricato, suDisco, i));
+        const bool nostro = cambiato(caricato, qui, i) && (!cambiato(caricato, suDisco, i) || sovrascritto(i));
         a.testi[std::size_t(i)] = nostro ? qui.testi[std::size_t(i)] : suDisco.testi[std::size_t(i)];
     }
     return a;
+}
+
+// Writes the year at byte 0 of the file open in `f`, whose turn the caller
+// holds. A file made by this close and left empty is not left behind.
+Chiusura scriviNelTurno(RecordFile &f, const Anno &anno)
+{
+    const PlannerRecord r = toRecord(anno);
+    if (f.writeAt(0, &r, qint64(sizeof r)))
+        return Chiusura::Scritto;
+    const bool incompleto = f.torn();
+    if (f.created() && QFileInfo(f.path()).size() == 0)
+        QFile::remove(f.path());
+    return incompleto ? Chiusura::Incompleto : Chiusura::Errore;
+}
+
+} // namespace
+
+Anno unisci(const Anno &caricato, const Anno &qui, const Anno &suDisco, bool sovrascriviContesi)
+{
+    return unione(caricato, qui, suDisco, [sovrascriviContesi](int) { return sovrascriviContesi; });
+}
+
+namespace {
+
+// Opens the file (creating it when missing) and runs fn(f) in the file's
+// turn: Errore when either cannot be had. fn gives nothing when it must ask
+// the user something first (the turn then ends before the question).
+template <typename F>
+std::optional<Chiusura> nelTurno(const QString &path, F &&fn)
+{
+    if (text::trim(path).isEmpty())
+        return Chiusura::Errore;
+    RecordFile f(path, int(sizeof(PlannerRecord)));
+    if (!f.open())
+        return Chiusura::Errore;
+    RecordFile::Lock turno(f);
+    if (!turno)
+        return Chiusura::Errore;
+    return fn(f);
+}
+
+} // namespace
+
+Chiusura chiudi(const QString &path, const Anno &caricato, const Anno &qui, const DomandaContesi &chiedi,
+                Anno &scritto)
+{
+    // The answers given, each with the stored text the question showed.
+    struct Risposta
+    {
+        bool sovrascrivi;
+        QString suDisco;
+    };
+    std::map<int, Risposta> risposte;
+    for (;;) {
+        Anno suDisco;
+        std::vector<int> daChiedere;
+        const std::optional<Chiusura> esito = nelTurno(path, [&](RecordFile &f) -> std::optional<Chiusura> {
+            if (load(path, suDisco) == Caricamento::NonLetto)
+                return Chiusura::NonLetto;
+            for (const int g : giorniContesi(caricato, qui, suDisco)) {
+                const auto r = risposte.find(g);
+                if (r == risposte.end() || r->second.suDisco != comeSalvato(suDisco.testi[std::size_t(g)]))
+                    daChiedere.push_back(g);
+            }
+            if (daChiedere.empty()) {
+                scritto = unione(caricato, qui, suDisco, [&risposte](int g) {
+                    const auto r = risposte.find(g);
+                    return r != risposte.end() && r->second.sovrascrivi;
+                });
+                return scriviNelTurno(f, scritto);
+            }
+            // Asked with the turn ended: nobody waits while the user answers.
+            if (f.created() && QFileInfo(path).size() == 0)
+                QFile::remove(path);
+            return std::nullopt;
+        });
+        if (esito)
+            return *esito;
+        const bool si = chiedi && chiedi(daChiedere, suDisco);
+        for (const int g : daChiedere)
+            risposte[g] = Risposta{si, comeSalvato(suDisco.testi[std::size_t(g)])};
+    }
+}
+
+Chiusura riscrivi(const QString &path, const Anno &anno)
+{
+    return *nelTurno(path, [&anno](RecordFile &f) -> std::optional<Chiusura> { return scriviNelTurno(f, anno); });
+}
+
+QString avvisoIncompleto(const QString &path)
+{
+    return QStringLiteral("Attenzione: il salvataggio del planner non è riuscito e il file \"%1\" potrebbe essere "
+                          "incompleto.\n\r\n\rChiudere nuovamente il planner per registrare per intero le "
+                          "prenotazioni dell'anno.")
+        .arg(QFileInfo(path).fileName());
 }
 
 QString domandaGiorniContesi(const std::vector<int> &giorni, const QString &anno, const Anno &qui,
@@ -267,23 +370,7 @@ QString avvisoSolaLettura(const QString &path)
 
 bool save(const QString &path, const Anno &anno)
 {
-    if (text::trim(path).isEmpty())
-        return false;
-    const PlannerRecord r = toRecord(anno);
-    RecordFile f(path, int(sizeof r));
-    if (!f.open())
-        return false;
-    // One checked write at byte 0; on failure the file holds again what it
-    // held (what follows the record is never touched).
-    if (f.writeAt(0, &r, qint64(sizeof r)))
-        return true;
-    // A file this save created and could not fill is not left behind empty
-    // (unless another station has written into it meanwhile).
-    const bool nuovo = f.created() && QFileInfo(path).size() == 0;
-    f.close();
-    if (nuovo)
-        QFile::remove(path);
-    return false;
+    return riscrivi(path, anno) == Chiusura::Scritto;
 }
 
 QString testoGuida()

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 namespace planner {
@@ -119,6 +120,28 @@ std::vector<int> giorniContesi(const Anno &caricato, const Anno &qui, const Anno
 // changed here laid over them; a contested day takes this window's text when
 // `sovrascriviContesi`, the stored one otherwise.
 Anno unisci(const Anno &caricato, const Anno &qui, const Anno &suDisco, bool sovrascriviContesi);
+// The close's write, in turns with the other stations (RecordFile::Lock):
+// the file is read as it is, the days changed here are laid over it and the
+// year is written, all in one turn. Days contested at that moment end the
+// turn and are asked about through `chiedi(giorni, suDisco)` (true: this
+// window's texts win), then the file is read and merged again in a new turn:
+// every day not asked about keeps what is on disk then, and a contested day
+// whose stored text changed again since the question is asked about again.
+enum class Chiusura {
+    Scritto,    // the year was written: `scritto` holds it
+    NonLetto,   // the file, as it is now, could not be read whole: nothing written
+    Errore,     // the turn was not granted or the write failed: the file as it was
+    Incompleto, // the write failed and what the file held could not be put back:
+                // `scritto` holds the year to write again whole (riscrivi)
+};
+using DomandaContesi = std::function<bool(const std::vector<int> &giorni, const Anno &suDisco)>;
+Chiusura chiudi(const QString &path, const Anno &caricato, const Anno &qui, const DomandaContesi &chiedi,
+                Anno &scritto);
+// The retry after Incompleto: `anno` written whole in one turn, nothing asked.
+Chiusura riscrivi(const QString &path, const Anno &anno);
+// The message of an Incompleto close.
+QString avvisoIncompleto(const QString &path);
+
 // The question asked at closing about the contested days of the year: each
 // day (the first six, then how many more) with the text stored by the other
 // station and the text typed here, an empty one read as no booking.

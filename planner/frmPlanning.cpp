@@ -285,6 +285,7 @@ void TfrmPlanning::cmdNuovoClick()
 void TfrmPlanning::formShow()
 {
     m_nonLetto = false;
+    m_riscrivi = false;
     cmdNuovoClick();
     if (frmMenuCamere) {
         txtVeicolo->setText(text::trim(frmMenuCamere->lblVeicolo->text()));
@@ -305,6 +306,7 @@ void TfrmPlanning::formShow()
 
 bool TfrmPlanning::cmdSalvaClick()
 {
+    m_avvisoChiusura = archive::EditorTexts::accessErrorText();
     // A file that could not be read whole is never written: the bookings it
     // still holds are kept.
     if (m_nonLetto)
@@ -316,22 +318,43 @@ bool TfrmPlanning::cmdSalvaClick()
     const QString path = frmMenuCamere ? text::trim(frmMenuCamere->lblFile->text()) : QString();
     if (path.isEmpty()) // no planner file was opened: nothing to keep
         return true;
-    // Another work station may have booked or freed days of this file since
-    // it was opened here: only the days changed here are written over the
-    // file as it is now, and a day changed on both sides is asked about.
-    planner::Anno suDisco;
-    if (planner::load(path, suDisco) == planner::Caricamento::NonLetto)
+    planner::Anno scritto = m_anno;
+    planner::Chiusura esito;
+    if (m_riscrivi) {
+        // The last close left the file half written: the whole year again.
+        esito = planner::riscrivi(path, m_anno);
+    } else {
+        // Another work station may have booked or freed days of this file
+        // since it was opened here: only the days changed here are written
+        // over the file as it is now, and a day changed on both sides is
+        // asked about. Enter keeps the days the other station stored.
+        esito = planner::chiudi(
+            path, m_caricato, m_anno,
+            [this](const std::vector<int> &giorni, const planner::Anno &suDisco) {
+                return platform::confermaNo(planner::domandaGiorniContesi(giorni, txtAnno->text(), m_anno, suDisco),
+                                            this);
+            },
+            scritto);
+    }
+    switch (esito) {
+    case planner::Chiusura::Scritto:
+        m_riscrivi = false;
+        break;
+    case planner::Chiusura::Incompleto:
+        // The grid shows the year as it is to be written; the next close
+        // writes it whole (with whatever is changed here meanwhile).
+        m_riscrivi = true;
+        m_avvisoChiusura = planner::avvisoIncompleto(path);
+        m_anno = scritto;
+        m_caricato = scritto;
+        grid->aggiornaTutto();
         return false;
-    const std::vector<int> contesi = planner::giorniContesi(m_caricato, m_anno, suDisco);
-    // Enter keeps the days the other station stored.
-    const bool sovrascrivi =
-        !contesi.empty() &&
-        platform::confermaNo(planner::domandaGiorniContesi(contesi, txtAnno->text(), m_anno, suDisco), this);
-    const planner::Anno daScrivere = planner::unisci(m_caricato, m_anno, suDisco, sovrascrivi);
-    if (!planner::save(path, daScrivere))
+    case planner::Chiusura::NonLetto:
+    case planner::Chiusura::Errore:
         return false;
-    m_anno = daScrivere;
-    m_caricato = daScrivere;
+    }
+    m_anno = scritto;
+    m_caricato = scritto;
     lblPosizione->setText(QStringLiteral("1"));
     return true;
 }
@@ -411,7 +434,7 @@ void TfrmPlanning::closeEvent(QCloseEvent *event)
 {
     if (!cmdSalvaClick()) {
         // Nothing booked is lost: the planner stays open.
-        platform::avviso(archive::EditorTexts::accessErrorText(), this);
+        platform::avviso(m_avvisoChiusura, this);
         event->ignore();
         return;
     }

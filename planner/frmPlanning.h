@@ -64,6 +64,8 @@ private:
     planner::Anno m_anno;
     planner::Anno m_caricato; // the days as the file held them when the planner opened
     bool m_nonLetto = false;
+    bool m_riscrivi = false;     // the last close left the file half written: the next writes the year whole
+    QString m_avvisoChiusura;    // what a close that could not write says
 };
 
 extern screens::Screen<TfrmPlanning> frmPlanning;

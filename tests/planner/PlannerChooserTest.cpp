@@ -8,6 +8,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include <map>
+
 using namespace plannertest;
 using testsupport::readFile;
 using testsupport::writeFile;
@@ -520,4 +522,147 @@ TEST(PlannerSharedFile, TheQuestionGivesEachContestedDayWithBothTexts)
     EXPECT_TRUE(nove.contains("6 gennaio 2026: «Altrove 5» salvata dall'altra postazione, «Qui 5» registrata qui;\n\r"
                               "… e altri 3 giorni.\n\r\n\rPremere Sì"));
     EXPECT_FALSE(nove.contains("7 gennaio"));
+}
+
+namespace {
+
+// A station other than the planner window: it loads the year, changes days
+// and closes, as its own planner would.
+planner::Chiusura altraChiusura(const QString &path, const std::map<int, QString> &giorni)
+{
+    planner::Anno caricato;
+    EXPECT_NE(planner::load(path, caricato), planner::Caricamento::NonLetto);
+    planner::Anno qui = caricato;
+    for (const auto &[g, testo] : giorni)
+        qui.testi[std::size_t(g)] = testo;
+    planner::Anno scritto;
+    return planner::chiudi(path, caricato, qui, {}, scritto);
+}
+
+} // namespace
+
+// Station A and B book 2 January; B closes. A closes and, while its question
+// is open, a third station closes with a change of its own: A's answer is
+// applied to the file as it is when it is given.
+TEST_F(PlannerScreens, TheClosingAnswerIsAppliedToTheFileAsItIsWhenGiven)
+{
+    flotta({veicolo("Autovettura", "Fiat", "Panda", "AB123CD")});
+    const QString path = planFile("AB123CD", "2026");
+    const QString domanda2Gennaio =
+        "Attenzione: la prenotazione del giorno 2 gennaio 2026 è stata modificata e salvata da un'altra "
+        "postazione dopo che questo planner è stato aperto.\n\r\n\r2 gennaio 2026: «%1» salvata "
+        "dall'altra postazione, «Rossi» registrata qui.\n\r\n\rPremere Sì per sovrascriverla con "
+        "quella registrata qui, oppure No per mantenere quella salvata dall'altra postazione.";
+    struct Caso
+    {
+        const char *nome;
+        std::map<int, QString> terza;     // what the third station changes meanwhile
+        std::vector<platform::MsgAnswer> risposte;
+        std::vector<QString> domande;     // the stored text each question names for 2 January
+        QString gennaio2, gennaio9;       // the file afterwards
+    } casi[] = {
+        {"9 January booked meanwhile, No", {{8, "Neri"}}, {platform::MsgAnswer::No}, {"Bianchi"}, "Bianchi", "Neri"},
+        {"9 January booked meanwhile, Sì", {{8, "Neri"}}, {platform::MsgAnswer::Yes}, {"Bianchi"}, "Rossi", "Neri"},
+        {"2 January changed again meanwhile: asked again", {{1, "Verdi"}},
+         {platform::MsgAnswer::Yes, platform::MsgAnswer::Yes}, {"Bianchi", "Verdi"}, "Rossi", ""},
+        {"2 January changed again meanwhile, then kept", {{1, "Verdi"}},
+         {platform::MsgAnswer::Yes, platform::MsgAnswer::No}, {"Bianchi", "Verdi"}, "Verdi", ""},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        QFile::remove(path);
+        apriPlanner("AB123CD", "2026");
+        ASSERT_FALSE(frmPlanning->isHidden());
+        ASSERT_EQ(altraChiusura(path, {{1, "Bianchi"}}), planner::Chiusura::Scritto);
+        frmPlanning->scriviGiorno(1, "Rossi");
+        bool terzaChiusa = false;
+        whileShown = [&](const testsupport::Message &) {
+            if (!terzaChiusa) {
+                terzaChiusa = true;
+                EXPECT_EQ(altraChiusura(path, c.terza), planner::Chiusura::Scritto);
+            }
+        };
+        messages.clear();
+        answers.assign(c.risposte.begin(), c.risposte.end());
+        QTest::mouseClick(frmPlanning->cmdEsci, Qt::LeftButton);
+        whileShown = {};
+        EXPECT_TRUE(frmPlanning->isHidden());
+        ASSERT_EQ(messages.size(), c.domande.size());
+        for (std::size_t i = 0; i < c.domande.size(); ++i)
+            EXPECT_EQ(messages[i].text, domanda2Gennaio.arg(c.domande[i]));
+        planner::Anno scritto;
+        ASSERT_EQ(planner::load(path, scritto), planner::Caricamento::Letto);
+        EXPECT_EQ(scritto.testi[1], c.gennaio2);
+        EXPECT_EQ(scritto.testi[8], c.gennaio9);
+    }
+}
+
+// Two stations close the same year at once: the second one's close comes
+// while the first holds its turn between its read and its write. It waits
+// for the turn (here, in the first station's own thread, it gives up: the
+// access message and the planner stays open); closed again, it keeps the
+// first one's days and writes its own.
+TEST_F(PlannerScreens, TwoClosesAtOnceLoseNoDay)
+{
+    flotta({veicolo("Autovettura", "Fiat", "Panda", "AB123CD")});
+    const QString path = planFile("AB123CD", "2026");
+    ASSERT_TRUE(planner::save(path, planner::Anno{}));
+    apriPlanner("AB123CD", "2026");
+    frmPlanning->scriviGiorno(4, "Rossi");
+    recordfile::prova::attesaTurno(30);
+    planner::Anno caricatoB;
+    ASSERT_EQ(planner::load(path, caricatoB), planner::Caricamento::Letto);
+    planner::Anno quiB = caricatoB;
+    quiB.testi[5] = "Bianchi";
+    planner::Anno scrittoB;
+    planner::Chiusura primaB = planner::Chiusura::Scritto;
+    recordfile::prova::primaDellaProssimaScrittura(
+        [&] { primaB = planner::chiudi(path, caricatoB, quiB, {}, scrittoB); });
+    messages.clear();
+    QTest::mouseClick(frmPlanning->cmdEsci, Qt::LeftButton);
+    EXPECT_TRUE(frmPlanning->isHidden());
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(primaB, planner::Chiusura::Errore);
+    EXPECT_EQ(planner::chiudi(path, caricatoB, quiB, {}, scrittoB), planner::Chiusura::Scritto);
+    planner::Anno scritto;
+    ASSERT_EQ(planner::load(path, scritto), planner::Caricamento::Letto);
+    EXPECT_EQ(scritto.testi[4], "Rossi");
+    EXPECT_EQ(scritto.testi[5], "Bianchi");
+}
+
+// A close whose write fails and whose put-back fails too leaves the year
+// half written: the planner says the file may be incomplete and stays open;
+// the next close writes the whole year, with no question about the mixed
+// days it left.
+TEST_F(PlannerScreens, ACloseThatLeavesTheFileHalfWrittenSaysSoAndTheNextWritesTheYearWhole)
+{
+    flotta({veicolo("Autovettura", "Fiat", "Panda", "AB123CD")});
+    const QString path = planFile("AB123CD", "2026");
+    planner::Anno iniziale;
+    for (int i = 0; i < planner::kGiorni; ++i)
+        iniziale.testi[std::size_t(i)] = QStringLiteral("Prima %1").arg(i);
+    ASSERT_TRUE(planner::save(path, iniziale));
+    apriPlanner("AB123CD", "2026");
+    for (int i = 0; i < planner::kGiorni; i += 50)
+        frmPlanning->scriviGiorno(i, QStringLiteral("Dopo %1").arg(i));
+    recordfile::prova::interrompiScritture({9000, 100});
+    messages.clear();
+    frmPlanning->close();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, planner::avvisoIncompleto(path));
+    EXPECT_TRUE(messages[0].text.startsWith("Attenzione: "));
+    EXPECT_FALSE(frmPlanning->isHidden());
+    planner::Anno letto;
+    ASSERT_EQ(planner::load(path, letto), planner::Caricamento::Letto);
+    EXPECT_NE(letto.testi[300], "Dopo 300"); // the write stopped before it
+    // A day booked meanwhile here is written too.
+    frmPlanning->scriviGiorno(1, "Ancora");
+    messages.clear();
+    frmPlanning->close();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(frmPlanning->isHidden());
+    ASSERT_EQ(planner::load(path, letto), planner::Caricamento::Letto);
+    for (int i = 0; i < planner::kGiorni; ++i)
+        EXPECT_EQ(letto.testi[std::size_t(i)],
+                  i == 1 ? QStringLiteral("Ancora") : QString::fromLatin1(i % 50 == 0 ? "Dopo %1" : "Prima %1").arg(i));
 }
