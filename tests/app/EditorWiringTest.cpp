@@ -543,6 +543,61 @@ TEST_F(EditorWiringTest, EverySaveAsksBeforeUndoingWhatAnotherStationStored)
     }
 }
 
+// A third station stores a change while this station's question is open:
+// Sì does not overwrite it unasked. The save asks again, naming the box
+// changed since the first question; Sì then writes this station's record,
+// No shows the version stored now.
+TEST_F(EditorWiringTest, EveryAnswerIsAppliedToTheRecordAsItIsWhenGiven)
+{
+    for (const StationRow &row : stationRows()) {
+        SCOPED_TRACE(row.window);
+        auto *f = qobject_cast<editor::EditorFrame *>(screenByName(QLatin1String(row.window)));
+        ASSERT_NE(f, nullptr);
+        row.open(f);
+        QLineEdit *typed = kit::lineEditOf(f->findChild<QWidget *>(QLatin1String(row.typedBox)));
+        QLineEdit *changed = kit::lineEditOf(f->findChild<QWidget *>(QLatin1String(row.elsewhereBox)));
+        ASSERT_NE(typed, nullptr);
+        ASSERT_NE(changed, nullptr);
+        for (const platform::MsgAnswer second : {platform::MsgAnswer::Yes, platform::MsgAnswer::No}) {
+            SCOPED_TRACE(second == platform::MsgAnswer::Yes ? "Sì, Sì" : "Sì, No");
+            row.store();
+            messages.clear();
+            click(f, "cmdPrimo");
+            ASSERT_EQ(f->lblPosizione->text(), "1");
+            const QString loaded = row.stored(1).second;
+            row.elsewhere(1, QStringLiteral("Da B"));
+            whileShown = [&, done = false](const testsupport::Message &) mutable {
+                if (!done) {
+                    done = true;
+                    row.elsewhere(1, QStringLiteral("Da C"));
+                }
+            };
+            answers = {platform::MsgAnswer::Yes, second};
+            QTest::mouseClick(typed, Qt::LeftButton);
+            QTest::keyClicks(typed, QStringLiteral("Scritto qui"));
+            click(f, "cmdSalva");
+            whileShown = {};
+            const QString question =
+                archive::EditorTexts::changedElsewhereText(1, {QString::fromUtf8(row.caption)});
+            ASSERT_GE(messages.size(), 2u) << lastMessage().toStdString();
+            EXPECT_EQ(messages[0].text, question);
+            EXPECT_EQ(messages[1].text, question);
+            EXPECT_EQ(messages[1].defaultButton, platform::MsgAnswer::No);
+            if (second == platform::MsgAnswer::Yes) {
+                ASSERT_EQ(messages.size(), 3u);
+                EXPECT_EQ(messages[2].text, archive::EditorTexts().overwritten);
+                EXPECT_EQ(row.stored(1), std::pair(QStringLiteral("Scritto qui"), loaded));
+            } else {
+                EXPECT_EQ(messages.size(), 2u);
+                EXPECT_EQ(row.stored(1), std::pair(QString(), QStringLiteral("Da C")));
+                EXPECT_EQ(changed->text(), "Da C");
+                EXPECT_EQ(typed->text(), "");
+            }
+        }
+        f->hide();
+    }
+}
+
 // The save's question names boxes by the captions their windows show: every
 // caption of every editor's table is a text of its window (a caption
 // qualified as "Prov. (nascita)" by its first part or by the part that says
