@@ -8,20 +8,31 @@
 //  - Export: the grid rows of every record written as the spreadsheet file;
 //  - Window: the customer search window, "Cerca" with no filter typed (every
 //            customer listed) up to the first painted lines (10 customers:
-//            the window's fixed cost).
+//            the window's fixed cost);
+//  - Save:   a change to the last of 100 000 customers saved, with and
+//            without the stations' turn on the file: the save's file calls
+//            alone (the check against the record loaded and the write), and
+//            the customer editor's Salva end to end (its checks, the save and
+//            its message).
 // The search reads the file once, in blocks, and must stay close to the floor.
+#include "common/ArchiveNavigator.h"
 #include "common/ExcelExport.h"
 #include "common/ListLines.h"
 #include "common/RecordFile.h"
 #include "customers/ClienteRecord.h"
 #include "customers/Clienti.h"
+#include "customers/frmClienti.h"
 #include "customers/frmExpClienti.h"
 #include "customers/frmTrovaClienti.h"
+#include "platform/ProgramFolder.h"
+#include "platform/ui/MessageBox.h"
 
 #include "bench/WindowBench.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -170,6 +181,59 @@ void Window_Customers_All(benchmark::State &state)
     benchwin::searchAll(state, w);
 }
 
+// Arg 1: with the stations' turn on the file; 0: without (writes as before it).
+void Save_FileCalls(benchmark::State &state)
+{
+    const QString path = archive(100000);
+    recordfile::prova::senzaTurni(state.range(0) == 0);
+    int i = 0;
+    ClienteRecord caricato{};
+    archive::ArchiveNavigator<ClienteRecord> nav(
+        path, [&caricato](const ClienteRecord &r, qint64) { caricato = r; },
+        [&](ClienteRecord &r) {
+            r = caricato;
+            r.Note.set(QStringLiteral("Nota %1").arg(++i));
+        });
+    QString label;
+    nav.last(label);
+    for (auto _ : state) {
+        if (nav.save(label) != archive::Outcome::Overwritten)
+            state.SkipWithError("save failed");
+    }
+    recordfile::prova::ripristina();
+}
+
+void Save_Window(benchmark::State &state)
+{
+    const QString path = archive(100000);
+    platform::setProgramFolder(QFileInfo(path).absolutePath());
+    QFile::remove(clienti::archivePath());
+    QFile::link(path, clienti::archivePath());
+    recordfile::prova::senzaTurni(state.range(0) == 0);
+    int salvate = 0;
+    QString altro;
+    platform::setMessageHandler([&](platform::MsgKind, const QString &testo, platform::MsgAnswer) {
+        if (testo == archive::EditorTexts().overwritten)
+            ++salvate;
+        else
+            altro = testo;
+        return platform::MsgAnswer::Ok;
+    });
+    auto *w = new TfrmClienti();
+    benchwin::show(w);
+    w->cmdUltimoClick();
+    int i = 0;
+    for (auto _ : state) {
+        w->txtNote->setText(QStringLiteral("Nota %1").arg(++i));
+        w->cmdSalvaClick();
+    }
+    if (salvate != i)
+        state.SkipWithError(("a save said: " + altro.toStdString()).c_str());
+    delete w;
+    platform::setMessageHandler({});
+    recordfile::prova::ripristina();
+}
+
 } // namespace
 
 #define SIZES ->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)
@@ -180,3 +244,5 @@ BENCHMARK(Lines_BuildAndSort)
     ->Args({1000, 1})->Args({10000, 1})->Args({100000, 1})->Args({100000, 0})->Unit(benchmark::kMillisecond);
 BENCHMARK(Export_WriteFile) SIZES;
 BENCHMARK(Window_Customers_All)->Arg(10)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Save_FileCalls)->ArgName("turn")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Save_Window)->ArgName("turn")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
