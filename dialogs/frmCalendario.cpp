@@ -94,13 +94,20 @@ bool carattereData(QChar c)
     return (c >= u'0' && c <= u'9') || c == u'/' || c == u' ';
 }
 
+QChar carattereMostrato(QChar c)
+{
+    return c == u'.' || c == u'-' ? QChar(u'/') : c;
+}
+
 } // namespace calendario
 
 namespace {
 // "dd/mm/yyyy" is ten characters; blanks may stand around the numbers.
 kit::TypingRule regolaDataDigitata()
 {
-    return kit::TypingRule{calendario::carattereData, false, 10};
+    kit::TypingRule regola{calendario::carattereData, false, 10};
+    regola.shownAs = calendario::carattereMostrato;
+    return regola;
 }
 } // namespace
 
@@ -181,7 +188,8 @@ TfrmCalendario::TfrmCalendario(QWidget *owner) : QDialog(owner)
             }
             const Qt::KeyboardModifiers mods = k->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
             const QString t = k->text();
-            if (mods == Qt::NoModifier && t.size() == 1 && calendario::carattereData(t[0]) && t[0] != u' ') {
+            if (mods == Qt::NoModifier && t.size() == 1 && t[0] != u' '
+                && calendario::carattereData(calendario::carattereMostrato(t[0]))) {
                 // Typing on the calendar begins (or goes on with) a typed date.
                 txtDataDigitata->setFocus(Qt::OtherFocusReason);
                 txtDataDigitata->end(false);

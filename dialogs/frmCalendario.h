@@ -14,13 +14,15 @@
 // Tags are compared exactly as written (no trimming). A tag nobody has
 // registered hands nothing back: "Importa" then leaves the picker open.
 //
-// A date can also be typed: the digits and "/" typed in the picker (the
-// digit that opened it first of all) go into txtDataDigitata, and the
-// calendar follows the text as it grows. "Importa" or Enter then writes the
-// date the text means by the rule of typed dates ("18/12/2026", "18/12/26",
-// "18/12"); a text that is no date is refused with a warning and the picker
-// stays open. A date chosen in the calendar with the mouse or the keys
-// empties the typed text.
+// A date can also be typed: the digits and separators typed in the picker
+// (the digit that opened it first of all) go into txtDataDigitata, and the
+// calendar follows the text as it grows. "." and "-" are separators like "/"
+// and show as "/" as they are typed ("18.12.2026" reads 18/12/2026); other
+// characters are not typed at all. "Importa" or Enter then writes the date
+// the text means by the rule of typed dates ("18/12/2026", "18/12/26",
+// "18/12"); a text that is no date is refused with a warning that quotes it
+// as the box shows it, and the picker stays open. A date chosen in the
+// calendar with the mouse or the keys empties the typed text.
 #include <QDialog>
 #include <QString>
 
@@ -81,7 +83,10 @@ bool consegna(const QString &tag, const QString &data);
 
 // The warning for a typed text that is no date.
 QString avvisoDataDigitata(const QString &testo);
-// The characters that can be typed in the picker: digits, "/" and blanks.
+// The characters the typed date holds: digits, "/" and blanks.
 bool carattereData(QChar c);
+// The character a key typed in the picker shows: "." and "-" show as "/",
+// any other as itself.
+QChar carattereMostrato(QChar c);
 
 } // namespace calendario

@@ -47,7 +47,9 @@ void enterChain(std::initializer_list<QWidget *> widgets);
 // Typing rules of an edit box, applied to what the user types, pastes, drops
 // or composes: characters for which `allowed` is false are dropped, a-z may
 // be turned to A-Z, and what is typed beyond maxLength is cut (the text the
-// program sets is kept whole). No control character comes in, whatever the
+// program sets is kept whole). A character may come in as another one
+// (`shownAs`: "." and "-" typed in a date come in as "/"), before `allowed`
+// looks at it. No control character comes in, whatever the
 // rule: a tab or a line break the rule lets through comes in as a blank (if
 // the rule takes a blank), any other is dropped. An
 // edit whose inserted characters are all dropped changes nothing: the box
@@ -62,6 +64,7 @@ struct TypingRule
     bool upperCase = false;
     int maxLength = -1;
     bool trimmed = false;
+    std::function<QChar(QChar)> shownAs;
 };
 // A box has one rule: a second call replaces the first.
 void setTypingRule(QLineEdit *edit, TypingRule rule);

@@ -266,31 +266,44 @@ TEST_F(TypedDateTest, ATypedDateIsTheDateReceived)
     {
         const char *typed;
         PickerFinish finish;
-        const char *received; // nullptr: refused with a warning
+        const char *shown;    // the typed date as the picker shows it; nullptr: as typed
+        const char *received; // nullptr: refused with a warning that quotes `shown`
     };
     const Caso casi[] = {
-        {"18/12/2026", PickerFinish::Enter, "18/12/2026"},
-        {"18/12/2026", PickerFinish::ClickImporta, "18/12/2026"},
-        {"05/03/2027", PickerFinish::ClickImporta, "05/03/2027"},
-        {"18/12/26", PickerFinish::Enter, "18/12/2026"},
-        {"18/12", PickerFinish::Enter, "18/12/2026"},
-        {"1/2", PickerFinish::Enter, "01/02/2026"},
-        {"29/02/2028", PickerFinish::Enter, "29/02/2028"},
-        {"31/12/99", PickerFinish::Enter, "31/12/1999"},
-        {"31/02/2026", PickerFinish::Enter, nullptr},
-        {"18/13", PickerFinish::ClickImporta, nullptr},
-        {"1/2/3/4", PickerFinish::Enter, nullptr},
-        {"29/02/2027", PickerFinish::ClickImporta, nullptr},
-        {"0/12", PickerFinish::Enter, nullptr},
-        {"18//12", PickerFinish::Enter, nullptr},
+        {"18/12/2026", PickerFinish::Enter, nullptr, "18/12/2026"},
+        {"18/12/2026", PickerFinish::ClickImporta, nullptr, "18/12/2026"},
+        {"05/03/2027", PickerFinish::ClickImporta, nullptr, "05/03/2027"},
+        {"18/12/26", PickerFinish::Enter, nullptr, "18/12/2026"},
+        {"18/12", PickerFinish::Enter, nullptr, "18/12/2026"},
+        {"1/2", PickerFinish::Enter, nullptr, "01/02/2026"},
+        {"29/02/2028", PickerFinish::Enter, nullptr, "29/02/2028"},
+        {"31/12/99", PickerFinish::Enter, nullptr, "31/12/1999"},
+        // Dots and dashes are separators, shown as "/" as they are typed.
+        {"18.12.2026", PickerFinish::Enter, "18/12/2026", "18/12/2026"},
+        {"18-12-2026", PickerFinish::ClickImporta, "18/12/2026", "18/12/2026"},
+        {"5-3-27", PickerFinish::Enter, "5/3/27", "05/03/2027"},
+        {"5.3", PickerFinish::ClickImporta, "5/3", "05/03/2026"},
+        {"18.12/2026", PickerFinish::Enter, "18/12/2026", "18/12/2026"},
+        // Other characters are not typed at all.
+        {"18a/1b2", PickerFinish::Enter, "18/12", "18/12/2026"},
+        {"31/02/2026", PickerFinish::Enter, nullptr, nullptr},
+        {"18/13", PickerFinish::ClickImporta, nullptr, nullptr},
+        {"1/2/3/4", PickerFinish::Enter, nullptr, nullptr},
+        {"29/02/2027", PickerFinish::ClickImporta, nullptr, nullptr},
+        {"0/12", PickerFinish::Enter, nullptr, nullptr},
+        {"18//12", PickerFinish::Enter, nullptr, nullptr},
+        {"31.02.2026", PickerFinish::Enter, "31/02/2026", nullptr},
+        {"18-13", PickerFinish::ClickImporta, "18/13", nullptr},
+        {"1x8.1y3", PickerFinish::Enter, "18/13", nullptr},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.typed);
+        const QString shown = QString::fromLatin1(c.shown ? c.shown : c.typed);
         txtData->setText("01/01/2020");
         messages.clear();
         const PickerSeen seen = digita(QString::fromLatin1(c.typed), c.finish);
         // Every key typed shows, the digit that opened the picker first.
-        EXPECT_EQ(seen.typedText, QString::fromLatin1(c.typed));
+        EXPECT_EQ(seen.typedText, shown);
         if (c.received) {
             EXPECT_EQ(txtData->text(), c.received);
             EXPECT_FALSE(seen.stillOpen);
@@ -302,8 +315,10 @@ TEST_F(TypedDateTest, ATypedDateIsTheDateReceived)
             EXPECT_TRUE(seen.stillOpen);
             ASSERT_EQ(messages.size(), 1u);
             EXPECT_EQ(messages[0].kind, platform::MsgKind::Warning);
-            EXPECT_TRUE(messages[0].text.startsWith("Attenzione: ")) << messages[0].text.toStdString();
-            EXPECT_TRUE(messages[0].text.contains(QString::fromLatin1(c.typed)));
+            // The warning quotes the text as the picker showed it.
+            EXPECT_EQ(messages[0].text, calendario::avvisoDataDigitata(shown));
+            EXPECT_TRUE(messages[0].text.startsWith("Attenzione: il testo digitato (" + shown + ") "))
+                << messages[0].text.toStdString();
         }
     }
 }
@@ -417,6 +432,11 @@ TEST_F(TypedDateTest, DigitsTypedOnTheCalendarBeginATypedDate)
     QTest::keyClick(txtData, Qt::Key_F4);
     EXPECT_EQ(seen.typedText, "05/03/2027");
     EXPECT_EQ(txtData->text(), "05/03/2027");
+    // Dotted, the same.
+    modalScript.push_back(testsupport::typeInPicker("18.12.2026", PickerFinish::ClickImporta, &seen));
+    QTest::keyClick(txtData, Qt::Key_Space);
+    EXPECT_EQ(seen.typedText, "18/12/2026");
+    EXPECT_EQ(txtData->text(), "18/12/2026");
 }
 
 } // namespace

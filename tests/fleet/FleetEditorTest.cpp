@@ -365,12 +365,16 @@ TEST_F(FleetEditorTest, ALetterInADateBoxOpensThePickerWhichWritesTheDate)
 TEST_F(FleetEditorTest, ADeadlineTypedIsTheDeadlineStored)
 {
     using testsupport::PickerFinish;
-    // Nuovo, a click into "Scad. revisione", the date typed, Enter.
+    // Nuovo, a click into "Scad. revisione", the date typed with dots, as
+    // clerks often write it, Enter.
     QTest::mouseClick(w->cmdNuovo, Qt::LeftButton);
     compila("Auto", "Fiat", "Panda", "AB123CD");
     QTest::mouseClick(w->txtScadRevisione, Qt::LeftButton);
-    modalScript.push_back(testsupport::typeInPicker("8/12/2026", PickerFinish::Enter));
+    testsupport::PickerSeen seen;
+    modalScript.push_back(testsupport::typeInPicker("8.12.2026", PickerFinish::Enter, &seen));
     QTest::keyClick(w->txtScadRevisione, '1');
+    EXPECT_EQ(seen.typedText, "18/12/2026");
+    EXPECT_TRUE(messages.empty()) << lastMessage().toStdString();
     EXPECT_EQ(w->txtScadRevisione->text(), "18/12/2026");
     QTest::mouseClick(w->cmdSalva, Qt::LeftButton);
     ASSERT_EQ(leggi().size(), 1u);
@@ -385,6 +389,15 @@ TEST_F(FleetEditorTest, ADeadlineTypedIsTheDeadlineStored)
     QTest::mouseClick(w->cmdSalva, Qt::LeftButton);
     EXPECT_EQ(leggi()[0].ScadTagliando.get(), "05/03/2027");
     EXPECT_EQ(leggi()[0].ScadRevisione.get(), "18/12/2026");
+
+    // "Scad. assicurazione" with dashes and a two-digit year.
+    QTest::mouseClick(w->txtScadAssicurazione, Qt::LeftButton);
+    modalScript.push_back(testsupport::typeInPicker("-3-27", PickerFinish::ClickImporta, &seen));
+    QTest::keyClick(w->txtScadAssicurazione, '5');
+    EXPECT_EQ(seen.typedText, "5/3/27");
+    EXPECT_EQ(w->txtScadAssicurazione->text(), "05/03/2027");
+    QTest::mouseClick(w->cmdSalva, Qt::LeftButton);
+    EXPECT_EQ(leggi()[0].ScadAssicurazione.get(), "05/03/2027");
 }
 
 TEST_F(FleetEditorTest, AttachmentsArePreFilledAndWrittenBackIntoTheHiddenLabels)
