@@ -200,7 +200,7 @@ TfrmPrenotazioni::TfrmPrenotazioni(QWidget *parent)
                   impostazioni(), parent)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
-    setStyleSheet(QStringLiteral("#frmPrenotazioni { background: #dfe8f1; }"));
+    kit::windowBackground(this, QColor(0xDF, 0xE8, 0xF1));
     // The customer and vehicle lookups hand their choice to this screen.
     clienti::consegne().add(QStringLiteral("prenotazioni"), clienteInPrenotazione);
     autoparco::consegne().add(QStringLiteral("prenotazioni"), veicoloInPrenotazione);

@@ -205,8 +205,8 @@ void TfrmContrattiRVD::buildBoxes()
 
 void TfrmContrattiRVD::buildLayout()
 {
-    setStyleSheet(QStringLiteral("TfrmContrattiRVD { background: #DCE6F0; }"
-                                 "QLineEdit, QComboBox { font: 12px 'Verdana'; }"));
+    kit::windowBackground(this, QColor(0xDC, 0xE6, 0xF0));
+    workArea()->setStyleSheet(QStringLiteral("QLineEdit, QComboBox { font: 12px 'Verdana'; }"));
     // The sections: rows of boxes; -1 stands for the tax-code button, -2 for
     // Calcola, -3 for the "Saldato" check box, -4 for the privacy notice's "P".
     // The customer's name, the address and the two sites go under their

@@ -81,14 +81,13 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget *parent) : QWidget(parent)
     setWindowTitle(QStringLiteral(" Rotalis R.V.D. 5.0 - Riepilogo Incassi"));
     // The look of the other launchers: a gradient panel centred in the window,
     // the title over a white body where each label stands beside its box.
-    setStyleSheet(QStringLiteral(
-        "TfrmMenuRiepCosti { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4682B4, stop:1 white); }"
+    kit::windowBackground(this, kit::verticalGradient(QColor(0x46, 0x82, 0xB4), Qt::white));
+    auto *panel = kit::named(new QFrame(this), QStringLiteral("panContainer"));
+    panel->setStyleSheet(QStringLiteral(
         "QFrame#panContainer { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4682B4, stop:1 white); "
         "border-radius: 10px; }"
         "QFrame#shpCorpo { background: white; border-radius: 6px; }"
         "QFrame#shpCorpo QLabel { font: 13px 'Tahoma'; }"));
-    setAttribute(Qt::WA_StyledBackground);
-    auto *panel = kit::named(new QFrame(this), QStringLiteral("panContainer"));
     panel->setMaximumWidth(995);
     auto *titolo = kit::label(QStringLiteral("Riepilogo incassi"), panel, QStringLiteral("imgTitolo"));
     QFont tf(QStringLiteral("Verdana"));

@@ -268,7 +268,7 @@ QLineEdit *TfrmMulte::editOf(int i) const
 
 void TfrmMulte::buildLayout()
 {
-    setStyleSheet(QStringLiteral("QLineEdit, QComboBox { font: bold 12px 'Verdana'; }"
+    workArea()->setStyleSheet(QStringLiteral("QLineEdit, QComboBox { font: bold 12px 'Verdana'; }"
                                  "QFrame#panCampi QLabel { font: 11px 'Verdana'; color: #00008B; }"
                                  "QCheckBox { font: bold 12px 'Verdana'; color: #00008B; }"));
     // Each field: its caption above its box; `stretch` shares the row's width.

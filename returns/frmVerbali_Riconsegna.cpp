@@ -167,9 +167,8 @@ QWidget *TfrmVerbali_Riconsegna::buildCarrozzerie()
 
 void TfrmVerbali_Riconsegna::buildLayout()
 {
-    setStyleSheet(QStringLiteral("TfrmVerbali_Riconsegna { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-                                 "stop:0 #427AA8, stop:1 white); }"
-                                 "QLineEdit, QComboBox { font: bold 12px 'Verdana'; }"));
+    kit::windowBackground(this, kit::verticalGradient(QColor(0x42, 0x7A, 0xA8), Qt::white));
+    workArea()->setStyleSheet(QStringLiteral("QLineEdit, QComboBox { font: bold 12px 'Verdana'; }"));
     // The sections: rows of boxes; -2 stands for Calcola, -3 for "Saldato".
     // The customer's name, the address, the make and model and the two sites
     // go under their captions, the whole width of their section: the whole

@@ -200,11 +200,9 @@ void TfrmTariffario::buildFields()
 
 void TfrmTariffario::buildLayout()
 {
-    setAutoFillBackground(true);
-    setStyleSheet(QStringLiteral("TfrmTariffario { background: %1; }"
-                                 "QLineEdit, QComboBox { font: 13px 'Verdana'; }"
-                                 "QLabel { font: 12px 'Tahoma'; }")
-                      .arg(kSfondo));
+    kit::windowBackground(this, QColor(kSfondo));
+    workArea()->setStyleSheet(QStringLiteral("QLineEdit, QComboBox { font: 13px 'Verdana'; }"
+                                             "QLabel { font: 12px 'Tahoma'; }"));
     // The six sections.
     using namespace tariffe;
     const auto &campi = campiScheda();

@@ -206,7 +206,7 @@ void TfrmMagazzino::buildFields()
 
 void TfrmMagazzino::buildLayout()
 {
-    setStyleSheet(QStringLiteral("QLineEdit, QComboBox { font: 13px 'Verdana'; }"
+    workArea()->setStyleSheet(QStringLiteral("QLineEdit, QComboBox { font: 13px 'Verdana'; }"
                                  "QLabel { font: 12px 'Tahoma'; }"
                                  "QFrame#grpSezione { background: white; border: 1px solid #BCAAA4; border-radius: 6px; }"));
     QWidget *b = body();

@@ -84,12 +84,8 @@ EditorFrame::EditorFrame(const QString &name, const QString &caption, FrameSetti
 {
     setObjectName(name);
     setWindowTitle(caption);
-    if (!m_settings.background.isEmpty()) {
-        setAutoFillBackground(true);
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window, QColor(m_settings.background));
-        setPalette(pal);
-    }
+    if (!m_settings.background.isEmpty())
+        kit::windowBackground(this, QColor(m_settings.background));
 
     panInfo = kit::label(m_settings.ready, this, QStringLiteral("panInfo"));
     panInfo->setStyleSheet(m_settings.infoStyle);

@@ -174,6 +174,9 @@ public:
     // Where the editor lays its fields (a plain widget, no layout yet).
     QWidget *body() const { return m_body; }
     // Everything the frame shows: title strip, commands, fields, status line.
+    // A style sheet for the editor's own controls (the fonts of its boxes)
+    // goes here, not on the window: a window's style sheet reaches every
+    // dialog and message box the window owns, which keep their own fonts.
     QWidget *workArea() const { return m_work; }
     // A panel shown before the work area, in its place (the booking
     // editor's year prompt): the editor shows one and hides the other.

@@ -8,6 +8,8 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLinearGradient>
+#include <QPalette>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -442,6 +444,24 @@ void rewriteTypedDates(QWidget *window)
     for (QLineEdit *box : window->findChildren<QLineEdit *>())
         if (box->property(kTypedDate).isValid())
             rewriteDate(box);
+}
+
+void windowBackground(QWidget *window, const QBrush &brush)
+{
+    QPalette pal = window->palette();
+    pal.setBrush(QPalette::Window, brush);
+    window->setPalette(pal);
+    window->setAutoFillBackground(true);
+}
+
+QBrush verticalGradient(const QColor &top, const QColor &bottom)
+{
+    // Relative to what is filled: the whole window, at any size.
+    QLinearGradient g(0, 0, 0, 1);
+    g.setCoordinateMode(QGradient::ObjectBoundingMode);
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    return QBrush(g);
 }
 
 QLabel *label(const QString &text, QWidget *parent, const QString &name)

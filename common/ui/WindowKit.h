@@ -3,6 +3,7 @@
 // Enter chains, typing filters (typed, pasted and input-method text alike;
 // text placed by the program is never filtered), picture commands, plain
 // labels and buttons that never press themselves on Enter.
+#include <QBrush>
 #include <QIcon>
 #include <QLabel>
 #include <QString>
@@ -109,6 +110,17 @@ QString typedDateText(const QString &text);
 // Rewrites every typed-date box of the window (the archive editors do it
 // before they store a record).
 void rewriteTypedDates(QWidget *window);
+
+// Paints a window's background with `brush` (a colour, or a gradient over the
+// whole window: verticalGradient), through its palette. A window carries no
+// style sheet: a window's style sheet reaches every dialog and message box
+// the window owns, and under one their controls no longer pass the fonts
+// they were given on to their parts (a drop-down's edit line, a list's
+// viewport), beside any font the sheet names. A style sheet for the
+// window's own controls goes on a widget inside it (an editor's workArea()).
+void windowBackground(QWidget *window, const QBrush &brush);
+// From `top` at the top of what it fills to `bottom` at its foot.
+QBrush verticalGradient(const QColor &top, const QColor &bottom);
 
 // A label that shows its text as plain text.
 QLabel *label(const QString &text, QWidget *parent, const QString &name = QString());

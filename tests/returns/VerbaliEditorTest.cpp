@@ -5,11 +5,14 @@
 #include "common/ui/FocusHighlight.h"
 #include "dialogs/frmCalendario.h"
 #include "dialogs/frmGuida.h"
+#include "dialogs/frmLogo.h"
 #include "returns/SchedaVerbale.h"
 #include "returns/frmApriVerbale.h"
+#include "returns/frmStampaVerbale.h"
 #include "returns/frmTrovaVerbali.h"
 #include "returns/frmVerbaliDaSaldare.h"
 #include "returns/frmVerbali_Riconsegna.h"
+#include "support/DatePicker.h"
 #include "support/ListClicks.h"
 #include "support/TestSupport.h"
 
@@ -19,6 +22,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -27,6 +31,8 @@
 #include <QToolButton>
 
 #include <cstring>
+#include <map>
+#include <memory>
 
 inline void PrintTo(const QString &s, std::ostream *os)
 {
@@ -758,4 +764,101 @@ TEST_F(VerbaliEditorTest, ASaveAsksBeforeUndoingAReturnReportStoredElsewhere)
     EXPECT_EQ(r.KmRientro.get(), "30100");
     EXPECT_EQ(r.Difetti.get(), "Specchietto rotto");
     EXPECT_EQ(r.Note.get(), "cambiata altrove");
+}
+
+namespace {
+
+// The fonts a dialog shows, widget by widget (class, name and place among
+// the widgets of the same class and name).
+std::map<QString, QString> fontsOf(QDialog *d)
+{
+    std::map<QString, QString> fonts;
+    std::map<QString, int> seen;
+    for (QWidget *w : d->findChildren<QWidget *>()) {
+        const QString key = QString::fromLatin1(w->metaObject()->className()) + u' ' + w->objectName();
+        fonts[key + u'#' + QString::number(seen[key]++)] = w->font().toString();
+    }
+    return fonts;
+}
+
+// The dialogs the return report opens, made afresh for an owner of no style.
+QDialog *twinOf(const QDialog *d, QWidget *owner)
+{
+    const QString name = d->objectName();
+    if (name == QLatin1String("frmCalendario"))
+        return new TfrmCalendario(owner);
+    if (name == QLatin1String("frmApriVerbale"))
+        return new TfrmApriVerbale(owner);
+    if (name == QLatin1String("frmTrovaVerbali"))
+        return new TfrmTrovaVerbali(owner);
+    if (name == QLatin1String("frmVerbaliDaSaldare"))
+        return new TfrmVerbaliDaSaldare(owner);
+    if (name == QLatin1String("frmLogo"))
+        return new TfrmLogo(owner);
+    if (name == QLatin1String("frmGuida"))
+        return new TfrmGuida(owner);
+    if (auto *stampa = qobject_cast<const TfrmStampaVerbale *>(d))
+        return new TfrmStampaVerbale(owner, stampa->tipo(), stampa->anteprima());
+    return nullptr;
+}
+
+} // namespace
+
+// Every dialog the return report opens, the date picker included, shows the
+// fonts it gives itself: the report's bold Verdana boxes stay in the report.
+TEST_F(VerbaliEditorTest, EveryDialogShowsItsOwnFontsNotTheReports)
+{
+    scrivi(1, 2);
+    apri();
+    QTest::mouseClick(frm->cmdUltimo, Qt::LeftButton);
+    testsupport::processEvents();
+    ASSERT_EQ(frm->txtNumContratto->text(), "2");
+    ASSERT_TRUE(frm->txtDataFine->font().bold()); // the report's own boxes
+
+    QWidget plain;
+    std::vector<QString> checked;
+    const auto look = [&](QDialog *d) {
+        testsupport::processEvents();
+        SCOPED_TRACE(d->objectName().toStdString());
+        std::unique_ptr<QDialog> twin(twinOf(d, &plain));
+        EXPECT_NE(twin, nullptr) << "a dialog this test does not know";
+        if (!twin)
+            return int(QDialog::Rejected);
+        twin->ensurePolished();
+        const auto expected = fontsOf(twin.get());
+        const auto shown = fontsOf(d);
+        EXPECT_FALSE(shown.empty());
+        for (const auto &[widget, font] : shown) {
+            const auto it = expected.find(widget);
+            if (it != expected.end())
+                EXPECT_EQ(font.toStdString(), it->second.toStdString()) << widget.toStdString();
+        }
+        checked.push_back(d->objectName());
+        return int(QDialog::Rejected);
+    };
+
+    // "Data fine" clicked, a date begun: the picker.
+    QString typed;
+    bool typedBold = true;
+    modalScript.push_back([&](QDialog *d) {
+        TfrmCalendario *cal = testsupport::showPicker(d);
+        QTest::keyClicks(QApplication::focusWidget(), "2/12/2026");
+        typed = cal->txtDataDigitata->text();
+        typedBold = cal->txtDataDigitata->font().bold();
+        EXPECT_EQ(QFontInfo(cal->txtDataDigitata->font()).pixelSize(), 12);
+        return look(d);
+    });
+    QTest::mouseClick(frm->txtDataFine, Qt::LeftButton);
+    QTest::keyClick(frm->txtDataFine, '2');
+    EXPECT_EQ(typed, "22/12/2026");
+    EXPECT_FALSE(typedBold);
+
+    for (QToolButton *command : {frm->cmdApri, frm->cmdTrova, frm->cmdDaSaldare, frm->cmdAnteprima, frm->cmdStampa,
+                                 frm->btnLogo, frm->cmdGuida}) {
+        modalScript.push_back(look);
+        QTest::mouseClick(command, Qt::LeftButton);
+        testsupport::processEvents();
+    }
+    EXPECT_EQ(checked.size(), 8u);
+    EXPECT_TRUE(modalScript.empty());
 }

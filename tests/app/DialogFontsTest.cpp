@@ -1,0 +1,105 @@
+// No dialog takes the fonts of the window it is opened from. A window's style
+// sheet reaches every dialog and message box the window owns, so a screen
+// that wrote its boxes' fonts on itself (the return report's bold Verdana)
+// turned the boxes of its dialogs bold too. Each screen of the registry owns
+// here a dialog with a control of every kind the dialogs use, some with a
+// font of their own and some with the application's, and a message box: each
+// control shows the font it shows under an owner with no style of its own.
+#include "app/ui/Screens.h"
+#include "support/TestSupport.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+// A dialog with one control of each kind twice: with a font of its own (as
+// the dialogs set theirs) and with the application's.
+std::unique_ptr<QDialog> probe(QWidget *owner)
+{
+    auto d = std::make_unique<QDialog>(owner);
+    auto *l = new QVBoxLayout(d.get());
+    QFont own(QStringLiteral("Courier New"));
+    own.setPixelSize(17);
+    own.setItalic(true);
+    for (const bool withOwnFont : {true, false}) {
+        auto *box = new QGroupBox(QStringLiteral("Gruppo"), d.get());
+        auto *v = new QVBoxLayout(box);
+        auto *combo = new QComboBox(box);
+        combo->setEditable(true);
+        QWidget *controls[] = {new QLabel(QStringLiteral("Etichetta:"), box), new QLineEdit(box), combo,
+                               new QCheckBox(QStringLiteral("Saldato"), box),
+                               new QRadioButton(QStringLiteral("Berlina"), box),
+                               new QPushButton(QStringLiteral("Importa"), box),
+                               new QToolButton(box), new QListWidget(box), new QPlainTextEdit(box),
+                               new QTableWidget(2, 2, box), new QSpinBox(box), new QCalendarWidget(box)};
+        for (QWidget *c : controls) {
+            if (withOwnFont)
+                c->setFont(own);
+            v->addWidget(c);
+        }
+        l->addWidget(box);
+    }
+    return d;
+}
+
+// The fonts of a window's controls, by class and place.
+std::map<QString, QString> fontsOf(QWidget *window)
+{
+    std::map<QString, QString> fonts;
+    int i = 0;
+    for (QWidget *w : window->findChildren<QWidget *>())
+        fonts[QStringLiteral("%1 %2 %3").arg(i++).arg(QLatin1String(w->metaObject()->className()), w->objectName())] =
+            w->font().toString();
+    return fonts;
+}
+
+std::map<QString, QString> fontsOfMessageBox(QWidget *owner)
+{
+    QMessageBox box(owner);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(QStringLiteral("Attenzione: una prova."));
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.ensurePolished();
+    return fontsOf(&box);
+}
+
+class DialogFonts : public testsupport::ScreensTest
+{
+};
+
+} // namespace
+
+TEST_F(DialogFonts, NoDialogTakesTheFontsOfTheWindowItIsOpenedFrom)
+{
+    QWidget plain;
+    const auto expected = fontsOf(probe(&plain).get());
+    const auto expectedBox = fontsOfMessageBox(&plain);
+    const std::vector<QWidget *> screens = allScreens();
+    ASSERT_GE(screens.size(), 17u);
+    for (QWidget *screen : screens) {
+        SCOPED_TRACE(screen->objectName().toStdString());
+        showScreen(screen);
+        testsupport::processEvents();
+        EXPECT_EQ(fontsOf(probe(screen).get()), expected);
+        EXPECT_EQ(fontsOfMessageBox(screen), expectedBox) << "message box";
+        screen->hide();
+    }
+}
