@@ -9,6 +9,7 @@
 #include "platform/FontWarmUp.h"
 #include "platform/Fonts.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/WindowFrame.h"
 #include "platform/ProgramFolder.h"
 
 #include <QLibraryInfo>
@@ -69,6 +70,7 @@ void prepareRotalis(RotalisApplication &app)
     installFontSubstitutes();
     pictures::useTheme();
     kit::showProgramTextFromStart();
+    platform::windowsComeBackTogether(&app);
 }
 
 std::unique_ptr<RotalisApplication> startRotalis(int &argc, char **argv)

@@ -1,6 +1,7 @@
 #include "dialogs/ui/DialogKit.h"
 
 #include "common/ui/WindowKit.h"
+#include "platform/ui/WindowFrame.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -73,8 +74,7 @@ QPushButton *button(const QString &text, QWidget *parent, const QString &name)
 void dialogFrame(QDialog *dialog, const QString &caption)
 {
     dialog->setWindowTitle(caption);
-    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::MSWindowsFixedSizeDialogHint);
+    platform::frame(dialog, platform::dialogFlags());
     if (dialog->layout())
         dialog->layout()->setSizeConstraint(QLayout::SetFixedSize);
     kit::noAutoDefault(dialog);

@@ -1,5 +1,7 @@
 #include "platform/ui/MessageBox.h"
 
+#include "platform/ui/WindowFrame.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -49,6 +51,7 @@ MsgAnswer showMessage(MsgKind kind, const QString &text, QWidget *parent, MsgAns
         return handler()(kind, text, defaultButton);
 
     QMessageBox box(parent ? parent : QApplication::activeWindow());
+    frame(&box, messageBoxFlags());
     box.setTextFormat(Qt::PlainText);
     box.setText(displayText(text));
     QPushButton *ok = nullptr, *cancel = nullptr, *yes = nullptr, *no = nullptr;

@@ -1,5 +1,7 @@
 #include "platform/ui/Modal.h"
 
+#include "platform/ui/WindowFrame.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
@@ -115,6 +117,7 @@ int execModalKeepingTypeAhead(QDialog *dialog)
     if (modalHandler())
         return execModal(dialog);
     dialog->setResult(0);
+    frame(dialog, dialogFlags());
     dialog->setWindowModality(Qt::NonModal);
     OwnModality modality(dialog);
     QEventLoop loop;
@@ -128,6 +131,7 @@ int execModalKeepingTypeAhead(QDialog *dialog)
 
 int execModal(QDialog *dialog)
 {
+    frame(dialog, dialogFlags());
     if (modalHandler()) {
         // Mirror what a real show does before the handler touches the dialog:
         // its show handler runs, then the test drives it like a user.

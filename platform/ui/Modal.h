@@ -10,7 +10,8 @@ class QWidget;
 
 namespace platform {
 
-// Shows the dialog modally and returns its result code.
+// Shows the dialog modally and returns its result code. Every dialog shown
+// here has the dialog frame (platform/ui/WindowFrame.h).
 int execModal(QDialog *dialog);
 // The same for a dialog that the user may already be typing into when it
 // opens (the date picker, opened by the first digit of a date): keys typed

@@ -2,6 +2,7 @@
 
 #include "platform/report/Renderer.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/WindowFrame.h"
 #include "platform/ui/WindowPlace.h"
 
 #include <QPageLayout>
@@ -78,6 +79,9 @@ PrintOutcome preview(const Report &rep, QWidget *parent)
     // and zoom box bold). It stays that window's dialog for the window
     // manager: kept above it, on its screen.
     QPrintPreviewDialog dialog(&printer);
+    // Its frame before its native window is made: the modal show would
+    // otherwise make that window again, without its owner.
+    platform::frame(&dialog, platform::dialogFlags());
     if (QWidget *owner = parent ? parent->window() : nullptr) {
         dialog.setScreen(owner->screen());
         dialog.winId();

@@ -14,6 +14,8 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QTest>
@@ -440,3 +442,114 @@ TEST_F(TypedDateTest, DigitsTypedOnTheCalendarBeginATypedDate)
 }
 
 } // namespace
+
+namespace {
+
+// What a window asks the window system to put in its title bar.
+struct TitleBar
+{
+    bool dialog, customised, minimise, maximise, fixedSize;
+};
+TitleBar titleBarOf(const QWidget *w)
+{
+    const Qt::WindowFlags f = w->windowFlags();
+    return {(f & Qt::WindowType_Mask) == Qt::Dialog, bool(f & Qt::CustomizeWindowHint),
+            bool(f & Qt::WindowMinimizeButtonHint), bool(f & Qt::WindowMaximizeButtonHint),
+            w->minimumSize() == w->maximumSize()};
+}
+
+} // namespace
+
+// The picker, any dialog the modal show shows and a message box ask for a
+// title bar with no minimise or maximise button, at a fixed size.
+TEST_F(TypedDateTest, ThePickerAndTheMessageBoxesAskForNoMinimiseOrMaximiseButton)
+{
+    std::vector<std::pair<QString, TitleBar>> seen;
+    modalScript.push_back([&](QDialog *d) {
+        TfrmCalendario *cal = testsupport::showPicker(d);
+        seen.emplace_back(d->objectName(), titleBarOf(d));
+        EXPECT_FALSE(d->windowFlags() & Qt::WindowCloseButtonHint);
+        // A warning from the picker, as the user meets it: a real box.
+        platform::setMessageHandler({});
+        QTimer::singleShot(0, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                seen.emplace_back(QStringLiteral("avviso"), titleBarOf(box));
+                box->buttons().front()->click(); // OK
+            }
+        });
+        QTest::keyClicks(QApplication::focusWidget(), ".13");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::mouseClick(cal->btnAnnulla, Qt::LeftButton);
+        return cal->result();
+    });
+    QTest::keyClick(txtData, '2');
+
+    // A dialog made with every button still gets the dialogs' title bar.
+    QDialog other(&screen, Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    other.setObjectName("altro");
+    other.setFixedSize(200, 100);
+    modalScript.push_back([&](QDialog *d) {
+        seen.emplace_back(d->objectName(), titleBarOf(d));
+        return int(QDialog::Rejected);
+    });
+    platform::execModal(&other);
+
+    ASSERT_EQ(seen.size(), 3u);
+    for (const auto &[name, bar] : seen) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(bar.dialog);
+        EXPECT_TRUE(bar.customised);
+        EXPECT_FALSE(bar.minimise);
+        EXPECT_FALSE(bar.maximise);
+        EXPECT_TRUE(bar.fixedSize);
+    }
+}
+
+// Where a window manager minimises the picker all the same, the editor goes
+// with it; when either is brought back, both come back, the picker over the
+// editor with the text typed so far.
+TEST_F(TypedDateTest, AMinimisedPickerComesBackWithItsWindow)
+{
+    platform::setModalHandler({});
+    struct Visto
+    {
+        bool pickerBack = false, screenBack = false;
+        QString typed;
+    };
+    std::vector<Visto> viste;
+    QPointer<TfrmCalendario> cal;
+    const auto look = [&] {
+        viste.push_back({!cal->isMinimized(), !screen.isMinimized(), cal->txtDataDigitata->text()});
+    };
+    QTimer::singleShot(0, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *c = qobject_cast<TfrmCalendario *>(w); c && c->isVisible())
+                cal = c;
+        if (!cal)
+            return;
+        // The picker's minimise button: the window manager minimises both.
+        cal->setWindowState(Qt::WindowMinimized);
+        screen.setWindowState(Qt::WindowMinimized);
+        // The editor brought back by hand.
+        screen.setWindowState(Qt::WindowNoState);
+        look();
+        // Only the picker minimised, then the editor clicked into.
+        QApplication::setActiveWindow(cal);
+        cal->setWindowState(Qt::WindowMinimized);
+        QApplication::setActiveWindow(&screen);
+        look();
+        // The picker itself brought back.
+        cal->setWindowState(Qt::WindowMinimized);
+        screen.setWindowState(Qt::WindowMinimized);
+        cal->setWindowState(Qt::WindowNoState);
+        look();
+        cal->reject();
+    });
+    QTest::keyClick(txtData, '2');
+    ASSERT_EQ(viste.size(), 3u);
+    for (const Visto &v : viste) {
+        EXPECT_TRUE(v.pickerBack);
+        EXPECT_TRUE(v.screenBack);
+        EXPECT_EQ(v.typed, "2");
+    }
+}

@@ -13,6 +13,7 @@
 #include "common/ui/WindowKit.h"
 #include "platform/Fonts.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/WindowFrame.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Shell.h"
 #include "app/ui/Screens.h"
@@ -38,6 +39,7 @@ void initApplication()
     dialoghi::installa();
     pictures::useTheme();
     kit::showProgramTextFromStart();
+    platform::windowsComeBackTogether(qApp);
 }
 
 QByteArray readFile(const QString &path)
