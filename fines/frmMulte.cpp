@@ -269,8 +269,8 @@ QLineEdit *TfrmMulte::editOf(int i) const
 void TfrmMulte::buildLayout()
 {
     workArea()->setStyleSheet(QStringLiteral("QLineEdit, QComboBox { font: bold 12px 'Verdana'; }"
-                                 "QFrame#panCampi QLabel { font: 11px 'Verdana'; color: #00008B; }"
-                                 "QCheckBox { font: bold 12px 'Verdana'; color: #00008B; }"));
+                                             "QFrame#panCampi QLabel { font: 11px 'Verdana'; color: #00008B; }"
+                                             "QCheckBox { font: bold 12px 'Verdana'; color: #00008B; }"));
     // Each field: its caption above its box; `stretch` shares the row's width.
     struct Posto
     {

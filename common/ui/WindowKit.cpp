@@ -57,10 +57,11 @@ private:
 };
 
 // Whether the rule lets the character in, and as what. The box's own filter
-// speaks first, on the character the box shows for the one typed; then no control character comes in, whatever the filter: a
-// tab or a line break in pasted or dropped text (which the box shows as a
-// blank) comes in as a blank, every other control character (C0, DEL, C1)
-// is dropped. A null character for one that is dropped.
+// speaks first, on the character the box shows for the one typed; then no
+// control character comes in, whatever the filter: a tab or a line break in
+// pasted or dropped text (which the box shows as a blank) comes in as a
+// blank, every other control character (C0, DEL, C1) is dropped. A null
+// character for one that is dropped.
 QChar admitted(const TypingRule &rule, QChar c)
 {
     if (rule.shownAs)
