@@ -96,7 +96,8 @@ bool carattereData(QChar c)
 
 QChar carattereMostrato(QChar c)
 {
-    return c == u'.' || c == u'-' ? QChar(u'/') : c;
+    // The keypad's decimal key types "," on Italian layouts.
+    return c == u'.' || c == u'-' || c == u',' ? QChar(u'/') : c;
 }
 
 } // namespace calendario

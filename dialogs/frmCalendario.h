@@ -85,8 +85,8 @@ bool consegna(const QString &tag, const QString &data);
 QString avvisoDataDigitata(const QString &testo);
 // The characters the typed date holds: digits, "/" and blanks.
 bool carattereData(QChar c);
-// The character a key typed in the picker shows: "." and "-" show as "/",
-// any other as itself.
+// The character a key typed in the picker shows: ".", "-" and "," show as
+// "/", any other as itself.
 QChar carattereMostrato(QChar c);
 
 } // namespace calendario

@@ -21,6 +21,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <string_view>
+
 namespace {
 
 class DateBoxTest : public testsupport::RotalisTest
@@ -280,8 +282,11 @@ TEST_F(TypedDateTest, ATypedDateIsTheDateReceived)
         {"1/2", PickerFinish::Enter, nullptr, "01/02/2026"},
         {"29/02/2028", PickerFinish::Enter, nullptr, "29/02/2028"},
         {"31/12/99", PickerFinish::Enter, nullptr, "31/12/1999"},
-        // Dots and dashes are separators, shown as "/" as they are typed.
+        // Dots, dashes and commas are separators, shown as "/" as they are typed.
         {"18.12.2026", PickerFinish::Enter, "18/12/2026", "18/12/2026"},
+        {"18,12,2026", PickerFinish::Enter, "18/12/2026", "18/12/2026"},
+        {"5,3", PickerFinish::ClickImporta, "5/3", "05/03/2026"},
+        {"18,12-26", PickerFinish::Enter, "18/12/26", "18/12/2026"},
         {"18-12-2026", PickerFinish::ClickImporta, "18/12/2026", "18/12/2026"},
         {"5-3-27", PickerFinish::Enter, "5/3/27", "05/03/2027"},
         {"5.3", PickerFinish::ClickImporta, "5/3", "05/03/2026"},
@@ -297,6 +302,7 @@ TEST_F(TypedDateTest, ATypedDateIsTheDateReceived)
         {"31.02.2026", PickerFinish::Enter, "31/02/2026", nullptr},
         {"18-13", PickerFinish::ClickImporta, "18/13", nullptr},
         {"1x8.1y3", PickerFinish::Enter, "18/13", nullptr},
+        {"31,02,2026", PickerFinish::Enter, "31/02/2026", nullptr},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.typed);
@@ -439,6 +445,31 @@ TEST_F(TypedDateTest, DigitsTypedOnTheCalendarBeginATypedDate)
     QTest::keyClick(txtData, Qt::Key_Space);
     EXPECT_EQ(seen.typedText, "18/12/2026");
     EXPECT_EQ(txtData->text(), "18/12/2026");
+    // On the keypad, whose decimal key types "," on an Italian layout: a
+    // separator typed on the calendar begins the typed date too.
+    QString primo, digitato;
+    bool nelRiquadro = false;
+    modalScript.push_back([&](QDialog *d) {
+        TfrmCalendario *cal = testsupport::showPicker(d);
+        if (!cal)
+            return int(QDialog::Rejected);
+        QTest::keyClick(QApplication::focusWidget(), ',', Qt::KeypadModifier);
+        primo = cal->txtDataDigitata->text();
+        nelRiquadro = QApplication::focusWidget() == cal->txtDataDigitata;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        for (const char c : std::string_view("2,3,2027"))
+            QTest::keyClick(QApplication::focusWidget(), c, Qt::KeypadModifier);
+        digitato = cal->txtDataDigitata->text();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+        return cal->result();
+    });
+    messages.clear();
+    QTest::keyClick(txtData, Qt::Key_F4);
+    EXPECT_EQ(primo, "/");
+    EXPECT_TRUE(nelRiquadro);
+    EXPECT_EQ(digitato, "2/3/2027");
+    EXPECT_EQ(txtData->text(), "02/03/2027");
+    EXPECT_TRUE(messages.empty());
 }
 
 } // namespace

@@ -398,6 +398,17 @@ TEST_F(FleetEditorTest, ADeadlineTypedIsTheDeadlineStored)
     EXPECT_EQ(w->txtScadAssicurazione->text(), "05/03/2027");
     QTest::mouseClick(w->cmdSalva, Qt::LeftButton);
     EXPECT_EQ(leggi()[0].ScadAssicurazione.get(), "05/03/2027");
+
+    // "Scad. bollo" on the keypad, whose decimal key types commas.
+    QTest::mouseClick(w->txtScadBollo, Qt::LeftButton);
+    messages.clear();
+    modalScript.push_back(testsupport::typeInPicker("8,12,2026", PickerFinish::Enter, &seen));
+    QTest::keyClick(w->txtScadBollo, '1');
+    EXPECT_EQ(seen.typedText, "18/12/2026");
+    EXPECT_TRUE(messages.empty()) << lastMessage().toStdString();
+    EXPECT_EQ(w->txtScadBollo->text(), "18/12/2026");
+    QTest::mouseClick(w->cmdSalva, Qt::LeftButton);
+    EXPECT_EQ(leggi()[0].ScadBollo.get(), "18/12/2026");
 }
 
 TEST_F(FleetEditorTest, AttachmentsArePreFilledAndWrittenBackIntoTheHiddenLabels)
