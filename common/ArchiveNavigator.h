@@ -63,6 +63,7 @@ enum class Outcome {
     AccessError,      // a file step failed (or the label holds no number)
     ChangedElsewhere, // the record to overwrite is no longer the one the editor loaded: nothing written
     Incomplete,       // the write failed and what the record held could not be put back
+    Busy,             // another station kept its turn on the file past the wait: nothing written
 };
 
 // The messages of the archive editors. Editors whose texts differ (the
@@ -78,6 +79,7 @@ struct EditorTexts
         "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\rAl termine premere Salva per inserire la scheda in archivio.");
     QString accessError = accessErrorText();
     QString incomplete = incompleteText();
+    QString busy = busyText();
 
     // The archive-access message shared by every window that reads or writes
     // an archive.
@@ -85,6 +87,13 @@ struct EditorTexts
     {
         return QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
                               "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+    }
+    // A save that found another station writing the archive for longer
+    // than it waits: the same in every window that writes an archive.
+    static QString busyText()
+    {
+        return QStringLiteral("Attenzione: l'archivio è in uso da un'altra postazione. Nessun dato è stato "
+                              "salvato: riprovare tra qualche istante.");
     }
     // A save whose write failed part-way and could not put back what the
     // record held: the record may be incomplete, and Salva writes it again.
@@ -125,6 +134,7 @@ struct EditorTexts
         case Outcome::Duplicated: return duplicated;
         case Outcome::AccessError: return accessError;
         case Outcome::Incomplete: return incomplete;
+        case Outcome::Busy: return busy;
         case Outcome::Loaded:
         case Outcome::NoChange:
         case Outcome::ChangedElsewhere: break;
@@ -235,8 +245,8 @@ public:
     // Save, after the editor's own checks: overwrites record k (label k) or
     // appends (blank label) and sets the label to the record's number. The
     // check and the write are made in one turn on the file (RecordFile::Lock),
-    // so no other station writes between them; a turn not granted is the
-    // access error, with nothing written.
+    // so no other station writes between them; a turn not granted is Busy,
+    // with nothing written.
     Outcome save(QString &label, Overwrite mode = Overwrite::IfUnchanged)
     {
         const qint64 k = labelNumber(label);
@@ -247,7 +257,7 @@ public:
             return Outcome::AccessError;
         RecordFile::Lock turno(f);
         if (!turno)
-            return Outcome::AccessError;
+            return f.busy() ? Outcome::Busy : Outcome::AccessError;
         Rec rec{};
         if (k > 0) {
             const bool known = m_shown && m_shown->k == k && m_shown->path == f.path();

@@ -24,6 +24,38 @@ struct Prova
 };
 Prova stato;
 
+// What the windows do while a write waits for another station's turn.
+std::function<void(bool)> &attesaTurnoAvvisata()
+{
+    static std::function<void(bool)> fn;
+    return fn;
+}
+
+// Says that a wait has begun, once, and that it is over when the scope ends.
+class Attesa
+{
+public:
+    Attesa() = default;
+    Attesa(const Attesa &) = delete;
+    Attesa &operator=(const Attesa &) = delete;
+    ~Attesa()
+    {
+        if (m_iniziata && attesaTurnoAvvisata())
+            attesaTurnoAvvisata()(false);
+    }
+    void inizia()
+    {
+        if (m_iniziata)
+            return;
+        m_iniziata = true;
+        if (attesaTurnoAvvisata())
+            attesaTurnoAvvisata()(true);
+    }
+
+private:
+    bool m_iniziata = false;
+};
+
 // The byte the stations lock to take turns on a file: far past the data of
 // any archive, as other programs that share files do, so that it never
 // covers a byte that anyone reads.
@@ -97,6 +129,15 @@ qint64 scrivi(int fd, const char *bytes, qint64 n, qint64 offset, bool &ok)
 }
 
 } // namespace
+
+namespace recordfile {
+
+std::function<void(bool attende)> quandoAttendeTurno(std::function<void(bool attende)> fn)
+{
+    return std::exchange(attesaTurnoAvvisata(), std::move(fn));
+}
+
+} // namespace recordfile
 
 namespace recordfile::prova {
 
@@ -181,6 +222,8 @@ bool RecordFile::lock()
         ++m_locks;
         return true;
     }
+    m_busy = false;
+    Attesa attesa;
     // Another station's turn lasts the milliseconds of a write: try again
     // shortly, a little less often the longer it lasts, up to the limit.
     using namespace std::chrono;
@@ -204,13 +247,20 @@ bool RecordFile::lock()
             // on the file the name now gives, or on a new one.
             (void)provaTurno(m_fd, F_UNLCK);
             close();
-            if (!open() || steady_clock::now() >= limite)
+            if (!open())
                 return false;
+            if (steady_clock::now() >= limite) {
+                m_busy = true;
+                return false;
+            }
             continue;
         }
         const auto ora = steady_clock::now();
-        if (ora >= limite)
+        if (ora >= limite) {
+            m_busy = true;
             return false;
+        }
+        attesa.inizia();
         std::this_thread::sleep_for(std::min<steady_clock::duration>(pausa, limite - ora));
         pausa = std::min<microseconds>(pausa * 2, milliseconds(20));
     }

@@ -56,6 +56,10 @@ public:
     bool lock();
     void unlock();
     bool locked() const { return m_locks > 0; }
+    // After a turn that was not granted (and the write that failed for it):
+    // another station held the file for longer than the wait. The archive is
+    // busy, not out of reach; nothing was written.
+    bool busy() const { return m_busy; }
     // The turn for one scope.
     class Lock
     {
@@ -114,9 +118,20 @@ private:
     int m_size;
     int m_fd = -1;
     int m_locks = 0; // turns taken and not yet ended
+    bool m_busy = false;
     bool m_created = false;
     bool m_torn = false;
 };
+
+namespace recordfile {
+
+// Runs with true when a write begins to wait for another station's turn, and
+// with false when the wait is over (the turn granted or not): the windows
+// show the wait cursor meanwhile. Set once, at start-up; runs in the thread
+// that waits. Returns what was set before.
+std::function<void(bool attende)> quandoAttendeTurno(std::function<void(bool attende)> fn);
+
+} // namespace recordfile
 
 // For tests only: moments of a record write that a test must bring about,
 // which a real disk and a second station give only by chance. In the program

@@ -243,7 +243,8 @@ Anno unisci(const Anno &caricato, const Anno &qui, const Anno &suDisco, bool sov
 namespace {
 
 // Opens the file (creating it when missing) and runs fn(f) in the file's
-// turn: Errore when either cannot be had. fn gives nothing when it must ask
+// turn: Errore when the file cannot be opened, Occupato when another
+// station keeps its turn past the wait. fn gives nothing when it must ask
 // the user something first (the turn then ends before the question).
 template <typename F>
 std::optional<Chiusura> nelTurno(const QString &path, F &&fn)
@@ -255,7 +256,7 @@ std::optional<Chiusura> nelTurno(const QString &path, F &&fn)
         return Chiusura::Errore;
     RecordFile::Lock turno(f);
     if (!turno)
-        return Chiusura::Errore;
+        return f.busy() ? Chiusura::Occupato : Chiusura::Errore;
     return fn(f);
 }
 

@@ -130,7 +130,8 @@ Anno unisci(const Anno &caricato, const Anno &qui, const Anno &suDisco, bool sov
 enum class Chiusura {
     Scritto,    // the year was written: `scritto` holds it
     NonLetto,   // the file, as it is now, could not be read whole: nothing written
-    Errore,     // the turn was not granted or the write failed: the file as it was
+    Errore,     // the file could not be opened or written: the file as it was
+    Occupato,   // another station kept its turn on the file past the wait: nothing written
     Incompleto, // the write failed and what the file held could not be put back:
                 // `scritto` holds the year to write again whole (riscrivi)
 };

@@ -349,6 +349,9 @@ bool TfrmPlanning::cmdSalvaClick()
         m_caricato = scritto;
         grid->aggiornaTutto();
         return false;
+    case planner::Chiusura::Occupato:
+        m_avvisoChiusura = archive::EditorTexts::busyText();
+        return false;
     case planner::Chiusura::NonLetto:
     case planner::Chiusura::Errore:
         return false;

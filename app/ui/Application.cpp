@@ -9,6 +9,7 @@
 #include "platform/FontWarmUp.h"
 #include "platform/Fonts.h"
 #include "platform/ui/MessageBox.h"
+#include "common/ui/WaitCursor.h"
 #include "platform/ui/WindowFrame.h"
 #include "platform/ProgramFolder.h"
 
@@ -71,6 +72,7 @@ void prepareRotalis(RotalisApplication &app)
     pictures::useTheme();
     kit::showProgramTextFromStart();
     platform::windowsComeBackTogether(&app);
+    kit::waitCursorWhileStationsTakeTurns(&app);
 }
 
 std::unique_ptr<RotalisApplication> startRotalis(int &argc, char **argv)

@@ -48,6 +48,7 @@ struct EditorKinds
         case Outcome::Duplicated: return duplicated;
         case Outcome::AccessError:
         case Outcome::Incomplete: return accessError;
+        case Outcome::Busy: return platform::MsgKind::Warning; // alike in every window
         default: return platform::MsgKind::Information;
         }
     }

@@ -543,6 +543,50 @@ TEST_F(EditorWiringTest, EverySaveAsksBeforeUndoingWhatAnotherStationStored)
     }
 }
 
+// Another station keeps its turn on the archive past the wait (its writing
+// outlasts the few seconds a save waits): every editor says alike that the
+// archive is in use, with the warning icon, writes nothing and keeps what
+// was typed; Salva once the turn has ended stores it.
+TEST_F(EditorWiringTest, EverySaveSaysTheArchiveIsInUseWhileAnotherStationKeepsIt)
+{
+    recordfile::prova::attesaTurno(100);
+    for (const StationRow &row : stationRows()) {
+        SCOPED_TRACE(row.window);
+        auto *f = qobject_cast<editor::EditorFrame *>(screenByName(QLatin1String(row.window)));
+        ASSERT_NE(f, nullptr);
+        row.open(f);
+        QLineEdit *typed = kit::lineEditOf(f->findChild<QWidget *>(QLatin1String(row.typedBox)));
+        ASSERT_NE(typed, nullptr);
+        row.store();
+        click(f, "cmdPrimo");
+        ASSERT_EQ(f->lblPosizione->text(), "1");
+        const std::pair<QString, QString> before = row.stored(1);
+        const QByteArray bytes = testsupport::readFile(row.archive());
+        QTest::mouseClick(typed, Qt::LeftButton);
+        QTest::keyClicks(typed, QStringLiteral("Scritto qui"));
+        {
+            RecordFile altra(row.archive(), 1); // another station, in the middle of its write
+            ASSERT_TRUE(altra.open() && altra.lock());
+            messages.clear();
+            click(f, "cmdSalva");
+            ASSERT_EQ(messages.size(), 1u) << lastMessage().toStdString();
+            EXPECT_EQ(messages[0].kind, platform::MsgKind::Warning);
+            EXPECT_EQ(messages[0].text,
+                      QStringLiteral("Attenzione: l'archivio è in uso da un'altra postazione. Nessun dato è stato "
+                                     "salvato: riprovare tra qualche istante."));
+            EXPECT_EQ(testsupport::readFile(row.archive()), bytes);
+            EXPECT_EQ(typed->text(), "Scritto qui");
+            EXPECT_EQ(f->lblPosizione->text(), "1");
+        }
+        messages.clear();
+        click(f, "cmdSalva");
+        ASSERT_EQ(messages.size(), 1u) << lastMessage().toStdString();
+        EXPECT_EQ(messages[0].text, archive::EditorTexts().overwritten);
+        EXPECT_EQ(row.stored(1), std::pair(QStringLiteral("Scritto qui"), before.second));
+        f->hide();
+    }
+}
+
 // A third station stores a change while this station's question is open:
 // Sì does not overwrite it unasked. The save asks again, naming the box
 // changed since the first question; Sì then writes this station's record,

@@ -3,8 +3,10 @@
 #include "common/ui/ArchiveEditor.h"
 #include "support/TestSupport.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QRandomGenerator>
 #include <QWidget>
@@ -15,6 +17,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <thread>
 
 using archive::Outcome;
@@ -506,7 +509,7 @@ TEST_F(SharedArchiveTest, TwoNewRecordsSavedAtTheSameMomentAreBothKept)
     // Both stations fill in a new record (blank position); the other
     // station's save comes while this one has its turn and is about to
     // write. It waits for the turn (here, in this station's own thread, it
-    // gives up after a short wait: the access message, nothing written) and
+    // gives up after a short wait: the archive is busy, nothing written) and
     // its next Salva stores its record after this one.
     recordfile::prova::attesaTurno(50);
     shownName = "nuovo A";
@@ -514,7 +517,7 @@ TEST_F(SharedArchiveTest, TwoNewRecordsSavedAtTheSameMomentAreBothKept)
     Outcome otherOutcome = Outcome::NoChange;
     recordfile::prova::primaDellaProssimaScrittura([&] { otherOutcome = other->cmdSalva(); });
     EXPECT_EQ(editor->cmdSalva(), Outcome::Appended);
-    EXPECT_EQ(otherOutcome, Outcome::AccessError);
+    EXPECT_EQ(otherOutcome, Outcome::Busy);
     EXPECT_EQ(lblPosizione->text(), "2");
     EXPECT_EQ(otherLabel->text(), "");
     EXPECT_EQ(count(), 2);
@@ -548,7 +551,7 @@ TEST_F(SharedArchiveTest, TwoSavesOfOneRecordAtOnceLoseNeitherChangeUnasked)
     Outcome otherOutcome = Outcome::NoChange;
     recordfile::prova::primaDellaProssimaScrittura([&] { otherOutcome = other->cmdSalva(); });
     EXPECT_EQ(editor->cmdSalva(), Outcome::Overwritten);
-    EXPECT_EQ(otherOutcome, Outcome::AccessError); // it waited for this station's turn
+    EXPECT_EQ(otherOutcome, Outcome::Busy); // it waited for this station's turn
     EXPECT_EQ(stored(2), "da A");
     EXPECT_FALSE(asked());
     // Its Salva again finds this station's change, and asks about it by name.
@@ -676,7 +679,21 @@ TEST_F(SharedArchiveTest, ASaveWaitsForATurnAnotherProcessHoldsAndGivesUpWhenItL
         p.start(QStringLiteral(ROTALIS_POSTAZIONE), {QStringLiteral("tieni"), path, QString::number(ms)});
         return p.waitForReadyRead(10000) && p.readLine().trimmed() == "preso";
     };
-    // A turn of a few hundred milliseconds: the save waits and goes through.
+    // The cursor the windows show as the wait begins and as it ends.
+    std::vector<std::optional<Qt::CursorShape>> cursori;
+    auto cursore = [] {
+        const QCursor *c = QGuiApplication::overrideCursor();
+        return c ? std::optional(c->shape()) : std::nullopt;
+    };
+    const auto programma = recordfile::quandoAttendeTurno({});
+    ASSERT_TRUE(programma);
+    recordfile::quandoAttendeTurno([&](bool attende) {
+        programma(attende);
+        cursori.push_back(cursore());
+    });
+    const std::vector<std::optional<Qt::CursorShape>> attesaMostrata = {Qt::WaitCursor, std::nullopt};
+    // A turn of a few hundred milliseconds: the save waits, with the wait
+    // cursor, and goes through.
     {
         QProcess altra;
         ASSERT_TRUE(tieni(altra, 400));
@@ -684,9 +701,10 @@ TEST_F(SharedArchiveTest, ASaveWaitsForATurnAnotherProcessHoldsAndGivesUpWhenItL
         messages.clear();
         EXPECT_EQ(editor->cmdSalva(), Outcome::Overwritten);
         EXPECT_EQ(stored(2), "da A");
+        EXPECT_EQ(cursori, attesaMostrata);
         altra.waitForFinished();
     }
-    // A turn that lasts beyond the wait: the access message, nothing
+    // A turn that lasts beyond the wait: the archive is in use, nothing
     // written; Salva again once it has ended goes through.
     recordfile::prova::attesaTurno(300);
     QProcess altra;
@@ -694,15 +712,23 @@ TEST_F(SharedArchiveTest, ASaveWaitsForATurnAnotherProcessHoldsAndGivesUpWhenItL
     const QByteArray before = bytesOf(path);
     shownName = "ancora A";
     messages.clear();
-    EXPECT_EQ(editor->cmdSalva(), Outcome::AccessError);
+    cursori.clear();
+    EXPECT_EQ(editor->cmdSalva(), Outcome::Busy);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, archive::EditorTexts::accessErrorText());
+    EXPECT_EQ(messages[0].text, QStringLiteral("Attenzione: l'archivio è in uso da un'altra postazione. Nessun dato "
+                                               "è stato salvato: riprovare tra qualche istante."));
+    EXPECT_EQ(messages[0].kind, MsgKind::Warning);
+    EXPECT_EQ(cursori, attesaMostrata);
+    EXPECT_EQ(cursore(), std::nullopt);
     EXPECT_EQ(bytesOf(path), before);
     altra.kill();
     altra.waitForFinished();
+    cursori.clear();
     EXPECT_EQ(editor->cmdSalva(), Outcome::Overwritten);
     EXPECT_EQ(stored(2), "ancora A");
+    EXPECT_TRUE(cursori.empty()); // nobody to wait for
     EXPECT_FALSE(asked());
+    recordfile::quandoAttendeTurno(programma);
 }
 
 TEST_F(SharedArchiveTest, ASaveWhoseRecordCannotBePutBackSaysItMayBeIncompleteAndItsRetryAsksNothing)

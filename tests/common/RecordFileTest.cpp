@@ -299,12 +299,18 @@ TEST_F(RecordFileTest, AWriteWaitsForATurnAnotherProcessHoldsAndGivesUpWhenItLas
                     {QStringLiteral("tieni"), file("m.pro"), QString::number(c.tenuto)});
         ASSERT_TRUE(altra.waitForReadyRead(10000));
         ASSERT_EQ(altra.readLine().trimmed(), "preso");
+        std::vector<bool> attese; // what the windows were told of the wait
+        const auto programma =
+            recordfile::quandoAttendeTurno([&attese](bool attende) { attese.push_back(attende); });
         QElapsedTimer t;
         t.start();
         TypedRecordFile<MiniRecord> f(file("m.pro"));
         ASSERT_TRUE(f.open());
         qint64 numero = 0;
         EXPECT_EQ(f.overwrite(2, mini("nuovo")) && f.append(mini("quattro"), &numero), c.scritto);
+        EXPECT_EQ(f.busy(), !c.scritto); // in use, not out of reach
+        EXPECT_EQ(attese, (std::vector<bool>{true, false}));
+        recordfile::quandoAttendeTurno(programma);
         f.close();
         const qint64 ms = t.elapsed();
         if (c.scritto) {

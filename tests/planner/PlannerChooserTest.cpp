@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QTest>
 
 #include <map>
@@ -600,7 +601,7 @@ TEST_F(PlannerScreens, TheClosingAnswerIsAppliedToTheFileAsItIsWhenGiven)
 // Two stations close the same year at once: the second one's close comes
 // while the first holds its turn between its read and its write. It waits
 // for the turn (here, in the first station's own thread, it gives up: the
-// access message and the planner stays open); closed again, it keeps the
+// archive is busy and the planner stays open); closed again, it keeps the
 // first one's days and writes its own.
 TEST_F(PlannerScreens, TwoClosesAtOnceLoseNoDay)
 {
@@ -622,8 +623,59 @@ TEST_F(PlannerScreens, TwoClosesAtOnceLoseNoDay)
     QTest::mouseClick(frmPlanning->cmdEsci, Qt::LeftButton);
     EXPECT_TRUE(frmPlanning->isHidden());
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(primaB, planner::Chiusura::Errore);
+    EXPECT_EQ(primaB, planner::Chiusura::Occupato);
     EXPECT_EQ(planner::chiudi(path, caricatoB, quiB, {}, scrittoB), planner::Chiusura::Scritto);
+    planner::Anno scritto;
+    ASSERT_EQ(planner::load(path, scritto), planner::Caricamento::Letto);
+    EXPECT_EQ(scritto.testi[4], "Rossi");
+    EXPECT_EQ(scritto.testi[5], "Bianchi");
+}
+
+// Another station keeps its turn on the year's file (a process of its own,
+// as a station on another machine): a close that comes meanwhile waits a
+// little and goes through when the turn is short; when it lasts past the
+// wait, the planner says the archive is in use, writes nothing and stays
+// open, and Esci once it has ended writes the year.
+TEST_F(PlannerScreens, ACloseWhileAnotherStationKeepsTheFileSaysTheArchiveIsInUse)
+{
+    flotta({veicolo("Autovettura", "Fiat", "Panda", "AB123CD")});
+    const QString path = planFile("AB123CD", "2026");
+    ASSERT_TRUE(planner::save(path, planner::Anno{}));
+    auto tieni = [&path](QProcess &p, int ms) {
+        p.start(QStringLiteral(ROTALIS_POSTAZIONE), {QStringLiteral("tieni"), path, QString::number(ms)});
+        return p.waitForReadyRead(10000) && p.readLine().trimmed() == "preso";
+    };
+    {
+        apriPlanner("AB123CD", "2026");
+        frmPlanning->scriviGiorno(4, "Rossi");
+        QProcess altra;
+        ASSERT_TRUE(tieni(altra, 300));
+        messages.clear();
+        QTest::mouseClick(frmPlanning->cmdEsci, Qt::LeftButton);
+        EXPECT_TRUE(messages.empty());
+        EXPECT_TRUE(frmPlanning->isHidden());
+        altra.waitForFinished();
+    }
+    apriPlanner("AB123CD", "2026");
+    frmPlanning->scriviGiorno(5, "Bianchi");
+    recordfile::prova::attesaTurno(300);
+    QProcess altra;
+    ASSERT_TRUE(tieni(altra, 20000));
+    const QByteArray prima = readFile(path);
+    messages.clear();
+    QTest::mouseClick(frmPlanning->cmdEsci, Qt::LeftButton);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("Attenzione: l'archivio è in uso da un'altra postazione. Nessun dato "
+                                               "è stato salvato: riprovare tra qualche istante."));
+    EXPECT_EQ(messages[0].kind, platform::MsgKind::Warning);
+    EXPECT_FALSE(frmPlanning->isHidden());
+    EXPECT_EQ(readFile(path), prima);
+    altra.kill();
+    altra.waitForFinished();
+    messages.clear();
+    QTest::mouseClick(frmPlanning->cmdEsci, Qt::LeftButton);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(frmPlanning->isHidden());
     planner::Anno scritto;
     ASSERT_EQ(planner::load(path, scritto), planner::Caricamento::Letto);
     EXPECT_EQ(scritto.testi[4], "Rossi");

@@ -13,6 +13,7 @@
 #include "common/ui/WindowKit.h"
 #include "platform/Fonts.h"
 #include "platform/ui/Modal.h"
+#include "common/ui/WaitCursor.h"
 #include "platform/ui/WindowFrame.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Shell.h"
@@ -40,6 +41,7 @@ void initApplication()
     pictures::useTheme();
     kit::showProgramTextFromStart();
     platform::windowsComeBackTogether(qApp);
+    kit::waitCursorWhileStationsTakeTurns(qApp);
 }
 
 QByteArray readFile(const QString &path)
