@@ -17,7 +17,16 @@ if [ ! -f "$TARGET/unins000.dll" ]; then
   cp "$TARGET/unins000.dll.initial" "$TARGET/unins000.dll"
 fi
 echo "Rotalis installato in $TARGET; per avviarlo: $TARGET/rotalis"
-# ROTALIS_NO_START=1: installed only, not started (a machine without a desktop).
-if [ -z "${ROTALIS_NO_START:-}" ]; then
-  exec "$TARGET/rotalis"
+# ROTALIS_NO_START=1: installed only, not started.
+if [ -n "${ROTALIS_NO_START:-}" ]; then
+  exit 0
 fi
+# Windows need a desktop: where there is none (a server, a session opened
+# from another machine without one) the program is installed and not started.
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "Nessun desktop trovato su questa sessione: Rotalis è installato ma non viene avviato."
+  echo "Per avviarlo, da una sessione con il desktop aprire il file rotalis nella cartella $TARGET"
+  echo "(oppure, da un terminale del desktop: $TARGET/rotalis)."
+  exit 0
+fi
+exec "$TARGET/rotalis"
