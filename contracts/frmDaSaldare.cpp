@@ -2,6 +2,7 @@
 
 #include "contracts/ListaContratti.h"
 #include "contracts/frmTrovaContrattiRVD.h"
+#include "dialogs/ui/DialogKit.h"
 
 #include <QLabel>
 
@@ -28,6 +29,7 @@ TfrmDaSaldare::TfrmDaSaldare(QWidget *owner)
                                        carica(r, k);
                                }})
 {
+    setBoxFont(dlgkit::font(QStringLiteral("Verdana"), 12, false));
 }
 
 TfrmDaSaldare::TfrmDaSaldare(QWidget *owner, Uso uso)

@@ -3,6 +3,7 @@
 #include "common/ui/FocusHighlight.h"
 #include "common/ui/WindowKit.h"
 #include "contracts/ListaContratti.h"
+#include "dialogs/ui/DialogKit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -42,6 +43,7 @@ TfrmTrovaContrattiRVD::TfrmTrovaContrattiRVD(QWidget *owner)
                   carica(r, k);
           })
 {
+    setBoxFont(dlgkit::font(QStringLiteral("Verdana"), 12, false));
 }
 
 TfrmTrovaContrattiRVD::TfrmTrovaContrattiRVD(QWidget *owner, const QString &name, QString *ultimaRicerca,

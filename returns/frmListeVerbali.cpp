@@ -6,6 +6,8 @@
 #include "returns/frmTrovaVerbali.h"
 #include "returns/frmVerbaliDaSaldare.h"
 
+#include "dialogs/ui/DialogKit.h"
+
 namespace verbale {
 handback::Registry<ContrattoRecord> &consegne()
 {
@@ -23,6 +25,13 @@ std::function<QString()> &archivioAperto()
 namespace {
 
 const QString kTag = QStringLiteral("verbali_riconsegna");
+
+// The boxes of the three lists, the filters and the find box, are in bold
+// Verdana 12, as the editor's own boxes are.
+QFont caselle()
+{
+    return dlgkit::font(QStringLiteral("Verdana"), 12, true);
+}
 
 QString annoAperto()
 {
@@ -43,6 +52,7 @@ void carica(const ContrattoRecord &r, qint64 k)
 TfrmTrovaVerbali::TfrmTrovaVerbali(QWidget *owner)
     : TfrmTrovaContrattiRVD(owner, QStringLiteral("frmTrovaVerbali"), &UltimaRicerca, annoAperto, kTag, carica)
 {
+    setBoxFont(caselle());
 }
 
 TfrmApriVerbale::TfrmApriVerbale(QWidget *owner)
@@ -50,6 +60,7 @@ TfrmApriVerbale::TfrmApriVerbale(QWidget *owner)
                                QStringLiteral("Contratti R.V.D. in archivio"), &UltimaRicerca, annoAperto, false,
                                carica})
 {
+    setBoxFont(caselle());
 }
 
 TfrmVerbaliDaSaldare::TfrmVerbaliDaSaldare(QWidget *owner)
@@ -58,4 +69,5 @@ TfrmVerbaliDaSaldare::TfrmVerbaliDaSaldare(QWidget *owner)
                                QStringLiteral("Riepilogo contratti R.V.D. da saldare"), &UltimaRicerca, annoAperto,
                                true, carica})
 {
+    setBoxFont(caselle());
 }

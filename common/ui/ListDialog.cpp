@@ -243,12 +243,22 @@ QLineEdit *ListDialog::addFilterEdit(const QString &name, const QString &caption
 {
     const int row = int(m_filters.size());
     auto *edit = kit::named(new QLineEdit(panAvvio), name);
+    if (m_boxFont)
+        edit->setFont(*m_boxFont);
     m_filterGrid->addWidget(kit::label(caption, panAvvio), row, 0);
     m_filterGrid->addWidget(edit, row, 1);
     m_filters.append(edit);
     if (!m_firstFocus)
         m_firstFocus = edit;
     return edit;
+}
+
+void ListDialog::setBoxFont(const QFont &font)
+{
+    m_boxFont = font;
+    txtTrova->setFont(font);
+    for (QLineEdit *e : std::as_const(m_filters))
+        e->setFont(font);
 }
 
 QStringList ListDialog::filterTexts() const

@@ -31,7 +31,8 @@
 // What varies from window to window is a setting (ListSettings), not a copy:
 // the list sorted or in file order, filters matched trimmed or as typed, the
 // last find text emptied at every show or kept for the whole run, the text of
-// the count label, the print title, the kind of the boxes.
+// the count label, the print title, the kind of the boxes. The boxes' font is
+// the window's own (setBoxFont).
 #include "common/ArchiveNavigator.h"
 #include "common/HandBacks.h"
 #include "common/FindInList.h"
@@ -45,6 +46,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -176,6 +178,9 @@ public:
     void selectRow(int row);
     // The window's last find text.
     QString ultimaRicerca() const { return *m_ultima; }
+    // The font of the window's boxes: the filters (those added later too) and
+    // the find box. Without it they show the application's.
+    void setBoxFont(const QFont &font);
 
     // The commands, also callable directly.
     void btnCercaClick();
@@ -228,6 +233,7 @@ private:
     QGridLayout *m_filterGrid = nullptr;
     QList<QLineEdit *> m_filters;
     QWidget *m_firstFocus = nullptr;
+    std::optional<QFont> m_boxFont;
 };
 
 // A list window over one archive of records of type Rec.

@@ -30,6 +30,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -683,6 +684,54 @@ TEST_F(ListeVerbaliTest, EachListOpenedFromTheEditorLoadsTheDoubleClickedContrac
         EXPECT_EQ(dialogsShown.back(), c.lista);
         tieneIlRecord(c.record);
     }
+}
+
+// The three lists opened from the editor show every filter and the find box
+// in bold Verdana 12, on the filter panel and after "Cerca" alike.
+TEST_F(ListeVerbaliTest, TheFiltersAndTheFindBoxShowBoldVerdana12)
+{
+    scriviContratti({{1, "No"}});
+    const QFontInfo atteso(QFont(QStringLiteral("Verdana")));
+    std::vector<std::string> viste;
+    const auto guarda = [&](QDialog *d) {
+        for (QLineEdit *e : d->findChildren<QLineEdit *>()) {
+            if (!e->isVisible())
+                continue;
+            const QFontInfo f(e->font());
+            EXPECT_EQ(f.family(), atteso.family()) << e->objectName().toStdString();
+            EXPECT_EQ(f.pixelSize(), 12) << e->objectName().toStdString();
+            EXPECT_TRUE(f.bold()) << e->objectName().toStdString();
+            EXPECT_FALSE(f.italic()) << e->objectName().toStdString();
+            viste.push_back(d->objectName().toStdString() + ' ' + e->objectName().toStdString());
+        }
+    };
+    const auto lista = [&](QDialog *d) {
+        testsupport::processEvents();
+        guarda(d);
+        return int(QDialog::Rejected);
+    };
+    modalScript.push_back([&](QDialog *d) {
+        testsupport::processEvents();
+        guarda(d);
+        qobject_cast<TfrmTrovaVerbali *>(d)->btnCercaClick();
+        testsupport::processEvents();
+        guarda(d);
+        return int(QDialog::Rejected);
+    });
+    modalScript.push_back(lista);
+    modalScript.push_back(lista);
+    for (QToolButton *comando : {frm->cmdTrova, frm->cmdApri, frm->cmdDaSaldare})
+        QTest::mouseClick(comando, Qt::LeftButton);
+
+    std::vector<std::string> attese;
+    for (const char *filtro : {"txtNumContratto", "txtData", "txtCliente", "txtCodFisc", "txtConducente",
+                               "txtTariffa", "txtMarca", "txtTarga", "txtDifetti", "txtNote", "txtTrova"})
+        attese.push_back(std::string("frmTrovaVerbali ") + filtro);
+    attese.push_back("frmApriVerbale txtTrova");
+    attese.push_back("frmVerbaliDaSaldare txtTrova");
+    std::sort(viste.begin(), viste.end());
+    std::sort(attese.begin(), attese.end());
+    EXPECT_EQ(viste, attese);
 }
 
 TEST_F(ListeVerbaliTest, AContractChangedBehindTheListLoadsNothing)
