@@ -4,6 +4,7 @@
 #include "common/Text.h"
 #include "common/YearlyFile.h"
 #include "common/ui/WindowKit.h"
+#include "dialogs/ui/DialogKit.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QBoxLayout>
@@ -32,10 +33,14 @@ TfrmImpPrenotazioni::TfrmImpPrenotazioni(QWidget *owner)
                         QStringLiteral(" Importa dati da archivio annuale prenotazioni"),
                         QStringLiteral("Riepilogo prenotazione veicoli"), &s_ultimaRicerca)
 {
+    const QFont caselle = dlgkit::font(QStringLiteral("Verdana"), 12, false);
     costruisci(this, QStringLiteral("Importa dati da archivio annuale prenotazioni"),
                QStringLiteral("Utilizzare questo ambiente per compilare il documento attingendo i dati da una "
                               "prenotazione."),
-               QStringLiteral("N.B. Ciascun documento può importare i dati da una sola prenotazione."));
+               QStringLiteral("N.B. Ciascun documento può importare i dati da una sola prenotazione."),
+               caselle);
+    // The contract editor's boxes: Verdana 12.
+    setBoxFont(caselle);
     kit::noAutoDefault(this);
 
     archivePath = [this] { return text::trim(lblFile->text()); };

@@ -5,6 +5,7 @@
 #include "common/ui/FocusHighlight.h"
 #include "common/ui/WindowKit.h"
 #include "contracts/ListaContratti.h"
+#include "dialogs/ui/DialogKit.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QBoxLayout>
@@ -41,7 +42,8 @@ TfrmImpContrattiRVD::TfrmImpContrattiRVD(QWidget *owner)
     costruisci(this, QStringLiteral("Importa dati da archivio annuale contratti R.V.D."),
                QStringLiteral("Utilizzare questo ambiente per compilare il documento attingendo i dati "
                               "da un contratto di noleggio senza conducente."),
-               QStringLiteral("N.B. Ciascun documento può importare i dati da un solo contratto."), true);
+               QStringLiteral("N.B. Ciascun documento può importare i dati da un solo contratto."),
+               dlgkit::font(QStringLiteral("Verdana"), 28, true), true);
 
     archivePath = [this] { return text::trim(lblFile->text()); };
     lineOf = [](const ContrattoRecord &r, lists::ListLine &l) { contratti::lineaContratto(r, l); };
@@ -70,6 +72,8 @@ TfrmImpContrattiRVD::TfrmImpContrattiRVD(QWidget *owner)
     kit::enterChain({txtNumContratto, txtData, txtCliente, txtCodFisc, txtConducente, txtTariffa, txtMarca, txtTarga,
                      txtDifetti, txtNote, txtNumContratto});
     setFirstFocus(txtNumContratto);
+    // The fines editor's boxes: bold Verdana 12.
+    setBoxFont(dlgkit::font(QStringLiteral("Verdana"), 12, true));
     kit::noAutoDefault(this);
 
     connect(btnApri, &QPushButton::clicked, this, &TfrmImpContrattiRVD::btnApriClick);

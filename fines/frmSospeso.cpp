@@ -1,5 +1,6 @@
 #include "fines/frmSospeso.h"
 
+#include "dialogs/ui/DialogKit.h"
 #include "fines/Multe.h"
 
 namespace {
@@ -35,6 +36,7 @@ TfrmSospeso::TfrmSospeso(QWidget *owner)
     archivePath = multe::archivePath;
     lineOf = multe::lineaMulta;
     accept = multe::inSospeso;
+    setBoxFont(dlgkit::font(QStringLiteral("Verdana"), 12, true));
     // Whatever its flag: the chosen line alone decides which fine is loaded.
     handBackAlways([](const MultaRecord &r, qint64 k) {
         if (ritorno())

@@ -2,6 +2,7 @@
 
 #include "common/ui/FocusHighlight.h"
 #include "common/ui/WindowKit.h"
+#include "dialogs/ui/DialogKit.h"
 #include "fines/Multe.h"
 
 #include <QLineEdit>
@@ -54,6 +55,8 @@ TfrmTrovaMulte::TfrmTrovaMulte(QWidget *owner)
     txtEsito = addFilter(QStringLiteral("txtEsito"), QStringLiteral("Esito ricorso:"),
                          [](const R &r) { return lists::stored(r.Esito); });
     setFirstFocus(txtNumVerb);
+    // The fines editor's boxes: bold Verdana 12.
+    setBoxFont(dlgkit::font(QStringLiteral("Verdana"), 12, true));
 
     const std::pair<QLineEdit *, const char *> evidenze[] = {
         {txtNumVerb, "effCampo01"},  {txtDataVerb, "effCampo02"},   {txtEnteVerb, "effCampo09"},

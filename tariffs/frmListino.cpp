@@ -3,6 +3,7 @@
 #include "dialogs/frmGuida.h"
 #include "common/Text.h"
 #include "common/ui/WindowKit.h"
+#include "dialogs/ui/DialogKit.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowPlace.h"
 #include "tariffs/ListinoTariffe.h"
@@ -99,6 +100,8 @@ TfrmListino::TfrmListino(QWidget *owner)
     fondo->insertWidget(1, lblTotale);
     fondo->insertWidget(2, btnElimina);
     fondo->addWidget(imgGuida);
+    // The find box in the tariff editor's Verdana 13.
+    txtTrova->setFont(dlgkit::font(QStringLiteral("Verdana"), 13, false));
 
     // "Visualizza" runs the base's search first; then the heading and total.
     connect(btnVisualizza, &QPushButton::clicked, this, &TfrmListino::btnVisualizzaClick);

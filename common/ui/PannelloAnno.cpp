@@ -14,7 +14,7 @@
 namespace lists {
 
 void PannelloAnno::costruisci(ListDialog *dlg, const QString &titolo, const QString &info01, const QString &info02,
-                              bool aCapoInfo01)
+                              const QFont &annoFont, bool aCapoInfo01)
 {
     panAnno = kit::named(new QWidget(dlg), QStringLiteral("panAnno"));
     auto *v = new QVBoxLayout(panAnno);
@@ -28,10 +28,7 @@ void PannelloAnno::costruisci(ListDialog *dlg, const QString &titolo, const QStr
     txtAnno = kit::named(new QLineEdit(panAnno), QStringLiteral("txtAnno"));
     kit::setTypingRule(txtAnno, kit::digitsOnly(4));
     txtAnno->setFixedWidth(100);
-    QFont yf(QStringLiteral("Courier New"));
-    yf.setPixelSize(20);
-    yf.setBold(true);
-    txtAnno->setFont(yf);
+    txtAnno->setFont(annoFont);
     btnApri = kit::named(new QPushButton(QStringLiteral("Apri"), panAnno), QStringLiteral("btnApri"));
     btnClose = kit::named(new QPushButton(QStringLiteral("Chiudi"), panAnno), QStringLiteral("btnClose"));
     btnNoCerca = kit::named(new QPushButton(QStringLiteral("Cerca"), panAnno), QStringLiteral("btnNoCerca"));

@@ -3,6 +3,7 @@
 // e premere Apri.", the year box with "Apri", two notes, "Cerca" (disabled)
 // and "Chiudi". "Apri" takes a valid year, puts its file in the hidden
 // lblFile and brings the filters forward; any other year is refused.
+#include <QFont>
 #include <QString>
 
 #include <functional>
@@ -29,10 +30,11 @@ struct PannelloAnno
     QLabel *lblInfo02 = nullptr;
     QLabel *lblFile = nullptr; // hidden: the chosen year's file
 
-    // Builds the panel on top of the dialog's filter and result panels;
-    // Enter in the year box moves to "Apri", "Chiudi" closes the dialog.
+    // Builds the panel on top of the dialog's filter and result panels, the
+    // year box in `annoFont`; Enter in the year box moves to "Apri",
+    // "Chiudi" closes the dialog.
     void costruisci(ListDialog *dlg, const QString &titolo, const QString &info01, const QString &info02,
-                    bool aCapoInfo01 = false);
+                    const QFont &annoFont, bool aCapoInfo01 = false);
     // When the dialog opens: this panel in front with the current year.
     void mostra(ListDialog *dlg);
     // "Apri": a valid year sets lblFile to fileDellAnno(the typed year) and

@@ -6,12 +6,23 @@
 // font of their own and some with the application's, and a message box: each
 // control shows the font it shows under an owner with no style of its own.
 #include "app/ui/Screens.h"
+#include "bookings/frmImpPrenotazioni.h"
+#include "contracts/frmContrattiRVD.h"
+#include "contracts/frmDaSaldare.h"
+#include "contracts/frmTrovaContrattiRVD.h"
+#include "fines/frmImpContrattiRVD.h"
+#include "fines/frmMulte.h"
+#include "fines/frmSospeso.h"
+#include "fines/frmTrovaMulte.h"
 #include "support/TestSupport.h"
+#include "tariffs/frmListino.h"
+#include "tariffs/frmTariffario.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +36,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -101,5 +113,68 @@ TEST_F(DialogFonts, NoDialogTakesTheFontsOfTheWindowItIsOpenedFrom)
         EXPECT_EQ(fontsOf(probe(screen).get()), expected);
         EXPECT_EQ(fontsOfMessageBox(screen), expectedBox) << "message box";
         screen->hide();
+    }
+}
+
+namespace {
+
+// A font as the screen shows it: the face found, its size in pixels, bold.
+QString shown(const QFont &font)
+{
+    const QFontInfo f(font);
+    return QStringLiteral("%1 %2%3").arg(f.family()).arg(f.pixelSize()).arg(f.bold() ? " bold" : "");
+}
+
+QFont verdana(int pixels, bool bold)
+{
+    QFont f(QStringLiteral("Verdana"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+} // namespace
+
+// The boxes of the lists and imports an editor opens show the fonts they
+// showed when the editor's own fonts still reached them (the fines editor's
+// bold Verdana 12, the contract editor's Verdana 12, the tariff editor's
+// Verdana 13), now their own: every edit box of the window in `boxes`, but
+// those named in `others`.
+TEST_F(DialogFonts, TheListsOfAnEditorKeepTheBoxFontsTheyShowedUnderIt)
+{
+    struct Case
+    {
+        const char *name;
+        QWidget *owner;
+        std::function<QDialog *(QWidget *)> make;
+        QFont boxes;
+        std::map<QString, QFont> others;
+    };
+    const Case cases[] = {
+        {"fines import", frmMulte, [](QWidget *o) { return new TfrmImpContrattiRVD(o); }, verdana(12, true),
+         {{QStringLiteral("txtAnno"), verdana(28, true)}}},
+        {"fines search", frmMulte, [](QWidget *o) { return new TfrmTrovaMulte(o); }, verdana(12, true), {}},
+        {"pending fines", frmMulte, [](QWidget *o) { return new TfrmSospeso(o); }, verdana(12, true), {}},
+        {"booking import", frmContrattiRVD, [](QWidget *o) { return new TfrmImpPrenotazioni(o); },
+         verdana(12, false), {}},
+        {"contract search", frmContrattiRVD, [](QWidget *o) { return new TfrmTrovaContrattiRVD(o); },
+         verdana(12, false), {}},
+        {"contracts to be settled", frmContrattiRVD, [](QWidget *o) { return new TfrmDaSaldare(o); },
+         verdana(12, false), {}},
+        {"price list", frmTariffario, [](QWidget *o) { return new TfrmListino(o); }, verdana(13, false),
+         {{QStringLiteral("txtTipologia"), verdana(22, true)}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<QDialog> d(c.make(c.owner));
+        d->show();
+        testsupport::processEvents();
+        const QList<QLineEdit *> boxes = d->findChildren<QLineEdit *>();
+        EXPECT_FALSE(boxes.isEmpty());
+        for (QLineEdit *box : boxes) {
+            const auto other = c.others.find(box->objectName());
+            EXPECT_EQ(shown(box->font()), shown(other == c.others.end() ? c.boxes : other->second))
+                << box->objectName().toStdString();
+        }
     }
 }
