@@ -18,7 +18,7 @@ TfrmDatiPneumatici::TfrmDatiPneumatici(QWidget *owner) : QDialog(owner)
     setObjectName(QStringLiteral("frmDatiPneumatici"));
     auto casella = [this](const QString &name) {
         auto *e = kit::named(new QLineEdit(this), name);
-        e->setFont(dlgkit::font(QStringLiteral("Verdana"), 14, true));
+        e->setFont(dlgkit::font(QStringLiteral("Verdana"), 13, false));
         e->setMinimumWidth(220);
         kit::setTypingRule(e, kit::limit(30));
         return e;

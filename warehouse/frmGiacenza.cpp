@@ -30,7 +30,7 @@ QLineEdit *casella(QWidget *parent, const QString &name)
 {
     auto *e = kit::named(new QLineEdit(QStringLiteral("0"), parent), name);
     e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    e->setFont(dlgkit::font(QStringLiteral("Verdana"), 16, true));
+    e->setFont(dlgkit::font(QStringLiteral("Verdana"), 13, true));
     return e;
 }
 

@@ -21,12 +21,15 @@ lists::ListSettings impostazioni(const QString &titolo, bool filtri)
     return s;
 }
 
-void dimensioni(QDialog *dlg, int altezza)
+// The frame, the gradient and the boxes of the three lists: the filters and
+// the find box in bold Verdana 12.
+void dimensioni(lists::ListDialog *dlg, int altezza)
 {
     dlg->setFixedSize(862, altezza);
     dlg->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
     dlg->setStyleSheet(QStringLiteral("QDialog { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
                                       "stop:0 #4682B4, stop:1 white); }"));
+    dlg->setBoxFont(dlgkit::font(QStringLiteral("Verdana"), 12, true));
     kit::noAutoDefault(dlg);
 }
 
@@ -60,11 +63,8 @@ TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget *owner)
     setFirstFocus(txtCodice);
     const QList<QLineEdit *> caselle = {txtCodice, txtTipologia, txtMarca, txtModello, txtDescrizione,
                                         txtAccessori, txtFornitore, txtDocumento, txtCollocazione, txtNote};
-    for (QLineEdit *e : caselle) {
-        e->setFont(dlgkit::font(QStringLiteral("Verdana"), 16, true));
+    for (QLineEdit *e : caselle)
         focus::eff(e);
-    }
-    txtTrova->setFont(dlgkit::font(QStringLiteral("Verdana"), 16, true));
     // Enter goes round the filters, never to "Cerca".
     kit::enterChain({txtCodice, txtTipologia, txtMarca, txtModello, txtDescrizione, txtAccessori, txtFornitore,
                      txtDocumento, txtCollocazione, txtNote, txtCodice});
@@ -79,7 +79,6 @@ TfrmSottoscorta::TfrmSottoscorta(QWidget *owner)
     lineOf = [](const ArticoloRecord &r, lists::ListLine &l) { magazzino::lineaRicerca(r, l); };
     // An article whose stock or reorder level does not convert is passed over.
     accept = [](const ArticoloRecord &r) { return magazzino::sottoscorta(r).value_or(false); };
-    txtTrova->setFont(dlgkit::font(QStringLiteral("Verdana"), 16, true));
     dimensioni(this, 560);
 }
 
@@ -89,7 +88,6 @@ TfrmValoreTotale::TfrmValoreTotale(QWidget *owner)
 {
     archivePath = magazzino::archivePath;
     lineOf = [](const ArticoloRecord &r, lists::ListLine &l) { magazzino::lineaInventario(r, l); };
-    txtTrova->setFont(dlgkit::font(QStringLiteral("Verdana"), 16, true));
     titValoreTotale = kit::label(QStringLiteral("VALORE TOTALE:"), panContainer, QStringLiteral("titValoreTotale"));
     lblTotale = kit::label(QStringLiteral("0,00"), panContainer, QStringLiteral("lblTotale"));
     const QFont grassetto = dlgkit::font(QStringLiteral("Verdana"), 16, true);

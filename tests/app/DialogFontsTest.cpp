@@ -17,6 +17,10 @@
 #include "support/TestSupport.h"
 #include "tariffs/frmListino.h"
 #include "tariffs/frmTariffario.h"
+#include "warehouse/frmDatiPneumatici.h"
+#include "warehouse/frmGiacenza.h"
+#include "warehouse/frmListeMagazzino.h"
+#include "warehouse/frmMagazzino.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -135,11 +139,11 @@ QFont verdana(int pixels, bool bold)
 
 } // namespace
 
-// The boxes of the lists and imports an editor opens show the fonts they
-// showed when the editor's own fonts still reached them (the fines editor's
-// bold Verdana 12, the contract editor's Verdana 12, the tariff editor's
-// Verdana 13), now their own: every edit box of the window in `boxes`, but
-// those named in `others`.
+// The boxes of the dialogs an editor opens show the fonts they showed when
+// the editor's own fonts still reached them (the fines editor's bold Verdana
+// 12, the contract editor's Verdana 12, the tariff and warehouse editors'
+// Verdana 13), now their own, or the bold their windows ask for: every edit
+// box of the window in `boxes`, but those named in `others`.
 TEST_F(DialogFonts, TheListsOfAnEditorKeepTheBoxFontsTheyShowedUnderIt)
 {
     struct Case
@@ -163,6 +167,15 @@ TEST_F(DialogFonts, TheListsOfAnEditorKeepTheBoxFontsTheyShowedUnderIt)
          verdana(12, false), {}},
         {"price list", frmTariffario, [](QWidget *o) { return new TfrmListino(o); }, verdana(13, false),
          {{QStringLiteral("txtTipologia"), verdana(22, true)}}},
+        // The warehouse editor's Verdana 13, in bold where the stock is
+        // updated; the three lists in bold Verdana 12.
+        {"article measures", frmMagazzino, [](QWidget *o) { return new TfrmDatiPneumatici(o); },
+         verdana(13, false), {}},
+        {"stock update", frmMagazzino, [](QWidget *o) { return new TfrmGiacenza(o); }, verdana(13, true), {}},
+        {"warehouse search", frmMagazzino, [](QWidget *o) { return new TfrmTrovaMagazzino(o); },
+         verdana(12, true), {}},
+        {"low stock", frmMagazzino, [](QWidget *o) { return new TfrmSottoscorta(o); }, verdana(12, true), {}},
+        {"inventory value", frmMagazzino, [](QWidget *o) { return new TfrmValoreTotale(o); }, verdana(12, true), {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
