@@ -12,6 +12,7 @@
 #include <QPalette>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QSet>
 #include <QWidget>
@@ -447,8 +448,43 @@ void rewriteTypedDates(QWidget *window)
             rewriteDate(box);
 }
 
+namespace {
+
+// Fills the whole window with a gradient before the window paints itself.
+class GradientBackground : public QObject
+{
+public:
+    GradientBackground(QWidget *window, const QBrush &brush) : QObject(window), m_brush(brush)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            auto *window = static_cast<QWidget *>(watched);
+            QPainter p(window);
+            p.fillRect(window->rect(), m_brush);
+        }
+        return false;
+    }
+
+private:
+    QBrush m_brush;
+};
+
+} // namespace
+
 void windowBackground(QWidget *window, const QBrush &brush)
 {
+    if (brush.gradient()) {
+        // Not in the palette: the controls inherit the window's palette, and
+        // the style draws their outlines and shades from its window colour,
+        // which a gradient has not (they came out black).
+        new GradientBackground(window, brush);
+        return;
+    }
     QPalette pal = window->palette();
     pal.setBrush(QPalette::Window, brush);
     window->setPalette(pal);

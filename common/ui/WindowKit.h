@@ -112,11 +112,13 @@ QString typedDateText(const QString &text);
 void rewriteTypedDates(QWidget *window);
 
 // Paints a window's background with `brush` (a colour, or a gradient over the
-// whole window: verticalGradient), through its palette. A window carries no
-// style sheet: a window's style sheet reaches every dialog and message box
-// the window owns, and under one their controls no longer pass the fonts
-// they were given on to their parts (a drop-down's edit line, a list's
-// viewport), beside any font the sheet names. A style sheet for the
+// whole window: verticalGradient), once per window: a colour through its
+// palette, a gradient under everything the window paints, the palette left
+// alone. Neither reaches the dialogs and message boxes the window owns. A
+// window carries no style sheet: a window's style sheet reaches every dialog
+// and message box the window owns, and under one their controls no longer
+// pass the fonts they were given on to their parts (a drop-down's edit line,
+// a list's viewport), beside any font the sheet names. A style sheet for the
 // window's own controls goes on a widget inside it (an editor's workArea()).
 void windowBackground(QWidget *window, const QBrush &brush);
 // From `top` at the top of what it fills to `bottom` at its foot.
