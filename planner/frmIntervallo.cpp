@@ -27,8 +27,7 @@ TfrmIntervallo::TfrmIntervallo(QWidget *owner) : QDialog(owner)
     setWindowTitle(QStringLiteral(" Prenotazione noleggio veicolo per intervallo di tempo"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(778, 366);
-    setStyleSheet(QStringLiteral("TfrmIntervallo { background: #E6E6E6; }"));
-    setAttribute(Qt::WA_StyledBackground);
+    kit::windowBackground(this, QColor(0xE6, 0xE6, 0xE6));
 
     auto *col = new QVBoxLayout(this);
     col->setContentsMargins(12, 12, 12, 12);

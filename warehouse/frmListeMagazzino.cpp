@@ -27,8 +27,7 @@ void dimensioni(lists::ListDialog *dlg, int altezza)
 {
     dlg->setFixedSize(862, altezza);
     dlg->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
-    dlg->setStyleSheet(QStringLiteral("QDialog { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-                                      "stop:0 #4682B4, stop:1 white); }"));
+    kit::windowBackground(dlg, kit::verticalGradient(QColor(0x46, 0x82, 0xB4), Qt::white));
     dlg->setBoxFont(dlgkit::font(QStringLiteral("Verdana"), 12, true));
     kit::noAutoDefault(dlg);
 }

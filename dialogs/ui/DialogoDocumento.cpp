@@ -25,8 +25,7 @@ void impagina(QDialog *dialog, const QString &nome, const QString &caption, cons
     dialog->setObjectName(nome);
     dialog->setWindowTitle(caption);
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    dialog->setStyleSheet(QStringLiteral(
-        "QDialog { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4682B4, stop:1 #FFFFFF); }"));
+    kit::windowBackground(dialog, kit::verticalGradient(QColor(0x46, 0x82, 0xB4), Qt::white));
     auto *root = new QVBoxLayout(dialog);
     root->setContentsMargins(18, 18, 18, 18);
     root->setSpacing(12);

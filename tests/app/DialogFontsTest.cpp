@@ -1,19 +1,30 @@
-// No dialog takes the fonts of the window it is opened from. A window's style
+// No dialog takes the look of the window it is opened from. A window's style
 // sheet reaches every dialog and message box the window owns, so a screen
 // that wrote its boxes' fonts on itself (the return report's bold Verdana)
-// turned the boxes of its dialogs bold too. Each screen of the registry owns
-// here a dialog with a control of every kind the dialogs use, some with a
-// font of their own and some with the application's, and a message box: each
-// control shows the font it shows under an owner with no style of its own.
+// turned the boxes of its dialogs bold too, and a window that painted its
+// background with one (the warehouse lists' gradient) painted its message
+// boxes and print dialog with it. Each screen of the registry, and each
+// dialog that paints a background of its own, owns here a dialog with a
+// control of every kind the dialogs use, some with a font of their own and
+// some with the application's, and a message box: each shows the fonts, the
+// background and the picture it shows under an owner with no style of its
+// own.
 #include "app/ui/Screens.h"
 #include "bookings/frmImpPrenotazioni.h"
 #include "contracts/frmContrattiRVD.h"
 #include "contracts/frmDaSaldare.h"
+#include "contracts/frmStampaContrattoRVD.h"
+#include "contracts/frmStampaLav.h"
 #include "contracts/frmTrovaContrattiRVD.h"
 #include "fines/frmImpContrattiRVD.h"
 #include "fines/frmMulte.h"
 #include "fines/frmSospeso.h"
 #include "fines/frmTrovaMulte.h"
+#include "planner/frmIntervallo.h"
+#include "quotes/frmPreventivi.h"
+#include "quotes/frmStampaPrev.h"
+#include "returns/frmStampaVerbale.h"
+#include "returns/frmVerbali_Riconsegna.h"
 #include "support/TestSupport.h"
 #include "tariffs/frmListino.h"
 #include "tariffs/frmTariffario.h"
@@ -22,12 +33,14 @@
 #include "warehouse/frmListeMagazzino.h"
 #include "warehouse/frmMagazzino.h"
 
+#include <QBrush>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -87,14 +100,43 @@ std::map<QString, QString> fontsOf(QWidget *window)
     return fonts;
 }
 
-std::map<QString, QString> fontsOfMessageBox(QWidget *owner)
+// What a window shows of itself: the fonts of its controls, its background,
+// whether a style sheet styles it, and its picture, drawn off screen.
+struct Look
+{
+    std::map<QString, QString> fonts;
+    QBrush background;
+    bool styled = false;
+    QImage picture;
+};
+
+Look lookOf(QWidget *window)
+{
+    window->ensurePolished();
+    window->adjustSize();
+    Look look;
+    look.picture = window->grab().toImage();
+    look.fonts = fontsOf(window);
+    look.background = window->palette().brush(QPalette::Window);
+    look.styled = window->testAttribute(Qt::WA_StyleSheet);
+    return look;
+}
+
+Look lookOfMessageBox(QWidget *owner)
 {
     QMessageBox box(owner);
     box.setTextFormat(Qt::PlainText);
     box.setText(QStringLiteral("Attenzione: una prova."));
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    box.ensurePolished();
-    return fontsOf(&box);
+    return lookOf(&box);
+}
+
+void expectTheSame(const Look &shown, const Look &expected)
+{
+    EXPECT_EQ(shown.fonts, expected.fonts);
+    EXPECT_TRUE(shown.background == expected.background) << "background";
+    EXPECT_FALSE(shown.styled) << "a style sheet reaches it";
+    EXPECT_TRUE(shown.picture == expected.picture) << "drawn otherwise";
 }
 
 class DialogFonts : public testsupport::ScreensTest
@@ -103,20 +145,41 @@ class DialogFonts : public testsupport::ScreensTest
 
 } // namespace
 
-TEST_F(DialogFonts, NoDialogTakesTheFontsOfTheWindowItIsOpenedFrom)
+TEST_F(DialogFonts, NoDialogTakesTheLookOfTheWindowItIsOpenedFrom)
 {
     QWidget plain;
-    const auto expected = fontsOf(probe(&plain).get());
-    const auto expectedBox = fontsOfMessageBox(&plain);
+    const Look expected = lookOf(probe(&plain).get());
+    const Look expectedBox = lookOfMessageBox(&plain);
+    const auto check = [&](QWidget *owner) {
+        expectTheSame(lookOf(probe(owner).get()), expected);
+        SCOPED_TRACE("message box");
+        expectTheSame(lookOfMessageBox(owner), expectedBox);
+    };
     const std::vector<QWidget *> screens = allScreens();
     ASSERT_GE(screens.size(), 17u);
     for (QWidget *screen : screens) {
         SCOPED_TRACE(screen->objectName().toStdString());
         showScreen(screen);
         testsupport::processEvents();
-        EXPECT_EQ(fontsOf(probe(screen).get()), expected);
-        EXPECT_EQ(fontsOfMessageBox(screen), expectedBox) << "message box";
+        check(screen);
         screen->hide();
+    }
+    // The dialogs that paint a background of their own: the warehouse
+    // lists, the print and preview dialogs, the planner's interval.
+    const std::function<QDialog *()> dialogs[] = {
+        [] { return new TfrmTrovaMagazzino(frmMagazzino); },
+        [] { return new TfrmSottoscorta(frmMagazzino); },
+        [] { return new TfrmValoreTotale(frmMagazzino); },
+        [] { return new TfrmStampaVerbale(frmVerbali_Riconsegna, carrozzeria::Tipo::Berlina, false); },
+        [] { return new TfrmStampaContrattoRVD(frmContrattiRVD); },
+        [] { return new TfrmStampaLav(frmContrattiRVD); },
+        [] { return new TfrmStampaPrev(frmPreventivi); },
+        [&plain] { return new TfrmIntervallo(&plain); },
+    };
+    for (const auto &make : dialogs) {
+        std::unique_ptr<QDialog> d(make());
+        SCOPED_TRACE(d->objectName().toStdString());
+        check(d.get());
     }
 }
 
