@@ -449,6 +449,25 @@ std::vector<StationRow> stationRows()
     return rows;
 }
 
+// A row's editor brought up on its records, with the box the user types in
+// and the one that shows the field the other station changes (null where
+// missing).
+struct OpenStation
+{
+    editor::EditorFrame *editor;
+    QLineEdit *typed;
+    QLineEdit *changed;
+};
+OpenStation openStation(const StationRow &row)
+{
+    auto *f = qobject_cast<editor::EditorFrame *>(screenByName(QLatin1String(row.window)));
+    if (!f)
+        return {};
+    row.open(f);
+    return {f, kit::lineEditOf(f->findChild<QWidget *>(QLatin1String(row.typedBox))),
+            kit::lineEditOf(f->findChild<QWidget *>(QLatin1String(row.elsewhereBox)))};
+}
+
 // A step of the modal script for a search list: "Cerca", then a double-click
 // on the line that holds the text.
 std::function<int(QDialog *)> doubleClickLineWith(const QString &text)
@@ -482,14 +501,9 @@ TEST_F(EditorWiringTest, EverySaveAsksBeforeUndoingWhatAnotherStationStored)
 {
     for (const StationRow &row : stationRows()) {
         SCOPED_TRACE(row.window);
-        auto *f = qobject_cast<editor::EditorFrame *>(screenByName(QLatin1String(row.window)));
-        ASSERT_NE(f, nullptr);
-        row.open(f);
+        const auto [f, typed, changed] = openStation(row);
+        ASSERT_TRUE(f && typed && changed);
         ASSERT_FALSE(f->isHidden());
-        QLineEdit *typed = kit::lineEditOf(f->findChild<QWidget *>(QLatin1String(row.typedBox)));
-        QLineEdit *changed = kit::lineEditOf(f->findChild<QWidget *>(QLatin1String(row.elsewhereBox)));
-        ASSERT_NE(typed, nullptr);
-        ASSERT_NE(changed, nullptr);
         auto typeAndSave = [&] {
             QTest::mouseClick(typed, Qt::LeftButton);
             QTest::keyClicks(typed, QStringLiteral("Scritto qui"));
@@ -552,11 +566,8 @@ TEST_F(EditorWiringTest, EverySaveSaysTheArchiveIsInUseWhileAnotherStationKeepsI
     recordfile::prova::attesaTurno(100);
     for (const StationRow &row : stationRows()) {
         SCOPED_TRACE(row.window);
-        auto *f = qobject_cast<editor::EditorFrame *>(screenByName(QLatin1String(row.window)));
-        ASSERT_NE(f, nullptr);
-        row.open(f);
-        QLineEdit *typed = kit::lineEditOf(f->findChild<QWidget *>(QLatin1String(row.typedBox)));
-        ASSERT_NE(typed, nullptr);
+        const auto [f, typed, changed] = openStation(row);
+        ASSERT_TRUE(f && typed);
         row.store();
         click(f, "cmdPrimo");
         ASSERT_EQ(f->lblPosizione->text(), "1");
@@ -595,13 +606,8 @@ TEST_F(EditorWiringTest, EveryAnswerIsAppliedToTheRecordAsItIsWhenGiven)
 {
     for (const StationRow &row : stationRows()) {
         SCOPED_TRACE(row.window);
-        auto *f = qobject_cast<editor::EditorFrame *>(screenByName(QLatin1String(row.window)));
-        ASSERT_NE(f, nullptr);
-        row.open(f);
-        QLineEdit *typed = kit::lineEditOf(f->findChild<QWidget *>(QLatin1String(row.typedBox)));
-        QLineEdit *changed = kit::lineEditOf(f->findChild<QWidget *>(QLatin1String(row.elsewhereBox)));
-        ASSERT_NE(typed, nullptr);
-        ASSERT_NE(changed, nullptr);
+        const auto [f, typed, changed] = openStation(row);
+        ASSERT_TRUE(f && typed && changed);
         for (const platform::MsgAnswer second : {platform::MsgAnswer::Yes, platform::MsgAnswer::No}) {
             SCOPED_TRACE(second == platform::MsgAnswer::Yes ? "Sì, Sì" : "Sì, No");
             row.store();
