@@ -81,7 +81,7 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget *parent) : QWidget(parent)
     setWindowTitle(QStringLiteral(" Rotalis R.V.D. 5.0 - Riepilogo Incassi"));
     // The look of the other launchers: a gradient panel centred in the window,
     // the title over a white body where each label stands beside its box.
-    kit::windowBackground(this, kit::verticalGradient(QColor(0x46, 0x82, 0xB4), Qt::white));
+    kit::windowBackground(this, kit::steelBlueToWhite());
     auto *panel = kit::named(new QFrame(this), QStringLiteral("panContainer"));
     panel->setStyleSheet(QStringLiteral(
         "QFrame#panContainer { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4682B4, stop:1 white); "

@@ -1,6 +1,7 @@
 #include "planner/frmRiepPrenotazioni.h"
 
 #include "common/Text.h"
+#include "common/ui/WindowKit.h"
 #include "planner/Prenotazioni.h"
 
 namespace {
@@ -24,6 +25,7 @@ TfrmRiepPrenotazioni::TfrmRiepPrenotazioni(QWidget *owner, const planner::Anno &
                  impostazioni(), &s_ultimaRicerca),
       m_righe(planner::righeRiepilogo(giorni)), m_veicolo(veicolo), m_anno(text::trim(anno))
 {
+    kit::windowBackground(this, kit::steelBlueToWhite());
     fillList();
 }
 

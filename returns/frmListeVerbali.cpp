@@ -6,6 +6,7 @@
 #include "returns/frmTrovaVerbali.h"
 #include "returns/frmVerbaliDaSaldare.h"
 
+#include "common/ui/WindowKit.h"
 #include "dialogs/ui/DialogKit.h"
 
 namespace verbale {
@@ -26,11 +27,13 @@ namespace {
 
 const QString kTag = QStringLiteral("verbali_riconsegna");
 
-// The boxes of the three lists, the filters and the find box, are in bold
-// Verdana 12, as the editor's own boxes are.
-QFont caselle()
+// The look of the three lists: the boxes, the filters and the find box, in
+// bold Verdana 12, as the editor's own boxes are, on a gradient from steel
+// blue to white.
+void aspetto(lists::ListDialog *dlg)
 {
-    return dlgkit::font(QStringLiteral("Verdana"), 12, true);
+    dlg->setBoxFont(dlgkit::font(QStringLiteral("Verdana"), 12, true));
+    kit::windowBackground(dlg, kit::steelBlueToWhite());
 }
 
 QString annoAperto()
@@ -52,7 +55,7 @@ void carica(const ContrattoRecord &r, qint64 k)
 TfrmTrovaVerbali::TfrmTrovaVerbali(QWidget *owner)
     : TfrmTrovaContrattiRVD(owner, QStringLiteral("frmTrovaVerbali"), &UltimaRicerca, annoAperto, kTag, carica)
 {
-    setBoxFont(caselle());
+    aspetto(this);
 }
 
 TfrmApriVerbale::TfrmApriVerbale(QWidget *owner)
@@ -60,7 +63,7 @@ TfrmApriVerbale::TfrmApriVerbale(QWidget *owner)
                                QStringLiteral("Contratti R.V.D. in archivio"), &UltimaRicerca, annoAperto, false,
                                carica})
 {
-    setBoxFont(caselle());
+    aspetto(this);
 }
 
 TfrmVerbaliDaSaldare::TfrmVerbaliDaSaldare(QWidget *owner)
@@ -69,5 +72,5 @@ TfrmVerbaliDaSaldare::TfrmVerbaliDaSaldare(QWidget *owner)
                                QStringLiteral("Riepilogo contratti R.V.D. da saldare"), &UltimaRicerca, annoAperto,
                                true, carica})
 {
-    setBoxFont(caselle());
+    aspetto(this);
 }

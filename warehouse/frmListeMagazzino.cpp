@@ -27,7 +27,7 @@ void dimensioni(lists::ListDialog *dlg, int altezza)
 {
     dlg->setFixedSize(862, altezza);
     dlg->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
-    kit::windowBackground(dlg, kit::verticalGradient(QColor(0x46, 0x82, 0xB4), Qt::white));
+    kit::windowBackground(dlg, kit::steelBlueToWhite());
     dlg->setBoxFont(dlgkit::font(QStringLiteral("Verdana"), 12, true));
     kit::noAutoDefault(dlg);
 }

@@ -501,6 +501,11 @@ QBrush verticalGradient(const QColor &top, const QColor &bottom)
     return QBrush(g);
 }
 
+QBrush steelBlueToWhite()
+{
+    return verticalGradient(QColor(0x46, 0x82, 0xB4), Qt::white);
+}
+
 QLabel *label(const QString &text, QWidget *parent, const QString &name)
 {
     auto *l = new QLabel(parent);

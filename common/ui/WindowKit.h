@@ -123,6 +123,9 @@ void rewriteTypedDates(QWidget *window);
 void windowBackground(QWidget *window, const QBrush &brush);
 // From `top` at the top of what it fills to `bottom` at its foot.
 QBrush verticalGradient(const QColor &top, const QColor &bottom);
+// The background of the program's dialogs and lists: steel blue at the top,
+// white at the foot.
+QBrush steelBlueToWhite();
 
 // A label that shows its text as plain text.
 QLabel *label(const QString &text, QWidget *parent, const QString &name = QString());

@@ -25,7 +25,7 @@ void impagina(QDialog *dialog, const QString &nome, const QString &caption, cons
     dialog->setObjectName(nome);
     dialog->setWindowTitle(caption);
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    kit::windowBackground(dialog, kit::verticalGradient(QColor(0x46, 0x82, 0xB4), Qt::white));
+    kit::windowBackground(dialog, kit::steelBlueToWhite());
     auto *root = new QVBoxLayout(dialog);
     root->setContentsMargins(18, 18, 18, 18);
     root->setSpacing(12);

@@ -21,9 +21,14 @@
 #include "fines/frmSospeso.h"
 #include "fines/frmTrovaMulte.h"
 #include "planner/frmIntervallo.h"
+#include "planner/frmRiepPrenotazioni.h"
+#include "quotes/frmImportaTariffa.h"
 #include "quotes/frmPreventivi.h"
 #include "quotes/frmStampaPrev.h"
+#include "returns/frmApriVerbale.h"
 #include "returns/frmStampaVerbale.h"
+#include "returns/frmTrovaVerbali.h"
+#include "returns/frmVerbaliDaSaldare.h"
 #include "returns/frmVerbali_Riconsegna.h"
 #include "support/TestSupport.h"
 #include "tariffs/frmListino.h"
@@ -53,6 +58,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -165,11 +171,18 @@ TEST_F(DialogFonts, NoDialogTakesTheLookOfTheWindowItIsOpenedFrom)
         screen->hide();
     }
     // The dialogs that paint a background of their own: the warehouse
-    // lists, the print and preview dialogs, the planner's interval.
+    // lists, the return report's lists, the planner's booked days, the
+    // quote's tariff import and the print and preview dialogs, on a
+    // gradient from steel blue to white; the planner's interval, grey.
     const std::function<QDialog *()> dialogs[] = {
         [] { return new TfrmTrovaMagazzino(frmMagazzino); },
         [] { return new TfrmSottoscorta(frmMagazzino); },
         [] { return new TfrmValoreTotale(frmMagazzino); },
+        [] { return new TfrmTrovaVerbali(frmVerbali_Riconsegna); },
+        [] { return new TfrmApriVerbale(frmVerbali_Riconsegna); },
+        [] { return new TfrmVerbaliDaSaldare(frmVerbali_Riconsegna); },
+        [&plain] { return new TfrmRiepPrenotazioni(&plain, planner::Anno{}, QStringLiteral("Fiat Panda"), "2026"); },
+        [] { return new TfrmImportaTariffa(frmPreventivi); },
         [] { return new TfrmStampaVerbale(frmVerbali_Riconsegna, carrozzeria::Tipo::Berlina, false); },
         [] { return new TfrmStampaContrattoRVD(frmContrattiRVD); },
         [] { return new TfrmStampaLav(frmContrattiRVD); },
@@ -180,6 +193,17 @@ TEST_F(DialogFonts, NoDialogTakesTheLookOfTheWindowItIsOpenedFrom)
         std::unique_ptr<QDialog> d(make());
         SCOPED_TRACE(d->objectName().toStdString());
         check(d.get());
+        if (d->objectName() == "frmIntervallo")
+            continue;
+        // Its own background is the gradient: steel blue at the top, white
+        // at the foot.
+        const QImage shown = d->grab().toImage();
+        const auto near = [](QColor a, QColor b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 40;
+        };
+        EXPECT_TRUE(near(shown.pixelColor(1, 1), QColor(0x46, 0x82, 0xB4))) << shown.pixelColor(1, 1).name().toStdString();
+        EXPECT_TRUE(near(shown.pixelColor(1, shown.height() - 2), Qt::white))
+            << shown.pixelColor(1, shown.height() - 2).name().toStdString();
     }
 }
 
