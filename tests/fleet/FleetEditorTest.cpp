@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <iterator>
+
 using namespace fleettest;
 using platform::MsgKind;
 
@@ -365,50 +367,49 @@ TEST_F(FleetEditorTest, ALetterInADateBoxOpensThePickerWhichWritesTheDate)
 TEST_F(FleetEditorTest, ADeadlineTypedIsTheDeadlineStored)
 {
     using testsupport::PickerFinish;
-    // Nuovo, a click into "Scad. revisione", the date typed with dots, as
-    // clerks often write it, Enter.
+    // A new vehicle, then each deadline in turn: a click into its box, the
+    // date typed as clerks write it (the first key opens the picker), Enter
+    // or "Importa", Salva; every deadline stored before stays.
+    struct Caso
+    {
+        const char *what;
+        QLineEdit *TfrmAutoparco::*box;
+        FixedText<10> AutomezzoRecord::*field;
+        char first;
+        const char *rest;
+        PickerFinish finish;
+        const char *shown; // as the picker shows it
+        const char *stored;
+    };
+    const Caso casi[] = {
+        {"revisione, dots, as clerks often write it", &TfrmAutoparco::txtScadRevisione,
+         &AutomezzoRecord::ScadRevisione, '1', "8.12.2026", PickerFinish::Enter, "18/12/2026", "18/12/2026"},
+        {"tagliando, typed and Importa clicked at once", &TfrmAutoparco::txtScadTagliando,
+         &AutomezzoRecord::ScadTagliando, '0', "5/03/2027", PickerFinish::ClickImporta, "05/03/2027", "05/03/2027"},
+        {"assicurazione, dashes and a two-digit year", &TfrmAutoparco::txtScadAssicurazione,
+         &AutomezzoRecord::ScadAssicurazione, '5', "-3-27", PickerFinish::ClickImporta, "5/3/27", "05/03/2027"},
+        {"bollo, on the keypad, whose decimal key types commas", &TfrmAutoparco::txtScadBollo,
+         &AutomezzoRecord::ScadBollo, '1', "8,12,2026", PickerFinish::Enter, "18/12/2026", "18/12/2026"},
+    };
     QTest::mouseClick(w->cmdNuovo, Qt::LeftButton);
     compila("Auto", "Fiat", "Panda", "AB123CD");
-    QTest::mouseClick(w->txtScadRevisione, Qt::LeftButton);
-    testsupport::PickerSeen seen;
-    modalScript.push_back(testsupport::typeInPicker("8.12.2026", PickerFinish::Enter, &seen));
-    QTest::keyClick(w->txtScadRevisione, '1');
-    EXPECT_EQ(seen.typedText, "18/12/2026");
-    EXPECT_TRUE(messages.empty()) << lastMessage().toStdString();
-    EXPECT_EQ(w->txtScadRevisione->text(), "18/12/2026");
-    QTest::mouseClick(w->cmdSalva, Qt::LeftButton);
-    ASSERT_EQ(leggi().size(), 1u);
-    EXPECT_EQ(leggi()[0].ScadRevisione.get(), "18/12/2026");
-
-    // On the stored record, "Scad. tagliando" typed and "Importa" clicked
-    // at once.
-    QTest::mouseClick(w->txtScadTagliando, Qt::LeftButton);
-    modalScript.push_back(testsupport::typeInPicker("5/03/2027", PickerFinish::ClickImporta));
-    QTest::keyClick(w->txtScadTagliando, '0');
-    EXPECT_EQ(w->txtScadTagliando->text(), "05/03/2027");
-    QTest::mouseClick(w->cmdSalva, Qt::LeftButton);
-    EXPECT_EQ(leggi()[0].ScadTagliando.get(), "05/03/2027");
-    EXPECT_EQ(leggi()[0].ScadRevisione.get(), "18/12/2026");
-
-    // "Scad. assicurazione" with dashes and a two-digit year.
-    QTest::mouseClick(w->txtScadAssicurazione, Qt::LeftButton);
-    modalScript.push_back(testsupport::typeInPicker("-3-27", PickerFinish::ClickImporta, &seen));
-    QTest::keyClick(w->txtScadAssicurazione, '5');
-    EXPECT_EQ(seen.typedText, "5/3/27");
-    EXPECT_EQ(w->txtScadAssicurazione->text(), "05/03/2027");
-    QTest::mouseClick(w->cmdSalva, Qt::LeftButton);
-    EXPECT_EQ(leggi()[0].ScadAssicurazione.get(), "05/03/2027");
-
-    // "Scad. bollo" on the keypad, whose decimal key types commas.
-    QTest::mouseClick(w->txtScadBollo, Qt::LeftButton);
-    messages.clear();
-    modalScript.push_back(testsupport::typeInPicker("8,12,2026", PickerFinish::Enter, &seen));
-    QTest::keyClick(w->txtScadBollo, '1');
-    EXPECT_EQ(seen.typedText, "18/12/2026");
-    EXPECT_TRUE(messages.empty()) << lastMessage().toStdString();
-    EXPECT_EQ(w->txtScadBollo->text(), "18/12/2026");
-    QTest::mouseClick(w->cmdSalva, Qt::LeftButton);
-    EXPECT_EQ(leggi()[0].ScadBollo.get(), "18/12/2026");
+    for (std::size_t i = 0; i < std::size(casi); ++i) {
+        const Caso &c = casi[i];
+        SCOPED_TRACE(c.what);
+        QLineEdit *box = w->*c.box;
+        QTest::mouseClick(box, Qt::LeftButton);
+        messages.clear();
+        testsupport::PickerSeen seen;
+        modalScript.push_back(testsupport::typeInPicker(QString::fromLatin1(c.rest), c.finish, &seen));
+        QTest::keyClick(box, c.first);
+        EXPECT_EQ(seen.typedText, c.shown);
+        EXPECT_TRUE(messages.empty()) << lastMessage().toStdString();
+        EXPECT_EQ(box->text(), c.stored);
+        QTest::mouseClick(w->cmdSalva, Qt::LeftButton);
+        ASSERT_EQ(leggi().size(), 1u);
+        for (std::size_t j = 0; j <= i; ++j)
+            EXPECT_EQ((leggi()[0].*casi[j].field).get(), casi[j].stored) << casi[j].what;
+    }
 }
 
 TEST_F(FleetEditorTest, AttachmentsArePreFilledAndWrittenBackIntoTheHiddenLabels)
