@@ -95,6 +95,14 @@ struct EditorTexts
         return QStringLiteral("Attenzione: l'archivio è in uso da un'altra postazione. Nessun dato è stato "
                               "salvato: riprovare tra qualche istante.");
     }
+    // Said once in a run, after the first save that went on without a turn
+    // because the folder of the archives keeps no locks.
+    static QString noTurnsText()
+    {
+        return QStringLiteral("Attenzione: la cartella degli archivi si trova su un disco che non permette alle "
+                              "postazioni di alternarsi nella scrittura. Usare il programma da una sola postazione "
+                              "alla volta: salvataggi contemporanei da più postazioni possono andare persi.");
+    }
     // A save whose write failed part-way and could not put back what the
     // record held: the record may be incomplete, and Salva writes it again.
     static QString incompleteText()

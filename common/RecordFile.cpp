@@ -21,8 +21,18 @@ struct Prova
     qint64 guastoDurevole = -1;            // ...then every later one after this many
     int attesaTurno = 3000;                // ms a station waits for another's turn
     bool senzaTurni = false;               // writes take no turn
+    bool turniRifiutati = false;           // the lock call refused, as a file system that keeps no locks
 };
 Prova stato;
+
+// A write went on without a turn because the file system of its archive
+// keeps no locks, and whether the user has been told (once in a run).
+struct SenzaTurni
+{
+    bool visto = false;
+    bool detto = false;
+};
+SenzaTurni turniMancati;
 
 // What the windows do while a write waits for another station's turn.
 std::function<void(bool)> &attesaTurnoAvvisata()
@@ -71,6 +81,10 @@ int provaTurno(int fd, short tipo)
     fl.l_whence = SEEK_SET;
     fl.l_start = kByteDelTurno;
     fl.l_len = 1;
+    if (stato.turniRifiutati) [[unlikely]] {
+        errno = ENOLCK;
+        return -1;
+    }
     for (;;) {
         if (::fcntl(fd, F_OFD_SETLK, &fl) == 0)
             return 1;
@@ -137,6 +151,14 @@ std::function<void(bool attende)> quandoAttendeTurno(std::function<void(bool att
     return std::exchange(attesaTurnoAvvisata(), std::move(fn));
 }
 
+bool senzaTurniDaDire()
+{
+    if (!turniMancati.visto || turniMancati.detto)
+        return false;
+    turniMancati.detto = true;
+    return true;
+}
+
 } // namespace recordfile
 
 namespace recordfile::prova {
@@ -171,9 +193,15 @@ void senzaTurni(bool senza)
     stato.senzaTurni = senza;
 }
 
+void turniRifiutati(bool rifiutati)
+{
+    stato.turniRifiutati = rifiutati;
+}
+
 void ripristina()
 {
     stato = Prova();
+    turniMancati = SenzaTurni();
 }
 
 } // namespace recordfile::prova
@@ -233,7 +261,9 @@ bool RecordFile::lock()
         const int r = provaTurno(m_fd, F_WRLCK);
         if (r < 0) {
             // A file system that keeps no locks (some network shares) is
-            // written as before rather than not at all.
+            // written as before rather than not at all; the windows say
+            // once that such a folder is for one station at a time.
+            turniMancati.visto = true;
             ++m_locks;
             return true;
         }

@@ -131,6 +131,13 @@ namespace recordfile {
 // that waits. Returns what was set before.
 std::function<void(bool attende)> quandoAttendeTurno(std::function<void(bool attende)> fn);
 
+// True once in a run: the first time it is asked after a write went on
+// without a turn because the file system of its archive keeps no locks (the
+// lock call refused as unsupported, as some network shares answer; never for
+// a turn another station holds). The windows then say that such a folder is
+// for one station at a time.
+bool senzaTurniDaDire();
+
 } // namespace recordfile
 
 // For tests only: moments of a record write that a test must bring about,
@@ -157,6 +164,9 @@ void interrompiScritture(const std::vector<qint64> &byte);
 void attesaTurno(int millisecondi);
 // Writes take no turn (the benchmarks' comparison with writes unlocked).
 void senzaTurni(bool senza);
+// The lock call is refused as unsupported (ENOLCK), as on a file system that
+// keeps no locks: writes go on without a turn.
+void turniRifiutati(bool rifiutati);
 // All of these undone.
 void ripristina();
 

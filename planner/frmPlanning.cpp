@@ -5,6 +5,7 @@
 #include "common/ArchiveNavigator.h"
 #include "common/Text.h"
 #include "common/ui/CommandPictures.h"
+#include "common/ui/WaitCursor.h"
 #include "common/ui/WindowKit.h"
 #include "planner/Prenotazioni.h"
 #include "planner/frmAnteprimaPlanning.h"
@@ -336,6 +337,7 @@ bool TfrmPlanning::cmdSalvaClick()
             },
             scritto);
     }
+    kit::tellWhenTheFolderKeepsNoTurns(this);
     switch (esito) {
     case planner::Chiusura::Scritto:
         m_riscrivi = false;

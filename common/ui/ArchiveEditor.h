@@ -18,6 +18,7 @@
 // are members: an editor whose boxes or texts differ sets them once.
 #include "common/ArchiveNavigator.h"
 #include "common/ui/TextStart.h"
+#include "common/ui/WaitCursor.h"
 #include "common/ui/WindowKit.h"
 #include "platform/ui/MessageBox.h"
 
@@ -97,12 +98,14 @@ public:
             } else {
                 o = m_nav.showStored(label);
                 m_label->setText(label);
+                kit::tellWhenTheFolderKeepsNoTurns(m_editor);
                 return o;
             }
         }
         m_label->setText(label);
         if ((o == Outcome::Overwritten || o == Outcome::Appended) && afterSave)
             afterSave(labelNumber(label));
+        kit::tellWhenTheFolderKeepsNoTurns(m_editor);
         tell(o);
         return o;
     }

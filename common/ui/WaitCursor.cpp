@@ -1,6 +1,8 @@
 #include "common/ui/WaitCursor.h"
 
+#include "common/ArchiveNavigator.h"
 #include "common/RecordFile.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -21,6 +23,12 @@ void waitCursorWhileStationsTakeTurns(QApplication *application)
         else
             QApplication::restoreOverrideCursor();
     });
+}
+
+void tellWhenTheFolderKeepsNoTurns(QWidget *window)
+{
+    if (recordfile::senzaTurniDaDire())
+        platform::avviso(archive::EditorTexts::noTurnsText(), window);
 }
 
 } // namespace kit

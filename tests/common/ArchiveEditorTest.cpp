@@ -731,6 +731,75 @@ TEST_F(SharedArchiveTest, ASaveWaitsForATurnAnotherProcessHoldsAndGivesUpWhenItL
     recordfile::quandoAttendeTurno(programma);
 }
 
+// A folder whose file system refuses the lock call as unsupported (as a
+// network share that keeps no locks answers): every save is written, without
+// a turn, and the first one in the run says that such a folder is for one
+// station at a time, before the save's own message.
+TEST_F(SharedArchiveTest, AFolderThatKeepsNoLocksIsWrittenAndSaidOnceARun)
+{
+    const QString saved = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+    const QString appended = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+    const QString noTurns = QStringLiteral(
+        "Attenzione: la cartella degli archivi si trova su un disco che non permette alle postazioni di alternarsi "
+        "nella scrittura. Usare il programma da una sola postazione alla volta: salvataggi contemporanei da più "
+        "postazioni possono andare persi.");
+    const auto texts = [this] {
+        QStringList t;
+        for (const Message &m : messages)
+            t << m.text;
+        return t;
+    };
+    fill(3);
+    ASSERT_EQ(editor->cmdAvanti(), Outcome::Loaded);
+    ASSERT_EQ(editor->cmdAvanti(), Outcome::Loaded);
+
+    // Where the file system keeps locks, nothing is said: a save goes
+    // through, and a turn another process holds is the archive in use.
+    shownName = "con turni";
+    messages.clear();
+    EXPECT_EQ(editor->cmdSalva(), Outcome::Overwritten);
+    EXPECT_EQ(texts(), QStringList{saved});
+    {
+        recordfile::prova::attesaTurno(300);
+        QProcess altra;
+        altra.start(QStringLiteral(ROTALIS_POSTAZIONE), {QStringLiteral("tieni"), path, QStringLiteral("20000")});
+        ASSERT_TRUE(altra.waitForReadyRead(10000) && altra.readLine().trimmed() == "preso");
+        messages.clear();
+        shownName = "no";
+        EXPECT_EQ(editor->cmdSalva(), Outcome::Busy);
+        EXPECT_EQ(texts(), QStringList{archive::EditorTexts::busyText()});
+        altra.kill();
+        altra.waitForFinished();
+    }
+    EXPECT_EQ(stored(2), "con turni");
+
+    // The lock refused as unsupported: stored, and said once, with the
+    // warning box, before the save's own message.
+    recordfile::prova::turniRifiutati(true);
+    shownName = "senza";
+    messages.clear();
+    EXPECT_EQ(editor->cmdSalva(), Outcome::Overwritten);
+    EXPECT_EQ(stored(2), "senza");
+    EXPECT_EQ(texts(), (QStringList{noTurns, saved}));
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].kind, MsgKind::Warning);
+    // Never again in the run: another save, a new record, another window.
+    messages.clear();
+    shownName = "ancora";
+    EXPECT_EQ(editor->cmdSalva(), Outcome::Overwritten);
+    lblPosizione->clear();
+    shownName = "nuova";
+    EXPECT_EQ(editor->cmdSalva(), Outcome::Appended);
+    EXPECT_EQ(other->cmdAvanti(), Outcome::Loaded);
+    otherName = "altra";
+    EXPECT_EQ(other->cmdSalva(), Outcome::Overwritten);
+    EXPECT_EQ(texts(), (QStringList{saved, appended, saved}));
+    EXPECT_EQ(stored(2), "ancora");
+    EXPECT_EQ(stored(4), "nuova");
+    EXPECT_EQ(stored(1), "altra");
+    EXPECT_EQ(count(), 4);
+}
+
 TEST_F(SharedArchiveTest, ASaveWhoseRecordCannotBePutBackSaysItMayBeIncompleteAndItsRetryAsksNothing)
 {
     fill(3);

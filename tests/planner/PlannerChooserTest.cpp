@@ -1,5 +1,6 @@
 #include "PlannerFixture.h"
 
+#include "common/ArchiveNavigator.h"
 #include "planner/ElencoVeicoli.h"
 
 #include <QDir>
@@ -680,6 +681,36 @@ TEST_F(PlannerScreens, ACloseWhileAnotherStationKeepsTheFileSaysTheArchiveIsInUs
     ASSERT_EQ(planner::load(path, scritto), planner::Caricamento::Letto);
     EXPECT_EQ(scritto.testi[4], "Rossi");
     EXPECT_EQ(scritto.testi[5], "Bianchi");
+}
+
+// On a folder that keeps no locks (the lock call refused as unsupported) a
+// close writes the year without a turn and says, the first time in the run,
+// that such a folder is for one station at a time; the planner then closes
+// as after any close.
+TEST_F(PlannerScreens, ACloseOnAFolderThatKeepsNoLocksIsWrittenAndSaidOnce)
+{
+    flotta({veicolo("Autovettura", "Fiat", "Panda", "AB123CD")});
+    const QString path = planFile("AB123CD", "2026");
+    ASSERT_TRUE(planner::save(path, planner::Anno{}));
+    recordfile::prova::turniRifiutati(true);
+    for (const int giro : {0, 1}) {
+        SCOPED_TRACE(giro);
+        apriPlanner("AB123CD", "2026");
+        frmPlanning->scriviGiorno(4 + giro, "Rossi");
+        messages.clear();
+        QTest::mouseClick(frmPlanning->cmdEsci, Qt::LeftButton);
+        EXPECT_TRUE(frmPlanning->isHidden());
+        if (giro == 0) {
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0].kind, platform::MsgKind::Warning);
+            EXPECT_EQ(messages[0].text, archive::EditorTexts::noTurnsText());
+        } else {
+            EXPECT_TRUE(messages.empty());
+        }
+        planner::Anno scritto;
+        ASSERT_EQ(planner::load(path, scritto), planner::Caricamento::Letto);
+        EXPECT_EQ(scritto.testi[std::size_t(4 + giro)], "Rossi");
+    }
 }
 
 // A close whose write fails and whose put-back fails too leaves the year
