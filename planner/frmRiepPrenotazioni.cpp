@@ -2,6 +2,7 @@
 
 #include "common/Text.h"
 #include "common/ui/WindowKit.h"
+#include "dialogs/ui/DialogKit.h"
 #include "planner/Prenotazioni.h"
 
 namespace {
@@ -26,6 +27,7 @@ TfrmRiepPrenotazioni::TfrmRiepPrenotazioni(QWidget *owner, const planner::Anno &
       m_righe(planner::righeRiepilogo(giorni)), m_veicolo(veicolo), m_anno(text::trim(anno))
 {
     kit::windowBackground(this, kit::steelBlueToWhite());
+    setBoxFont(dlgkit::font(QStringLiteral("Verdana"), 12, true));
     fillList();
 }
 

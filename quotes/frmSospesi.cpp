@@ -1,5 +1,6 @@
 #include "quotes/frmSospesi.h"
 
+#include "dialogs/ui/DialogKit.h"
 #include "quotes/ListaPreventivi.h"
 #include "quotes/frmTrovaPreventivi.h"
 
@@ -22,6 +23,7 @@ TfrmSospesi::TfrmSospesi(QWidget *owner)
     : ArchiveListDialog(owner, QStringLiteral("frmSospesi"), QStringLiteral(" Riepilogo preventivi in sospeso"),
                         impostazioni(), &UltimaRicerca)
 {
+    setBoxFont(dlgkit::font(QStringLiteral("Verdana"), 12, true));
     archivePath = [] { return preventivi::archivioAperto() ? preventivi::archivioAperto()() : QString(); };
     lineOf = [](const PreventivoRecord &r, lists::ListLine &l) { preventivi::lineaPreventivo(r, l); };
     accept = preventivi::inSospeso;

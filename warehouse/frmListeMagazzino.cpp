@@ -6,8 +6,10 @@
 #include "platform/ui/MessageBox.h"
 
 #include <QBoxLayout>
+#include <QColor>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 
 namespace {
 
@@ -68,6 +70,11 @@ TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget *owner)
     kit::enterChain({txtCodice, txtTipologia, txtMarca, txtModello, txtDescrizione, txtAccessori, txtFornitore,
                      txtDocumento, txtCollocazione, txtNote, txtCodice});
     dimensioni(this, 560);
+    // The waiting text in Verdana 12, dark cyan.
+    lblAttendere->setFont(dlgkit::font(QStringLiteral("Verdana"), 12, false));
+    QPalette attesa = lblAttendere->palette();
+    attesa.setColor(QPalette::WindowText, QColor(0x00, 0x8B, 0x8B));
+    lblAttendere->setPalette(attesa);
 }
 
 TfrmSottoscorta::TfrmSottoscorta(QWidget *owner)

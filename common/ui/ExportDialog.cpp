@@ -10,6 +10,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
+#include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QShowEvent>
@@ -168,13 +169,22 @@ ExportDialog::ExportDialog(QWidget *owner, const QString &name, const QString &c
                                 QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     layout->addWidget(grdRecords, 1);
 
-    panInfo = kit::label(QStringLiteral("Esportazione archivio in Microsoft Excel."), this, QStringLiteral("panInfo"));
-    layout->addWidget(panInfo);
+    // The status line as on the editors: white Tahoma 12 on a navy strip.
+    auto *status = kit::named(new QFrame(this), QStringLiteral("panStatus"));
+    status->setStyleSheet(QStringLiteral("QFrame#panStatus { background: #000080; }"));
+    auto *sh = new QHBoxLayout(status);
+    sh->setContentsMargins(10, 2, 10, 2);
+    panInfo = kit::label(QStringLiteral("Esportazione archivio in Microsoft Excel."), status, QStringLiteral("panInfo"));
+    panInfo->setStyleSheet(QStringLiteral("color: white; font: 12px 'Tahoma';"));
+    panInfo->setMinimumHeight(22);
+    sh->addWidget(panInfo);
+    layout->addWidget(status);
 
     kit::hint(cmdEsporta, panInfo, QStringLiteral("Esporta l'archivio in formato Microsoft Excel."));
     kit::hint(cmdGuida, panInfo, QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
     kit::hint(cmdEsci, panInfo, QStringLiteral("Esci da questo ambiente di lavoro."));
     kit::clearsHint(this, panInfo);
+    kit::clearsHint(status, panInfo);
     kit::clearsHint(grdRecords->viewport(), panInfo);
 
     connect(cmdEsporta, &QToolButton::clicked, this, &ExportDialog::cmdEsportaClick);
