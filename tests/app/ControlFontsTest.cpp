@@ -250,6 +250,8 @@ protected:
                 }
         }
         EXPECT_TRUE(visto) << "the window did not open";
+        // The takers not used hold this call's `visto`: none outlives it.
+        modalScript.clear();
     }
 };
 
