@@ -15,6 +15,7 @@ lists::ListSettings impostazioni()
     s.countText = nullptr;
     s.instruction = QStringLiteral("Fare doppio clic su una voce in elenco per richiamare la scheda");
     s.printTitle = QStringLiteral("Riepilogo preventivi in sospeso");
+    s.instructionColour = lists::kCremisi;
     return s;
 }
 } // namespace

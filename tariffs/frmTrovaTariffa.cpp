@@ -6,17 +6,12 @@
 
 #include <QLineEdit>
 
-namespace {
-
-lists::ListSettings impostazioni(bool trimFilters)
+lists::ListSettings TfrmTrovaTariffa::impostazioni()
 {
     lists::ListSettings s;
-    s.trimFilters = trimFilters;
     s.printTitle = QStringLiteral("Listino tariffario");
     return s;
 }
-
-} // namespace
 
 handback::Registry<TariffaRecord> &tariffe::consegne()
 {
@@ -25,12 +20,13 @@ handback::Registry<TariffaRecord> &tariffe::consegne()
 }
 
 TfrmTrovaTariffa::TfrmTrovaTariffa(QWidget *owner)
-    : TfrmTrovaTariffa(owner, QStringLiteral("frmTrovaTariffa"), QStringLiteral(" Trova tariffe in listino"), true)
+    : TfrmTrovaTariffa(owner, QStringLiteral("frmTrovaTariffa"), QStringLiteral(" Trova tariffe in listino"), impostazioni())
 {
 }
 
-TfrmTrovaTariffa::TfrmTrovaTariffa(QWidget *owner, const QString &name, const QString &caption, bool trimFilters)
-    : ArchiveListDialog(owner, name, caption, impostazioni(trimFilters), &s_ultimaRicerca)
+TfrmTrovaTariffa::TfrmTrovaTariffa(QWidget *owner, const QString &name, const QString &caption,
+                                   lists::ListSettings settings)
+    : ArchiveListDialog(owner, name, caption, std::move(settings), &s_ultimaRicerca)
 {
     archivePath = tariffe::archivePath;
     lineOf = [](const TariffaRecord &r, lists::ListLine &l) { tariffe::lineaTariffa(r, l); };

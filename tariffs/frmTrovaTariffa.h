@@ -24,10 +24,12 @@ public:
     QLineEdit *txtNote = nullptr;
 
 protected:
-    // The same search and hand-back under another window's name and caption
-    // (the tariff import of a quote line, whose filters are sought as typed:
-    // trimFilters false).
-    TfrmTrovaTariffa(QWidget *owner, const QString &name, const QString &caption, bool trimFilters);
+    // The same search and hand-back under another window's name, caption and
+    // settings (the tariff import of a quote line, whose filters are sought
+    // as typed).
+    TfrmTrovaTariffa(QWidget *owner, const QString &name, const QString &caption, lists::ListSettings settings);
+    // The search's own settings.
+    static lists::ListSettings impostazioni();
 
 private:
     static inline QString s_ultimaRicerca;

@@ -6,10 +6,8 @@
 #include "platform/ui/MessageBox.h"
 
 #include <QBoxLayout>
-#include <QColor>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 
 namespace {
 
@@ -41,15 +39,18 @@ TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget *owner)
                         [] {
                             lists::ListSettings s = impostazioni(QStringLiteral("Articoli in magazzino"), true);
                             s.countText = [](int n) { return QStringLiteral("Il presente elenco contiene %1 schede").arg(n); };
+                            s.instructionColour = lists::kCremisi;
+                            s.countColour = lists::kCianoScuro;
+                            s.waitColour = lists::kCianoScuro;
                             return s;
                         }(),
                         &s_ultimaRicerca)
 {
     archivePath = magazzino::archivePath;
     lineOf = [](const ArticoloRecord &r, lists::ListLine &l) { magazzino::lineaRicerca(r, l); };
-    auto filtro = [this](const char *name, const char *caption, auto field) {
+    auto filtro = [this](const char *name, const char *caption, auto field, Width width = Width::Half) {
         return addFilter(QString::fromLatin1(name), QString::fromUtf8(caption),
-                         [field](const ArticoloRecord &r) { return lists::stored(r.*field); });
+                         [field](const ArticoloRecord &r) { return lists::stored(r.*field); }, width);
     };
     txtCodice = filtro("txtCodice", "Codice articolo:", &ArticoloRecord::Codice);
     txtTipologia = filtro("txtTipologia", "Tipologia:", &ArticoloRecord::Tipologia);
@@ -59,8 +60,8 @@ TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget *owner)
     txtAccessori = filtro("txtAccessori", "Accessori:", &ArticoloRecord::Accessori);
     txtFornitore = filtro("txtFornitore", "Fornitore:", &ArticoloRecord::Fornitore);
     txtDocumento = filtro("txtDocumento", "Estremi documento di acquisto:", &ArticoloRecord::Documento);
-    txtCollocazione = filtro("txtCollocazione", "Collocazione in magazzino:", &ArticoloRecord::Collocazione);
-    txtNote = filtro("txtNote", "Note:", &ArticoloRecord::Note);
+    txtCollocazione = filtro("txtCollocazione", "Collocazione in magazzino:", &ArticoloRecord::Collocazione, Width::Full);
+    txtNote = filtro("txtNote", "Note:", &ArticoloRecord::Note, Width::Full);
     setFirstFocus(txtCodice);
     const QList<QLineEdit *> caselle = {txtCodice, txtTipologia, txtMarca, txtModello, txtDescrizione,
                                         txtAccessori, txtFornitore, txtDocumento, txtCollocazione, txtNote};
@@ -70,16 +71,18 @@ TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget *owner)
     kit::enterChain({txtCodice, txtTipologia, txtMarca, txtModello, txtDescrizione, txtAccessori, txtFornitore,
                      txtDocumento, txtCollocazione, txtNote, txtCodice});
     dimensioni(this, 560);
-    // The waiting text in Verdana 12, dark cyan.
+    // The waiting text in Verdana 12.
     lblAttendere->setFont(dlgkit::font(QStringLiteral("Verdana"), 12, false));
-    QPalette attesa = lblAttendere->palette();
-    attesa.setColor(QPalette::WindowText, QColor(0x00, 0x8B, 0x8B));
-    lblAttendere->setPalette(attesa);
 }
 
 TfrmSottoscorta::TfrmSottoscorta(QWidget *owner)
     : ArchiveListDialog(owner, QStringLiteral("frmSottoscorta"), QStringLiteral(" Merce in esaurimento"),
-                        impostazioni(QStringLiteral("Merce in esaurimento"), false), &s_ultimaRicerca)
+                        [] {
+                            lists::ListSettings s = impostazioni(QStringLiteral("Merce in esaurimento"), false);
+                            s.instructionColour = lists::kCremisi;
+                            return s;
+                        }(),
+                        &s_ultimaRicerca)
 {
     archivePath = magazzino::archivePath;
     lineOf = [](const ArticoloRecord &r, lists::ListLine &l) { magazzino::lineaRicerca(r, l); };

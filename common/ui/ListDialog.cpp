@@ -14,8 +14,10 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QSizePolicy>
 #include <QVBoxLayout>
 
 
@@ -140,6 +142,22 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &text)
     b->setDefault(false);
     return b;
 }
+
+// A text in the middle of its row, in its colour (if any). Its place is kept
+// while it is hidden, so the buttons beside it stay at the row's ends.
+void middleOfRow(QLabel *label, const QColor &colour)
+{
+    label->setAlignment(Qt::AlignCenter);
+    QSizePolicy policy = label->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Expanding);
+    policy.setRetainSizeWhenHidden(true);
+    label->setSizePolicy(policy);
+    if (colour.isValid()) {
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, colour);
+        label->setPalette(p);
+    }
+}
 } // namespace
 
 ListDialog::ListDialog(QWidget *parent, const QString &name, const QString &caption, ListSettings settings,
@@ -152,28 +170,33 @@ ListDialog::ListDialog(QWidget *parent, const QString &name, const QString &capt
 
     auto *outer = new QVBoxLayout(this);
 
-    // Filter panel
+    // Filter panel: the filters, then "Chiudi" at the left, the waiting label
+    // in the middle and "Cerca" at the right.
     panAvvio = kit::named(new QWidget(this), QStringLiteral("panAvvio"));
     auto *avvio = new QVBoxLayout(panAvvio);
     m_filterGrid = new QGridLayout;
+    m_filterGrid->setHorizontalSpacing(24);
+    m_filterGrid->setColumnStretch(0, 1);
+    m_filterGrid->setColumnStretch(1, 1);
     avvio->addLayout(m_filterGrid);
     avvio->addStretch(1);
     lblAttendere = kit::label(QStringLiteral("Ricerca schede in corso. Attendere..."), panAvvio, QStringLiteral("lblAttendere"));
     QFont bold = lblAttendere->font();
     bold.setBold(true);
     lblAttendere->setFont(bold);
+    middleOfRow(lblAttendere, m_settings.waitColour);
     lblAttendere->hide();
     lblConta = kit::label(QStringLiteral("0"), panAvvio, QStringLiteral("lblConta"));
     lblConta->hide();
     lblMemory = kit::label(QString(), panAvvio, QStringLiteral("lblMemory"));
     lblMemory->hide();
+    // (Made in their tab order: "Cerca" first.)
     btnCerca = button(panAvvio, QStringLiteral("btnCerca"), QStringLiteral("Cerca"));
     btnAnnulla = button(panAvvio, QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"));
     auto *avvioButtons = new QHBoxLayout;
-    avvioButtons->addWidget(lblAttendere);
-    avvioButtons->addStretch(1);
-    avvioButtons->addWidget(btnCerca);
     avvioButtons->addWidget(btnAnnulla);
+    avvioButtons->addWidget(lblAttendere, 1);
+    avvioButtons->addWidget(btnCerca);
     avvio->addLayout(avvioButtons);
     outer->addWidget(panAvvio);
 
@@ -206,20 +229,22 @@ ListDialog::ListDialog(QWidget *parent, const QString &name, const QString &capt
     m_model->setFont(listFont);
     cont->addWidget(lstRecords, 1);
 
+    // Under the list the instruction line, centred; at the bottom "Chiudi" at
+    // the left, the count in the middle, "Stampa" at the right.
+    lblRigo03 = kit::label(m_settings.instruction, panContainer, QStringLiteral("lblRigo03"));
+    middleOfRow(lblRigo03, m_settings.instructionColour);
+    lblRigo03->setVisible(!m_settings.instruction.isEmpty());
+    cont->addWidget(lblRigo03);
     lblTrovate = kit::label(m_settings.countText ? m_settings.countText(0) : QString(), panContainer,
                             QStringLiteral("lblTrovate"));
+    middleOfRow(lblTrovate, m_settings.countColour);
     lblTrovate->setVisible(bool(m_settings.countText));
-    lblRigo03 = kit::label(m_settings.instruction, panContainer, QStringLiteral("lblRigo03"));
-    lblRigo03->setVisible(!m_settings.instruction.isEmpty());
     btnStampa = button(panContainer, QStringLiteral("btnStampa"), QStringLiteral("Stampa"));
     btnChiudi = button(panContainer, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
     auto *bottom = new QHBoxLayout;
-    auto *texts = new QVBoxLayout;
-    texts->addWidget(lblTrovate);
-    texts->addWidget(lblRigo03);
-    bottom->addLayout(texts, 1);
-    bottom->addWidget(btnStampa);
     bottom->addWidget(btnChiudi);
+    bottom->addWidget(lblTrovate, 1);
+    bottom->addWidget(btnStampa);
     cont->addLayout(bottom);
     outer->addWidget(panContainer);
 
@@ -239,14 +264,29 @@ ListDialog::ListDialog(QWidget *parent, const QString &name, const QString &capt
 
 ListDialog::~ListDialog() = default;
 
-QLineEdit *ListDialog::addFilterEdit(const QString &name, const QString &caption)
+QLineEdit *ListDialog::addFilterEdit(const QString &name, const QString &caption, Width width)
 {
-    const int row = int(m_filters.size());
     auto *edit = kit::named(new QLineEdit(panAvvio), name);
     if (m_boxFont)
         edit->setFont(*m_boxFont);
-    m_filterGrid->addWidget(kit::label(caption, panAvvio), row, 0);
-    m_filterGrid->addWidget(edit, row, 1);
+    auto *cell = new QVBoxLayout;
+    cell->setSpacing(2);
+    if (!caption.isEmpty())
+        cell->addWidget(kit::label(caption, panAvvio));
+    cell->addWidget(edit);
+    if (width == Width::Full) {
+        if (m_filterColumn != 0) {
+            ++m_filterRow;
+            m_filterColumn = 0;
+        }
+        m_filterGrid->addLayout(cell, m_filterRow++, 0, 1, 2);
+    } else {
+        m_filterGrid->addLayout(cell, m_filterRow, m_filterColumn);
+        if (++m_filterColumn == 2) {
+            m_filterColumn = 0;
+            ++m_filterRow;
+        }
+    }
     m_filters.append(edit);
     if (!m_firstFocus)
         m_firstFocus = edit;

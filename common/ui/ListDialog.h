@@ -7,6 +7,13 @@
 // archive and hands it back to the calling window; the waiting label
 // `lblAttendere`, shown when the mouse is pressed on "Cerca".
 //
+// Every list is laid out alike, so that a clerk finds "Chiudi" in one place:
+// the filters two to a row, each caption above its box, with "Chiudi" at the
+// bottom left, "Cerca" at the bottom right and the waiting label between
+// them; on the result panel the instruction line centred under the list and
+// the bottom row "Chiudi" at the left, the count in the middle, "Stampa" at
+// the right. (A window adds its own controls to the last row of either panel.)
+//
 // A window supplies what is its own and nothing more:
 //
 //   class TfrmTrovaClienti : public lists::ArchiveListDialog<ClienteRecord> {
@@ -40,6 +47,7 @@
 #include "platform/ui/MessageBox.h"
 
 #include <QAbstractListModel>
+#include <QColor>
 #include <QDialog>
 #include <QFont>
 #include <QLabel>
@@ -93,7 +101,16 @@ struct ListSettings
     // true: a double-click on a line hands it back and closes the window;
     // false: the list hands nothing back and a double-click does nothing.
     bool doubleClickChooses = true;
+    // The colours of the instruction line under the list, of the count and of
+    // the waiting label (none: the window's text colour).
+    QColor instructionColour;
+    QColor countColour;
+    QColor waitColour;
 };
+
+// The colours the lists give their texts.
+inline const QColor kCremisi{0xDC, 0x14, 0x3C};
+inline const QColor kCianoScuro{0x00, 0x8B, 0x8B};
 
 // The lines of a list for a QListView: Courier New 12 px, black, all rows the
 // same size, so 100 000 lines fill at once. The model keeps the lines' bytes
@@ -191,8 +208,10 @@ public:
     bool fillList();
 
 protected:
-    // Adds a filter edit with its caption to the filter panel (in table order).
-    QLineEdit *addFilterEdit(const QString &name, const QString &caption);
+    // Adds a filter edit with its caption above it to the filter panel, in
+    // table order: two to a row, or a row of its own for a wide one.
+    enum class Width { Half, Full };
+    QLineEdit *addFilterEdit(const QString &name, const QString &caption, Width width = Width::Half);
     // The field that gets the focus on show (on a list filled on show the
     // focus goes to txtTrova once the list is complete).
     void setFirstFocus(QWidget *w) { m_firstFocus = w; }
@@ -231,6 +250,8 @@ private:
     QString *m_ultima;
     LineListModel *m_model = nullptr;
     QGridLayout *m_filterGrid = nullptr;
+    int m_filterRow = 0;
+    int m_filterColumn = 0;
     QList<QLineEdit *> m_filters;
     QWidget *m_firstFocus = nullptr;
     std::optional<QFont> m_boxFont;
@@ -252,10 +273,10 @@ public:
     std::function<bool(const Rec &)> accept;
 
     // A filter edit searching one field of the record.
-    QLineEdit *addFilter(const QString &name, const QString &caption, FieldOf<Rec> field)
+    QLineEdit *addFilter(const QString &name, const QString &caption, FieldOf<Rec> field, Width width = Width::Half)
     {
         m_fields.push_back(std::move(field));
-        return addFilterEdit(name, caption);
+        return addFilterEdit(name, caption, width);
     }
     // What the double-click writes for the caller tag (compared with the
     // trimmed lblMemory); a tag not in the table writes nothing.

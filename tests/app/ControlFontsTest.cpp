@@ -5,8 +5,7 @@
 // the family asked for (Verdana and Tahoma are drawn with one face here, so
 // the name asked is compared as well as the face drawn), the size in pixels
 // and the weight.
-#include "app/ui/Screens.h"
-#include "common/RecordFile.h"
+#include "app/ApriFinestre.h"
 #include "contracts/ContrattoRecord.h"
 #include "fleet/AutomezzoRecord.h"
 #include "planner/PlannerFile.h"
@@ -71,101 +70,19 @@ struct Controlli
     Carattere font;
 };
 
-class ControlFonts;
 
 struct Finestra
 {
     const char *nome; // the window's object name
-    std::function<void(ControlFonts &)> apri;
+    testsupport::ApriFinestre::Via apri;
     std::vector<Controlli> controlli;
 };
 
 const std::vector<Finestra> &finestre();
 
-class ControlFonts : public testsupport::ScreensTest, public ::testing::WithParamInterface<std::size_t>
+class ControlFonts : public testsupport::ApriFinestre, public ::testing::WithParamInterface<std::size_t>
 {
 public:
-    // The main menu, as after the login.
-    void menu()
-    {
-        QWidget *m = screenByName(QStringLiteral("frmAvvio"));
-        showScreen(m);
-        testsupport::processEvents();
-    }
-    // A press and release on the control named in `w`.
-    void clic(QWidget *w, const char *nome)
-    {
-        QWidget *c = figlio(w, nome);
-        ASSERT_NE(c, nullptr) << nome;
-        QTest::mouseClick(c, Qt::LeftButton);
-        testsupport::processEvents();
-    }
-    // The main menu's button n: its window.
-    QWidget *app(int n)
-    {
-        menu();
-        QWidget *m = screenByName(QStringLiteral("frmAvvio"));
-        QTest::mouseClick(figlio(m, QStringLiteral("imgApp%1").arg(n, 2, 10, QLatin1Char('0'))), Qt::LeftButton);
-        testsupport::processEvents();
-        QWidget *w = schermo();
-        EXPECT_NE(w, nullptr) << "menu button " << n;
-        return w;
-    }
-    // ... and the year 2026 opened in its year panel (on the window itself,
-    // or on a chooser that then gives way to the editor).
-    QWidget *conAnno(int n)
-    {
-        QWidget *w = app(n);
-        if (!w)
-            return nullptr;
-        EXPECT_TRUE(testsupport::openYear(w));
-        return schermo();
-    }
-    // The screen shown, other than the main menu.
-    static QWidget *schermo()
-    {
-        for (QWidget *t : QApplication::topLevelWidgets())
-            if (t->isVisible() && t->objectName() != QLatin1String("frmAvvio") && screenByName(t->objectName()) == t)
-                return t;
-        return nullptr;
-    }
-    // A vehicle in the fleet, chosen in the planner's chooser with the year
-    // 2026: the planner.
-    QWidget *planner()
-    {
-        TypedRecordFile<AutomezzoRecord> f(autoparco::archivePath());
-        EXPECT_TRUE(f.open() && f.append(plannertest::veicolo("Autovettura", "Fiat", "Panda", "AB123CD")));
-        f.close();
-        QWidget *scelta = app(7);
-        if (!scelta)
-            return nullptr;
-        auto *lista = qobject_cast<QListWidget *>(figlio(scelta, "lstRecords"));
-        if (!lista || lista->count() == 0) {
-            ADD_FAILURE() << "no vehicle in the chooser";
-            return nullptr;
-        }
-        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(0)).center());
-        qobject_cast<QLineEdit *>(figlio(scelta, "txtAnnoFatture"))->setText(QStringLiteral("2026"));
-        clic(scelta, "btnApriFatture");
-        return screenByName(QStringLiteral("frmPlanning"));
-    }
-
-    static QWidget *figlio(QWidget *w, const QString &nome)
-    {
-        if (!w)
-            return nullptr;
-        const QList<QWidget *> trovati = w->findChildren<QWidget *>(nome);
-        return trovati.isEmpty() ? nullptr : trovati.first();
-    }
-    static QWidget *figlio(QWidget *w, const char *nome) { return figlio(w, QString::fromLatin1(nome)); }
-
-protected:
-    void TearDown() override
-    {
-        recordfile::prova::ripristina();
-        ScreensTest::TearDown();
-    }
-
     // Compares every control of the window with its named font.
     void guarda(QWidget *w, const Finestra &f)
     {
@@ -228,30 +145,7 @@ protected:
 
     void controlla(const Finestra &f)
     {
-        bool visto = false;
-        // Each dialog the way opens is taken as it opens: the window sought
-        // is shown and looked at, every dialog is then closed.
-        for (int i = 0; i < 4; ++i)
-            modalScript.push_back([&](QDialog *d) {
-                if (!visto && d->objectName() == QLatin1String(f.nome)) {
-                    d->show();
-                    testsupport::processEvents();
-                    visto = true;
-                    guarda(d, f);
-                }
-                return int(QDialog::Rejected);
-            });
-        f.apri(*this);
-        if (!visto) {
-            for (QWidget *t : QApplication::topLevelWidgets())
-                if (!visto && t->isVisible() && t->objectName() == QLatin1String(f.nome)) {
-                    visto = true;
-                    guarda(t, f);
-                }
-        }
-        EXPECT_TRUE(visto) << "the window did not open";
-        // The takers not used hold this call's `visto`: none outlives it.
-        modalScript.clear();
+        EXPECT_TRUE(apri(f.nome, f.apri, [&](QWidget *w) { guarda(w, f); })) << "the window did not open";
     }
 };
 
@@ -261,32 +155,9 @@ TEST_P(ControlFonts, EachControlShowsTheFontItsWindowNames)
     controlla(f);
 }
 
-// The ways in.
-std::function<void(ControlFonts &)> daApp(int n, const char *comando = nullptr)
-{
-    return [n, comando](ControlFonts &t) {
-        QWidget *w = t.app(n);
-        if (w && comando)
-            t.clic(w, comando);
-    };
-}
-std::function<void(ControlFonts &)> daAnno(int n, std::vector<const char *> comandi = {})
-{
-    return [n, comandi](ControlFonts &t) {
-        QWidget *w = t.conAnno(n);
-        for (const char *c : comandi)
-            if (w)
-                t.clic(w, c);
-    };
-}
-std::function<void(ControlFonts &)> daPlanner(const char *comando = nullptr)
-{
-    return [comando](ControlFonts &t) {
-        QWidget *w = t.planner();
-        if (w && comando)
-            t.clic(w, comando);
-    };
-}
+using testsupport::daAnno;
+using testsupport::daApp;
+using testsupport::daPlanner;
 
 const std::vector<Finestra> &finestre()
 {
@@ -294,10 +165,10 @@ const std::vector<Finestra> &finestre()
     const Controlli bottoniVerbale{{"btnAnnulla", "btnSchedaVerifica"}, verdanaSenzaMisura};
     static const std::vector<Finestra> tutte = {
         // The login and the change of password.
-        {"frmPassword", [](ControlFonts &) { showScreen(screenByName(QStringLiteral("frmPassword"))); },
+        {"frmPassword", [](testsupport::ApriFinestre &) { showScreen(screenByName(QStringLiteral("frmPassword"))); },
          {{{"txtPassword"}, verdana(14, true)}}},
         {"frmCambiaPassword",
-         [](ControlFonts &t) {
+         [](testsupport::ApriFinestre &t) {
              QWidget *login = screenByName(QStringLiteral("frmPassword"));
              showScreen(login);
              t.clic(login, "btnCambiaPassword");
@@ -305,13 +176,13 @@ const std::vector<Finestra> &finestre()
          {{{"txtPasswordOld", "txtPasswordNew", "txtConferma"}, verdana(14, true)}}},
         // The guide and the about box, from the main menu.
         {"frmGuida",
-         [](ControlFonts &t) {
+         [](testsupport::ApriFinestre &t) {
              t.menu();
              t.clic(screenByName(QStringLiteral("frmAvvio")), "imgGuida");
          },
          {{{"lblTitolo"}, arial(16, true)}, {{"txtGuida"}, verdana12g}, {{"lnkWeb"}, link(14)}}},
         {"frmSplash",
-         [](ControlFonts &t) {
+         [](testsupport::ApriFinestre &t) {
              t.menu();
              t.clic(screenByName(QStringLiteral("frmAvvio")), "imgInfo");
          },
@@ -344,7 +215,9 @@ const std::vector<Finestra> &finestre()
             "txtDataRil",      "txtDataSca",     "txtConducente", "txtVeicolo",    "txtMarca",      "txtColore",
             "txtAlimentazione", "txtTarga",      "txtPosti",      "txtDataInizio", "txtOraInizio",  "txtSedeRit",
             "txtDataFine",     "txtOraFine",     "txtSedeRic",    "txtTotGiorni",  "txtLivello",    "txtKmParte",
-            "txtKmRientro",    "txtDifetti"},
+            "txtKmRientro",    "txtDifetti",     "txtImpianti",   "txtTariffa",    "txtImporto",    "txtEccedenza",
+            "txtTotale",       "txtCauzione",    "txtPagamento",  "txtConteggio",  "txtForo",       "txtAssicurazioni",
+            "txtPrivacy",      "txtNote"},
            verdana12g}}},
         {"frmMulte", daApp(11),
          {{{"panInfo"}, tahoma(12)},
@@ -373,7 +246,7 @@ const std::vector<Finestra> &finestre()
           {{"txtAnno"}, verdana(23, true)},
           {{"panInfo"}, tahoma(12)}}},
         {"frmGiorno",
-         [](ControlFonts &t) {
+         [](testsupport::ApriFinestre &t) {
              if (QWidget *w = t.planner()) {
                  auto *grid = w->findChild<PlannerGrid *>();
                  ASSERT_NE(grid, nullptr);
@@ -474,7 +347,7 @@ const std::vector<Finestra> &finestre()
         {"frmMenuPreventivi", daApp(5), {{{"txtAnnoPreventivi"}, verdana(14, true)}, {{"lnkWeb"}, link(13)}}},
         {"frmMenuRiepCosti", daApp(12), {{{"lblAnnoInizio", "lblAnnoFine"}, grassetto}}},
         {"frmRiepCosti",
-         [](ControlFonts &t) {
+         [](testsupport::ApriFinestre &t) {
              ContrattoRecord r{};
              r.NumContratto.set(QStringLiteral("1"));
              r.Data.set(QStringLiteral("05/03/2026"));
@@ -486,7 +359,7 @@ const std::vector<Finestra> &finestre()
              const std::pair<const char *, const char *> periodo[] = {
                  {"txtGiornoInizio", "01"}, {"txtMeseInizio", "Marzo"}, {"txtGiornoFine", "31"}, {"txtMeseFine", "Marzo"}};
              for (const auto &[nome, valore] : periodo)
-                 qobject_cast<QComboBox *>(ControlFonts::figlio(w, nome))->setEditText(QString::fromLatin1(valore));
+                 qobject_cast<QComboBox *>(testsupport::ApriFinestre::figlio(w, nome))->setEditText(QString::fromLatin1(valore));
              t.clic(w, "btnVisualizza");
          },
          {{{"lblTotCosti", "lblIntervallo"}, grassetto}, {{"lstRecords"}, righe}}},

@@ -1,0 +1,370 @@
+#pragma once
+// The look of the windows as the user sees it: the colour of a control's
+// text and of what lies under it, how its text is aligned, where it stands
+// beside the others, and where Tab takes the focus. Each check is read from
+// the window as it is shown (its palette after polishing, its pixels, the
+// places of its controls on the window), never from the code that made it.
+//
+// A window's checks form one row of a table:
+//
+//   {"frmSottoscorta", daApp(6, "cmdSottoscorta"),
+//    {colore({"lblRigo03"}, cremisi), centratoSotto("lblRigo03", "lstRecords"),
+//     riga({"btnChiudi", "btnStampa"})}}
+//
+// and a step that acts (`clic("btnCerca")`) takes the window on to its next
+// page before the checks that follow it.
+#include "app/ApriFinestre.h"
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QTest>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace aspetto {
+
+// The colours by their usual names.
+inline const QColor cremisi{0xDC, 0x14, 0x3C};
+inline const QColor cianoScuro{0x00, 0x8B, 0x8B};
+inline const QColor acciaioChiaro{0xB0, 0xC4, 0xDE};
+inline const QColor bluScuro{0x00, 0x00, 0x8B};
+inline const QColor bianco{0xFF, 0xFF, 0xFF};
+inline const QColor nero{0x00, 0x00, 0x00};
+
+struct Verifica
+{
+    std::string cosa; // what is checked, for the failure's trace
+    std::function<void(QWidget *finestra)> fai;
+};
+
+struct Finestra
+{
+    const char *nome; // the window's object name
+    testsupport::ApriFinestre::Via apri;
+    std::vector<Verifica> verifiche;
+};
+
+inline QWidget *controllo(QWidget *finestra, const char *nome)
+{
+    QWidget *c = testsupport::ApriFinestre::figlio(finestra, nome);
+    EXPECT_NE(c, nullptr) << "no control " << nome;
+    return c;
+}
+
+inline std::string nomeColore(const QColor &c)
+{
+    return c.name().toStdString();
+}
+
+// Two colours that differ by no more than `tolleranza` in each channel.
+inline bool vicini(const QColor &a, const QColor &b, int tolleranza = 2)
+{
+    return std::abs(a.red() - b.red()) <= tolleranza && std::abs(a.green() - b.green()) <= tolleranza &&
+           std::abs(a.blue() - b.blue()) <= tolleranza;
+}
+
+// The rectangle a control covers, in the window's coordinates.
+inline QRect sullaFinestra(QWidget *finestra, QWidget *c)
+{
+    return QRect(c->mapTo(finestra, QPoint(0, 0)), c->size());
+}
+
+// The rectangle a control's text is drawn in, in the window's coordinates:
+// a label's or a box's text placed by its alignment; any other control, the
+// control itself.
+inline QRect testoSullaFinestra(QWidget *finestra, QWidget *c)
+{
+    QRect r = c->rect();
+    if (auto *l = qobject_cast<QLabel *>(c); l && !l->text().isEmpty())
+        r = c->style()->itemTextRect(l->fontMetrics(), l->contentsRect(), int(l->alignment()), true, l->text());
+    else if (auto *e = qobject_cast<QLineEdit *>(c); e && !e->text().isEmpty())
+        r = c->style()->itemTextRect(e->fontMetrics(), e->rect().adjusted(4, 0, -4, 0), int(e->alignment()), true,
+                                     e->text());
+    return r.translated(c->mapTo(finestra, QPoint(0, 0)));
+}
+
+// The colour of the control's text as it is shown: its palette, after its
+// style (and any style sheet) has polished it, in the role it draws its text
+// with.
+inline Verifica colore(std::vector<const char *> nomi, QColor atteso)
+{
+    return {"text colour " + nomeColore(atteso), [nomi, atteso](QWidget *f) {
+                for (const char *n : nomi) {
+                    QWidget *c = controllo(f, n);
+                    if (!c)
+                        continue;
+                    c->ensurePolished();
+                    const QColor visto = c->palette().color(c->foregroundRole());
+                    EXPECT_TRUE(vicini(visto, atteso)) << n << " shows its text in " << nomeColore(visto);
+                }
+            }};
+}
+
+// The colour drawn under the control's text: a pixel inside it, near its
+// right edge and half-way down, where no text stands.
+inline Verifica fondo(std::vector<const char *> nomi, QColor atteso)
+{
+    return {"background " + nomeColore(atteso), [nomi, atteso](QWidget *f) {
+                const QImage img = f->grab().toImage();
+                for (const char *n : nomi) {
+                    QWidget *c = controllo(f, n);
+                    if (!c)
+                        continue;
+                    const QRect r = sullaFinestra(f, c);
+                    const QColor visto = img.pixelColor(r.right() - 5, r.center().y());
+                    EXPECT_TRUE(vicini(visto, atteso, 4)) << n << " is drawn on " << nomeColore(visto);
+                }
+            }};
+}
+
+// A band of colour under the control: the pixels just outside each of its
+// four edges are of that colour (the window's background further out). With
+// `altezza`, the band is that high: the pixels just beyond it are not.
+inline Verifica banda(std::vector<const char *> nomi, QColor atteso, int altezza = 0)
+{
+    return {"band " + nomeColore(atteso), [nomi, atteso, altezza](QWidget *f) {
+                const QImage img = f->grab().toImage();
+                for (const char *n : nomi) {
+                    QWidget *c = controllo(f, n);
+                    if (!c)
+                        continue;
+                    const QRect r = sullaFinestra(f, c);
+                    const QPoint fuori[] = {{r.left() - 3, r.center().y()},
+                                            {r.right() + 3, r.center().y()},
+                                            {r.center().x(), r.top() - 3},
+                                            {r.center().x(), r.bottom() + 3}};
+                    for (const QPoint &p : fuori) {
+                        const QColor visto = img.pixelColor(p);
+                        EXPECT_TRUE(vicini(visto, atteso)) << n << " at " << p.x() << "," << p.y() << ": "
+                                                           << nomeColore(visto);
+                    }
+                    if (altezza > 0) {
+                        // The band's top and bottom: the first rows above and
+                        // under the button that are no longer its colour.
+                        int su = r.top() - 1, giu = r.bottom() + 1;
+                        const int x = r.center().x();
+                        while (su > 0 && vicini(img.pixelColor(x, su), atteso))
+                            --su;
+                        while (giu < img.height() - 1 && vicini(img.pixelColor(x, giu), atteso))
+                            ++giu;
+                        EXPECT_EQ(giu - su - 1, altezza) << n << ": band from " << su + 1 << " to " << giu - 1;
+                    }
+                }
+            }};
+}
+
+// The horizontal alignment of the control's text.
+inline Verifica allineamento(std::vector<const char *> nomi, Qt::Alignment atteso)
+{
+    return {"alignment", [nomi, atteso](QWidget *f) {
+                for (const char *n : nomi) {
+                    QWidget *c = controllo(f, n);
+                    Qt::Alignment visto;
+                    if (auto *l = qobject_cast<QLabel *>(c))
+                        visto = l->alignment();
+                    else if (auto *e = qobject_cast<QLineEdit *>(c))
+                        visto = e->alignment();
+                    else if (c)
+                        ADD_FAILURE() << n << " has no alignment of its own";
+                    EXPECT_EQ(int(visto & Qt::AlignHorizontal_Mask), int(atteso & Qt::AlignHorizontal_Mask)) << n;
+                }
+            }};
+}
+
+// The control's text shown under `sopra`, centred under it.
+inline Verifica centratoSotto(const char *nome, const char *sopra)
+{
+    return {std::string(nome) + " centred under " + sopra, [nome, sopra](QWidget *f) {
+                QWidget *c = controllo(f, nome);
+                QWidget *s = controllo(f, sopra);
+                if (!c || !s)
+                    return;
+                EXPECT_TRUE(c->isVisible()) << nome;
+                const QRect testo = testoSullaFinestra(f, c);
+                const QRect su = sullaFinestra(f, s);
+                EXPECT_GE(testo.top(), su.bottom()) << nome << " is not under " << sopra;
+                EXPECT_LE(std::abs(testo.center().x() - su.center().x()), 4)
+                    << nome << "'s text is centred at " << testo.center().x() << ", " << sopra << " at "
+                    << su.center().x();
+            }};
+}
+
+// A row of controls: side by side on one line, in this order from the left;
+// the first in the left third of the window, the last in the right third,
+// and with three, the middle one's text in the middle of the window.
+inline Verifica riga(std::vector<const char *> nomi)
+{
+    std::string cosa = "row";
+    for (const char *n : nomi)
+        cosa += std::string(" ") + n;
+    return {cosa, [nomi](QWidget *f) {
+                std::vector<QRect> r;
+                for (const char *n : nomi) {
+                    QWidget *c = controllo(f, n);
+                    if (!c)
+                        return;
+                    EXPECT_TRUE(c->isVisible()) << n;
+                    r.push_back(nomi.size() == 3 && r.size() == 1 ? testoSullaFinestra(f, c) : sullaFinestra(f, c));
+                }
+                const int larghezza = f->width();
+                for (std::size_t i = 1; i < r.size(); ++i) {
+                    EXPECT_LE(std::abs(r[i].center().y() - r[0].center().y()), r[0].height() / 2)
+                        << nomi[i] << " is not on the row of " << nomi[0];
+                    EXPECT_LT(r[i - 1].right(), r[i].left()) << nomi[i - 1] << " is not left of " << nomi[i];
+                }
+                EXPECT_LT(r.front().center().x(), larghezza / 3) << nomi.front() << " is not at the left";
+                EXPECT_GT(r.back().center().x(), larghezza * 2 / 3) << nomi.back() << " is not at the right";
+                if (r.size() == 3)
+                    EXPECT_LE(std::abs(r[1].center().x() - larghezza / 2), larghezza / 10)
+                        << nomi[1] << " is not in the middle";
+            }};
+}
+
+// Controls two to a row: each pair on one line, the first at the left, the
+// pairs one under the other in the table's order.
+inline Verifica coppie(std::vector<std::pair<const char *, const char *>> paia)
+{
+    return {"pairs", [paia](QWidget *f) {
+                int sottoA = -1;
+                for (const auto &[a, b] : paia) {
+                    QWidget *ca = controllo(f, a);
+                    QWidget *cb = controllo(f, b);
+                    if (!ca || !cb)
+                        return;
+                    const QRect ra = sullaFinestra(f, ca), rb = sullaFinestra(f, cb);
+                    EXPECT_EQ(ra.top(), rb.top()) << a << " and " << b << " are not on one row";
+                    EXPECT_LT(ra.right(), rb.left()) << a << " is not left of " << b;
+                    EXPECT_GT(ra.top(), sottoA) << a << " is not under the pair before";
+                    sottoA = ra.bottom();
+                }
+            }};
+}
+
+// Controls each on a row of its own as wide as the pairs above: its left
+// edge under theirs, its right edge under the right one's.
+inline Verifica intera(std::vector<const char *> nomi, const char *sinistra, const char *destra)
+{
+    return {"full width", [nomi, sinistra, destra](QWidget *f) {
+                QWidget *s = controllo(f, sinistra);
+                QWidget *d = controllo(f, destra);
+                if (!s || !d)
+                    return;
+                const QRect rs = sullaFinestra(f, s), rd = sullaFinestra(f, d);
+                for (const char *n : nomi) {
+                    QWidget *c = controllo(f, n);
+                    if (!c)
+                        continue;
+                    const QRect r = sullaFinestra(f, c);
+                    EXPECT_GT(r.top(), rs.bottom()) << n;
+                    EXPECT_EQ(r.left(), rs.left()) << n;
+                    EXPECT_EQ(r.right(), rd.right()) << n;
+                }
+            }};
+}
+
+// Each caption above its box: a label of that text shown just over the box,
+// from its left edge.
+inline Verifica didascalieSopra(std::vector<std::pair<const char *, const char *>> paia)
+{
+    return {"captions above", [paia](QWidget *f) {
+                const QList<QLabel *> etichette = f->findChildren<QLabel *>();
+                for (const auto &[testo, nome] : paia) {
+                    QWidget *box = controllo(f, nome);
+                    if (!box)
+                        continue;
+                    QLabel *didascalia = nullptr;
+                    for (QLabel *l : etichette)
+                        if (l->isVisible() && l->text() == QString::fromUtf8(testo))
+                            didascalia = l;
+                    if (!didascalia) {
+                        ADD_FAILURE() << "no caption \"" << testo << "\" shown";
+                        continue;
+                    }
+                    const QRect t = testoSullaFinestra(f, didascalia), b = sullaFinestra(f, box);
+                    EXPECT_LE(t.bottom(), b.top()) << testo << " is not above " << nome;
+                    EXPECT_LE(b.top() - t.bottom(), 12) << testo << " is far above " << nome;
+                    EXPECT_LE(std::abs(t.left() - b.left()), 6) << testo << " does not begin where " << nome << " does";
+                }
+            }};
+}
+
+// Tab from the first control goes through the others in this order.
+inline Verifica tab(std::vector<const char *> nomi)
+{
+    std::string cosa = "tab order";
+    for (const char *n : nomi)
+        cosa += std::string(" ") + n;
+    return {cosa, [nomi](QWidget *f) {
+                QWidget *primo = controllo(f, nomi.front());
+                if (!primo)
+                    return;
+                f->activateWindow();
+                primo->setFocus(Qt::TabFocusReason);
+                testsupport::processEvents();
+                for (std::size_t i = 1; i < nomi.size(); ++i) {
+                    QWidget *ora = QApplication::focusWidget();
+                    ASSERT_NE(ora, nullptr) << "no focus after " << nomi[i - 1];
+                    QTest::keyClick(ora, Qt::Key_Tab);
+                    testsupport::processEvents();
+                    QWidget *dopo = QApplication::focusWidget();
+                    EXPECT_EQ(dopo ? dopo->objectName().toStdString() : std::string("(none)"), nomi[i])
+                        << "Tab from " << nomi[i - 1];
+                }
+            }};
+}
+
+// A mouse action on the control: a press and release (the window's next
+// page for the checks that follow), or a press held (the waiting label of a
+// search).
+inline Verifica mouse(const char *cosa, const char *nome, void (*azione)(QWidget *, Qt::MouseButton,
+                                                                         Qt::KeyboardModifiers, QPoint, int))
+{
+    return {std::string(cosa) + nome, [nome, azione](QWidget *f) {
+                if (QWidget *c = controllo(f, nome)) {
+                    azione(c, Qt::LeftButton, {}, QPoint(), -1);
+                    testsupport::processEvents();
+                }
+            }};
+}
+inline Verifica clic(const char *nome)
+{
+    return mouse("click on ", nome, QTest::mouseClick);
+}
+inline Verifica premuto(const char *nome)
+{
+    return mouse("mouse held on ", nome, QTest::mousePress);
+}
+
+// The window's checks, in order, on the window opened by its way in.
+class Aspetto : public testsupport::ApriFinestre
+{
+protected:
+    void controlla(const Finestra &f)
+    {
+        const bool aperta = apri(f.nome, f.apri, [&](QWidget *w) {
+            for (const Verifica &v : f.verifiche) {
+                SCOPED_TRACE(v.cosa);
+                v.fai(w);
+            }
+        });
+        EXPECT_TRUE(aperta) << "the window did not open";
+    }
+};
+
+// The rows' indices, for a parameterised test over a table.
+inline std::vector<std::size_t> indici(std::size_t n)
+{
+    std::vector<std::size_t> v(n);
+    for (std::size_t i = 0; i < n; ++i)
+        v[i] = i;
+    return v;
+}
+
+} // namespace aspetto
