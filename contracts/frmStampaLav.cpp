@@ -28,7 +28,7 @@ TfrmStampaLav::TfrmStampaLav(QWidget *editor) : QDialog(editor), m_editor(editor
                                         QStringLiteral("Stampa Condizioni contrattuali (retro)"));
     btnAnteprima = documento::pulsante(this, QStringLiteral("btnAnteprima"), QStringLiteral("Anteprima"));
     btnAnnulla = documento::pulsante(this, QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"));
-    documento::colonna(this, {btnStampa, btnCondizioni});
+    documento::colonna(this, {btnStampa, btnCondizioni}, documento::Fondo::Fascia);
     documento::riga(this, {btnAnteprima, btnAnnulla});
     setTabOrder(btnAnteprima, btnStampa);
     setTabOrder(btnStampa, btnCondizioni);

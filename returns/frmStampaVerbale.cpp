@@ -27,7 +27,7 @@ TfrmStampaVerbale::TfrmStampaVerbale(QWidget *editor, carrozzeria::Tipo tipo, bo
     btnAnnulla = documento::pulsante(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
     btnSchedaVerifica = documento::pulsante(this, QStringLiteral("btnSchedaVerifica"),
                                             anteprima ? QStringLiteral("Mostra anteprima") : QStringLiteral("Stampa"));
-    documento::riga(this, {btnAnnulla, btnSchedaVerifica});
+    documento::riga(this, {btnAnnulla, btnSchedaVerifica}, documento::Fondo::Fascia);
     setTabOrder(btnSchedaVerifica, btnAnnulla);
     connect(btnSchedaVerifica, &QPushButton::clicked, this, &TfrmStampaVerbale::btnSchedaVerificaClick);
     connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);

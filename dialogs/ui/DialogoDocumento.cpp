@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -16,6 +17,39 @@ namespace {
 QVBoxLayout *radice(QDialog *dialog)
 {
     return qobject_cast<QVBoxLayout *>(dialog->layout());
+}
+
+// The button in the middle of its band. The band is the button's sibling,
+// laid under it in the same grid, not its parent: the button keeps the
+// dialog's palette, from which the style draws its outline.
+QLayout *suFascia(QPushButton *b)
+{
+    constexpr int margine = 10;
+    auto *fascia = new QWidget(b->parentWidget());
+    fascia->setObjectName(QStringLiteral("shpFascia") + b->objectName().mid(3));
+    kit::windowBackground(fascia, QColor(0xB0, 0xC4, 0xDE));
+    fascia->lower();
+    auto *g = new QGridLayout();
+    g->setContentsMargins(0, 0, 0, 0);
+    g->setSpacing(0);
+    g->addWidget(fascia, 0, 0, 3, 3);
+    g->addWidget(b, 1, 1);
+    g->setRowMinimumHeight(0, margine);
+    g->setRowMinimumHeight(2, margine);
+    g->setColumnMinimumWidth(0, margine);
+    g->setColumnMinimumWidth(2, margine);
+    // Room the band is given goes to the button, never to the margins.
+    g->setRowStretch(1, 1);
+    g->setColumnStretch(1, 1);
+    return g;
+}
+
+void aggiungi(QBoxLayout *l, QPushButton *b, Fondo fondo)
+{
+    if (fondo == Fondo::Fascia)
+        l->addLayout(suFascia(b));
+    else
+        l->addWidget(b);
 }
 } // namespace
 
@@ -57,13 +91,13 @@ QPushButton *pulsante(QDialog *dialog, const QString &nome, const QString &testo
     return b;
 }
 
-void colonna(QDialog *dialog, std::initializer_list<QPushButton *> pulsanti)
+void colonna(QDialog *dialog, std::initializer_list<QPushButton *> pulsanti, Fondo fondo)
 {
     for (QPushButton *b : pulsanti)
-        radice(dialog)->addWidget(b);
+        aggiungi(radice(dialog), b, fondo);
 }
 
-void riga(QDialog *dialog, std::initializer_list<QPushButton *> pulsanti)
+void riga(QDialog *dialog, std::initializer_list<QPushButton *> pulsanti, Fondo fondo)
 {
     auto *r = new QHBoxLayout();
     bool primo = true;
@@ -71,7 +105,7 @@ void riga(QDialog *dialog, std::initializer_list<QPushButton *> pulsanti)
         if (!primo)
             r->addStretch(1);
         b->setMinimumWidth(130);
-        r->addWidget(b);
+        aggiungi(r, b, fondo);
         primo = false;
     }
     radice(dialog)->addLayout(r);

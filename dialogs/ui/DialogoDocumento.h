@@ -16,9 +16,14 @@ namespace documento {
 void impagina(QDialog *dialog, const QString &nome, const QString &caption, const QString &titolo,
               const QString &spiegazione);
 QPushButton *pulsante(QDialog *dialog, const QString &nome, const QString &testo);
+
+// What a button stands on: the window's own background, or a band of light
+// steel blue, a plain rectangle 10 pixels larger than the button on every
+// side (50 high under a button 30 high), with the button in its middle.
+enum class Fondo { Finestra, Fascia };
 // A column of wide buttons, one under the other.
-void colonna(QDialog *dialog, std::initializer_list<QPushButton *> pulsanti);
+void colonna(QDialog *dialog, std::initializer_list<QPushButton *> pulsanti, Fondo fondo = Fondo::Finestra);
 // A row of buttons, the first at the left, the last at the right.
-void riga(QDialog *dialog, std::initializer_list<QPushButton *> pulsanti);
+void riga(QDialog *dialog, std::initializer_list<QPushButton *> pulsanti, Fondo fondo = Fondo::Finestra);
 
 } // namespace documento
