@@ -44,8 +44,9 @@ TfrmGiacenza::TfrmGiacenza(QWidget *owner) : QDialog(owner)
     txtAggiunta = casella(this, QStringLiteral("txtAggiunta"));
     btnTotale = dlgkit::button(QStringLiteral("Calcola totale"), this, QStringLiteral("btnTotale"));
     txtTotale = casella(this, QStringLiteral("txtTotale"));
+    // Read-only, yet Tab stops on it like on the other boxes.
     txtTotale->setReadOnly(true);
-    txtTotale->setFocusPolicy(Qt::NoFocus);
+    txtTotale->setFocusPolicy(Qt::StrongFocus);
     txtTotale->setStyleSheet(QStringLiteral("QLineEdit { color: #DC143C; }"));
     btnAggiorna = dlgkit::button(QStringLiteral("Applica e chiudi"), this, QStringLiteral("btnAggiorna"));
     btnChiudi = dlgkit::button(QStringLiteral("Annulla"), this, QStringLiteral("btnChiudi"));
@@ -73,6 +74,11 @@ TfrmGiacenza::TfrmGiacenza(QWidget *owner) : QDialog(owner)
 
     filtroGiacenza(txtGiacenza, QStringLiteral("Giacenza attuale"));
     filtroGiacenza(txtAggiunta, QStringLiteral("Quantità"));
+    setTabOrder(txtGiacenza, txtAggiunta);
+    setTabOrder(txtAggiunta, btnTotale);
+    setTabOrder(btnTotale, txtTotale);
+    setTabOrder(txtTotale, btnAggiorna);
+    setTabOrder(btnAggiorna, btnChiudi);
     kit::enterMovesTo(txtGiacenza, txtAggiunta);
     kit::enterMovesTo(txtAggiunta, btnTotale);
     connect(btnTotale, &QPushButton::clicked, this, &TfrmGiacenza::btnTotaleClick);

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <vector>
+
 namespace {
 
 class DialoghiArticoloTest : public testsupport::RotalisTest
@@ -109,4 +111,31 @@ TEST_F(DialoghiArticoloTest, MeasuresDialogHandsBackTrimmedTexts)
     annullato.txtOnde->setText("cambiato");
     QTest::mouseClick(annullato.btnAnnulla, Qt::LeftButton);
     EXPECT_FALSE(scritto);
+}
+
+TEST_F(DialoghiArticoloTest, StockDialogTabGoesThroughTheSixControlsAndRoundAgain)
+{
+    TfrmGiacenza d;
+    d.show();
+    QApplication::setActiveWindow(&d);
+    const std::vector<QWidget *> ordine = {d.txtGiacenza, d.txtAggiunta, d.btnTotale,
+                                           d.txtTotale,   d.btnAggiorna, d.btnChiudi};
+    // Forwards with Tab, backwards with Shift+Tab, from txtGiacenza back to it.
+    for (const bool avanti : {true, false}) {
+        d.txtGiacenza->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), d.txtGiacenza);
+        for (std::size_t i = 1; i <= ordine.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, avanti ? Qt::NoModifier : Qt::ShiftModifier);
+            QWidget *atteso = ordine[(avanti ? i : ordine.size() - i) % ordine.size()];
+            ASSERT_EQ(QApplication::focusWidget(), atteso)
+                << (avanti ? "Tab " : "Shift+Tab ") << i << ": "
+                << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+        }
+    }
+    // The total takes the focus but not the keys.
+    d.txtTotale->setText("15");
+    d.txtTotale->setFocus();
+    QTest::keyClicks(d.txtTotale, "7");
+    QTest::keyClick(d.txtTotale, Qt::Key_Backspace);
+    EXPECT_EQ(d.txtTotale->text(), "15");
 }
