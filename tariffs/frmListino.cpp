@@ -96,9 +96,10 @@ TfrmListino::TfrmListino(QWidget *owner)
     lblTotale->setStyleSheet(QStringLiteral("QLabel { font: bold 14px 'Verdana'; }"));
     imgGuida = kit::pictureButton(panContainer, QStringLiteral("imgGuida"), QStringLiteral("Guida"),
                                   style()->standardIcon(QStyle::SP_DialogHelpButton));
-    fondo->insertWidget(0, kit::label(QStringLiteral("Totale tariffe in listino:"), panContainer));
-    fondo->insertWidget(1, lblTotale);
-    fondo->insertWidget(2, btnElimina);
+    // After "Esci", which stands at the left as in every list.
+    fondo->insertWidget(1, kit::label(QStringLiteral("Totale tariffe in listino:"), panContainer));
+    fondo->insertWidget(2, lblTotale);
+    fondo->insertWidget(3, btnElimina);
     fondo->addWidget(imgGuida);
     // The find box in the tariff editor's Verdana 13.
     txtTrova->setFont(dlgkit::font(QStringLiteral("Verdana"), 13, false));

@@ -176,6 +176,7 @@ ListDialog::ListDialog(QWidget *parent, const QString &name, const QString &capt
     auto *avvio = new QVBoxLayout(panAvvio);
     m_filterGrid = new QGridLayout;
     m_filterGrid->setHorizontalSpacing(24);
+    m_filterGrid->setVerticalSpacing(10);
     m_filterGrid->setColumnStretch(0, 1);
     m_filterGrid->setColumnStretch(1, 1);
     avvio->addLayout(m_filterGrid);
@@ -270,7 +271,7 @@ QLineEdit *ListDialog::addFilterEdit(const QString &name, const QString &caption
     if (m_boxFont)
         edit->setFont(*m_boxFont);
     auto *cell = new QVBoxLayout;
-    cell->setSpacing(2);
+    cell->setSpacing(4);
     if (!caption.isEmpty())
         cell->addWidget(kit::label(caption, panAvvio));
     cell->addWidget(edit);

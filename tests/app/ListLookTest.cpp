@@ -122,6 +122,9 @@ const std::vector<Finestra> &finestre()
         {"frmVerbaliDaSaldare", daAnno(10, {"cmdDaSaldare"}), elenco(false)},
         {"frmTrovaMulte", daApp(11, "cmdTrova"), ricerca({}, {}, {})},
         {"frmSospeso", daApp(11, "cmdSospeso"), elenco(false)},
+        {"frmValoreTotale", daApp(6, "cmdWeb"), elenco(false)},
+        // The price list keeps its total and its delete command beside "Esci".
+        {"frmListino", daApp(4, "cmdListino"), {clic("btnVisualizza"), riga({"btnEsci", "btnStampa"})}},
     };
     return tutte;
 }
