@@ -250,6 +250,10 @@ void TfrmMagazzino::buildLayout()
     campoIn(g2, s2, 5, 0, QStringLiteral("Modalità di ordine merce:"), txtOrdine, 4);
 
     auto [s3, g3] = sezione(QStringLiteral("Giacenza e prezzi"));
+    // The boxes stand one under the other here, with no caption between
+    // them: rows far enough apart that the focus rectangle, 4 points around
+    // its box, is not hidden under the next row.
+    g3->setVerticalSpacing(6);
     auto riga = [](QWidget *f, std::initializer_list<QWidget *> widgets) {
         auto *h = new QHBoxLayout;
         h->setSpacing(4);
