@@ -51,7 +51,7 @@ TfrmGiacenza::TfrmGiacenza(QWidget *owner) : QDialog(owner)
     btnAggiorna = dlgkit::button(QStringLiteral("Applica e chiudi"), this, QStringLiteral("btnAggiorna"));
     btnChiudi = dlgkit::button(QStringLiteral("Annulla"), this, QStringLiteral("btnChiudi"));
 
-    auto *titolo = kit::label(QStringLiteral("Aggiornamento giacenza"), this);
+    auto *titolo = kit::label(QStringLiteral("Aggiornamento giacenza"), this, QStringLiteral("lblTitolo"));
     titolo->setStyleSheet(QStringLiteral("QLabel { background: white; font: bold 18px 'Verdana'; padding: 12px; }"));
     auto *griglia = new QGridLayout;
     griglia->addWidget(kit::label(QStringLiteral("Giacenza attuale:"), this), 0, 0);
