@@ -89,6 +89,17 @@ Verifica righeAlterne(const char *nome)
             }};
 }
 
+// A window's background shaded from `alto` at its top to `basso` at its foot.
+[[maybe_unused]] Verifica sfumatura(QColor alto, QColor basso)
+{
+    return {"gradient " + nomeColore(alto) + " to " + nomeColore(basso), [alto, basso](QWidget *f) {
+                const QImage img = f->grab().toImage();
+                const QColor su = img.pixelColor(2, 0), giu = img.pixelColor(2, img.height() - 1);
+                EXPECT_TRUE(vicini(su, alto)) << "the window's top is " << nomeColore(su);
+                EXPECT_TRUE(vicini(giu, basso)) << "the window's foot is " << nomeColore(giu);
+            }};
+}
+
 // A quote of the year 2026 and an article with its stock value in the
 // archives, so that the lists have a line to show.
 ApriFinestre::Via conArchivi(ApriFinestre::Via via)
@@ -119,13 +130,15 @@ class LookQuoteDocumentsWarehouse : public Aspetto, public ::testing::WithParamI
 };
 
 // The quote's print, preview and PDF dialogs: the white panel that holds
-// the illustration.
+// the illustration, on a background shaded from blue (#427AA8) to white.
 std::vector<Verifica> documento()
 {
-    // waits for: the document dialogs' shared layout to take the top colour
-    // of its gradient from the window (the quote's dialogs shade from
-    // #427AA8 to white; the layout always starts from steel blue #4682B4).
-    return {fondo({"shpPannello"}, bianco)};
+    return {fondo({"shpPannello"}, bianco),
+            // waits for: the document dialogs' shared layout to take the top
+            // colour of its gradient from the window (it always starts from
+            // steel blue #4682B4):
+            // sfumatura(QColor(0x42, 0x7A, 0xA8), bianco),
+    };
 }
 
 const std::vector<Finestra> &finestre()
@@ -142,9 +155,12 @@ const std::vector<Finestra> &finestre()
         {"frmDatiVeicolo", daAnno(5, {"cmdDatiComputer"}),
          {evidenziati({"txtVeicolo", "txtMarca", "txtColore", "txtImmatricolazione", "txtAlimentazione", "txtTarga"})}},
         // The quote export: the navy status strip and the grid's rows.
-        // waits for: the export window's commands to stand on a white strip
-        // (the shared export window lays them on the window's own grey).
-        {"frmExpPreventivi", daAnno(5, {"cmdEsporta"}), {fondo({"panInfo"}, blu), righeAlterne("grdRecords")}},
+        {"frmExpPreventivi", daAnno(5, {"cmdEsporta"}),
+         {fondo({"panInfo"}, blu), righeAlterne("grdRecords"),
+          // waits for: the shared export window to lay its commands on a
+          // white strip (they stand on the window's own grey):
+          // fondo({"cmdEsporta", "cmdGuida", "cmdEsci"}, bianco),
+         }},
 
         // The warehouse editor: amounts to the right, stock and reorder level
         // in the middle, the VAT rate to the left, and every box framed in
