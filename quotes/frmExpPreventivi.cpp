@@ -20,6 +20,7 @@ excel::ExportSettings TfrmExpPreventivi::impostazioni()
         "il file XLS viene creato immediatamente e può essere aperto rispondendo sì alla domanda che segue."
         "\r\n\r\n"
         "A questo punto è sufficiente salvare il file su disco con qualsiasi nome.");
+    s.whiteCommandStrip = true;
     return s;
 }
 

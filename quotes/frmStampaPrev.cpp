@@ -51,7 +51,7 @@ TfrmDocumentoPrev::TfrmDocumentoPrev(QWidget *editor, Uscita uscita)
     imgLogo = imgTemp;
     const Aspetto a = aspetto(uscita);
     documento::impagina(this, QString::fromLatin1(a.nome), QString::fromUtf8(a.caption), QString::fromUtf8(a.titolo),
-                        QString::fromUtf8(a.spiegazione));
+                        QString::fromUtf8(a.spiegazione), QColor(0x42, 0x7A, 0xA8));
     btnAnnulla = documento::pulsante(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
     btnStampa = documento::pulsante(this, QStringLiteral("btnStampa"), QString::fromUtf8(a.pulsante));
     documento::riga(this, {btnAnnulla, btnStampa});

@@ -135,18 +135,27 @@ ExportDialog::ExportDialog(QWidget *owner, const QString &name, const QString &c
     resize(1000, 600);
 
     auto *layout = new QVBoxLayout(this);
+    // The commands, on the window or on a white strip of their own.
+    QWidget *comandi = this;
     auto *bar = new QHBoxLayout;
-    cmdEsporta = kit::pictureButton(this, QStringLiteral("cmdEsporta"), QStringLiteral("Esporta"),
+    if (m_settings.whiteCommandStrip) {
+        comandi = kit::named(new QFrame(this), QStringLiteral("panComandi"));
+        kit::windowBackground(comandi, QBrush(Qt::white));
+        comandi->setLayout(bar);
+        layout->addWidget(comandi);
+    } else {
+        layout->addLayout(bar);
+    }
+    cmdEsporta = kit::pictureButton(comandi, QStringLiteral("cmdEsporta"), QStringLiteral("Esporta"),
                                     style()->standardIcon(QStyle::SP_DialogSaveButton));
-    cmdGuida = kit::pictureButton(this, QStringLiteral("cmdGuida"), QStringLiteral("Guida"),
+    cmdGuida = kit::pictureButton(comandi, QStringLiteral("cmdGuida"), QStringLiteral("Guida"),
                                   style()->standardIcon(QStyle::SP_DialogHelpButton));
-    cmdEsci = kit::pictureButton(this, QStringLiteral("cmdEsci"), QStringLiteral("Esci"),
+    cmdEsci = kit::pictureButton(comandi, QStringLiteral("cmdEsci"), QStringLiteral("Esci"),
                                  style()->standardIcon(QStyle::SP_DialogCloseButton));
     bar->addWidget(cmdEsporta);
     bar->addStretch(1);
     bar->addWidget(cmdGuida);
     bar->addWidget(cmdEsci);
-    layout->addLayout(bar);
 
     m_grid = new GridModel(m_settings.columns, this);
     grdRecords = kit::named(new QTableView(this), QStringLiteral("grdRecords"));
@@ -184,6 +193,8 @@ ExportDialog::ExportDialog(QWidget *owner, const QString &name, const QString &c
     kit::hint(cmdGuida, panInfo, QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
     kit::hint(cmdEsci, panInfo, QStringLiteral("Esci da questo ambiente di lavoro."));
     kit::clearsHint(this, panInfo);
+    if (comandi != this)
+        kit::clearsHint(comandi, panInfo);
     kit::clearsHint(status, panInfo);
     kit::clearsHint(grdRecords->viewport(), panInfo);
 

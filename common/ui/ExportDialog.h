@@ -59,6 +59,8 @@ struct ExportSettings
     QString guideText; // paragraphs joined by "\r\n\r\n"
     // Shown (plain box) when the archive cannot be read.
     QString accessErrorText = archive::EditorTexts::accessErrorText();
+    // true: the commands stand on a white strip across the top of the window.
+    bool whiteCommandStrip = false;
 };
 
 // The grid's data: rows of 1 + n texts (the row number, then the values),

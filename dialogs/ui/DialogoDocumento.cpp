@@ -54,12 +54,12 @@ void aggiungi(QBoxLayout *l, QPushButton *b, Fondo fondo)
 } // namespace
 
 void impagina(QDialog *dialog, const QString &nome, const QString &caption, const QString &titolo,
-              const QString &spiegazione)
+              const QString &spiegazione, const QColor &sopra)
 {
     dialog->setObjectName(nome);
     dialog->setWindowTitle(caption);
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    kit::windowBackground(dialog, kit::steelBlueToWhite());
+    kit::windowBackground(dialog, kit::verticalGradient(sopra, Qt::white));
     auto *root = new QVBoxLayout(dialog);
     root->setContentsMargins(18, 18, 18, 18);
     root->setSpacing(12);

@@ -4,6 +4,7 @@
 // a fixed window with a white panel holding the title and a line telling what
 // the buttons do, the buttons under it (Verdana, hand cursor, never pressed by
 // Enter unless focused).
+#include <QColor>
 #include <QString>
 
 #include <initializer_list>
@@ -13,8 +14,10 @@ class QPushButton;
 
 namespace documento {
 
+// The window, on a gradient from `sopra` (steel blue unless a window names
+// another) to white, and its white panel with the title and the explanation.
 void impagina(QDialog *dialog, const QString &nome, const QString &caption, const QString &titolo,
-              const QString &spiegazione);
+              const QString &spiegazione, const QColor &sopra = QColor(0x46, 0x82, 0xB4));
 QPushButton *pulsante(QDialog *dialog, const QString &nome, const QString &testo);
 
 // What a button stands on: the window's own background, or a band of light

@@ -90,7 +90,7 @@ Verifica righeAlterne(const char *nome)
 }
 
 // A window's background shaded from `alto` at its top to `basso` at its foot.
-[[maybe_unused]] Verifica sfumatura(QColor alto, QColor basso)
+Verifica sfumatura(QColor alto, QColor basso)
 {
     return {"gradient " + nomeColore(alto) + " to " + nomeColore(basso), [alto, basso](QWidget *f) {
                 const QImage img = f->grab().toImage();
@@ -134,10 +134,7 @@ class LookQuoteDocumentsWarehouse : public Aspetto, public ::testing::WithParamI
 std::vector<Verifica> documento()
 {
     return {fondo({"shpPannello"}, bianco),
-            // waits for: the document dialogs' shared layout to take the top
-            // colour of its gradient from the window (it always starts from
-            // steel blue #4682B4):
-            // sfumatura(QColor(0x42, 0x7A, 0xA8), bianco),
+            sfumatura(QColor(0x42, 0x7A, 0xA8), bianco)
     };
 }
 
@@ -157,9 +154,7 @@ const std::vector<Finestra> &finestre()
         // The quote export: the navy status strip and the grid's rows.
         {"frmExpPreventivi", daAnno(5, {"cmdEsporta"}),
          {fondo({"panInfo"}, blu), righeAlterne("grdRecords"),
-          // waits for: the shared export window to lay its commands on a
-          // white strip (they stand on the window's own grey):
-          // fondo({"cmdEsporta", "cmdGuida", "cmdEsci"}, bianco),
+          fondo({"cmdEsporta", "cmdGuida", "cmdEsci"}, bianco)
          }},
 
         // The warehouse editor: amounts to the right, stock and reorder level
