@@ -304,7 +304,7 @@ void TfrmAutoparco::build()
         photoCmds->addWidget(b);
     photoCmds->addStretch(1);
     left->addLayout(photoCmds);
-    QWidget *owners = panel(body, QStringLiteral("panProprietario"), QStringLiteral("#CFE6FA"));
+    QWidget *owners = panel(body, QStringLiteral("panProprietario"), QStringLiteral("#ADD8E6"));
     auto *ownLay = new QGridLayout(owners);
     ownLay->setVerticalSpacing(8);
     for (int i = 23; i <= 30; ++i) {
@@ -352,7 +352,7 @@ void TfrmAutoparco::build()
     bodyLay->setColumnStretch(1, 1);
 
     // Notes across the bottom.
-    QWidget *notes = panel(body, QStringLiteral("panNote"), QStringLiteral("#CFE6FA"));
+    QWidget *notes = panel(body, QStringLiteral("panNote"), QStringLiteral("#ADD8E6"));
     auto *notesLay = new QHBoxLayout(notes);
     notesLay->addWidget(kit::label(QStringLiteral("Note:"), notes));
     notesLay->addWidget(txtNote, 1);
