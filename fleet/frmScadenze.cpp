@@ -135,8 +135,8 @@ TfrmMenuScadenze::TfrmMenuScadenze(QWidget *parent) : QWidget(parent)
         b->setFocusPolicy(Qt::NoFocus);
         b->setCursor(Qt::PointingHandCursor);
         b->setMinimumSize(360, 56);
-        b->setStyleSheet(QStringLiteral("QPushButton { background: #FF8C00; color: white; font: bold 20px 'Verdana'; "
-                                        "border: none; border-radius: 6px; } QPushButton:hover { background: #FFA500; }"));
+        b->setStyleSheet(QStringLiteral("QPushButton { background: #FFA500; color: white; font: bold 20px 'Verdana'; "
+                                        "border: none; border-radius: 6px; } QPushButton:hover { background: #FFB732; }"));
         *rows[i].btn = b;
         auto *ico = kit::pictureButton(this, QString::fromLatin1(rows[i].ico_name), QString(),
                                        style()->standardIcon(rows[i].pix));
