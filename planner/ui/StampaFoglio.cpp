@@ -58,7 +58,8 @@ StampaFoglio::StampaFoglio(QWidget *owner, const QString &name, const QString &c
     setWindowTitle(caption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(364, 287);
-    plannerui::sfondo(this);
+    // Steel blue to white like every print dialog, not the planner's own blue.
+    kit::windowBackground(this, kit::steelBlueToWhite());
     auto *col = new QVBoxLayout(this);
     col->setContentsMargins(12, 12, 12, 12);
     auto *pan = new QFrame(this);

@@ -30,6 +30,7 @@ const QColor navy{0x00, 0x00, 0x80};
 const QColor beige{0xF5, 0xF5, 0xDC};
 const QColor azzurro{0xF0, 0xF8, 0xFF}; // the light-blue tint of the boxes
 const QColor celeste{0x87, 0xCE, 0xEB};  // the sky-blue frame of a tinted box
+const QColor acciaio{0x46, 0x82, 0xB4};  // steel blue, the top of the dialogs' gradient
 // The status strips: the contract editor's blue, the return report's 0x3030DD.
 const QColor bluContratti{0x15, 0x65, 0xC0};
 const QColor bluVerbali{0x30, 0x30, 0xDD};
@@ -92,6 +93,18 @@ Verifica bordo(std::vector<const char *> nomi, QColor atteso)
                             << n << " at " << p.x() << "," << p.y() << ": " << nomeColore(visto);
                     }
                 }
+            }};
+}
+
+// The window's own background, a vertical gradient: its first row at the
+// left edge in `alto`, its last row in `basso`.
+Verifica sfumatura(QColor alto, QColor basso)
+{
+    return {"gradient " + nomeColore(alto) + " to " + nomeColore(basso), [alto, basso](QWidget *f) {
+                const QImage img = f->grab().toImage();
+                const QColor su = img.pixelColor(1, 1), giu = img.pixelColor(1, img.height() - 2);
+                EXPECT_TRUE(vicini(su, alto, 8)) << "the top is " << nomeColore(su);
+                EXPECT_TRUE(vicini(giu, basso, 8)) << "the bottom is " << nomeColore(giu);
             }};
 }
 
@@ -263,10 +276,10 @@ std::vector<Verifica> ricerca(const char *filtro)
     return {fuoco(filtro), banda({filtro}, giallo), clic("btnCerca"), pieno(), righeNere()};
 }
 
-// A print dialog: its white panel.
+// A print dialog: its white panel on the steel blue gradient.
 std::vector<Verifica> stampa(const char *pannello = "shpPannello")
 {
-    return {fondo({pannello}, bianco)};
+    return {fondo({pannello}, bianco), sfumatura(acciaio, bianco)};
 }
 
 const std::vector<Finestra> &finestre()
@@ -294,6 +307,7 @@ const std::vector<Finestra> &finestre()
           fondo({"txtCodFisc"}, giallo)}},
         {"frmStampaLav", daAnno(9, {"cmdStampa"}), stampa()},
         {"frmStampaContrattoRVD", daAnno(9, {"cmdWord"}), stampa()},
+        {"frmExpContratti", daAnno(9, {"cmdEsporta"}), {righeAlterne("grdRecords")}},
         {"frmTrovaContrattiRVD", conContratto(daAnno(9, {"cmdTrova"})), ricerca("txtCliente")},
         {"frmDaSaldare", conContratto(daAnno(9, {"cmdDaSaldare"})), {pieno(), righeNere()}},
         // The income summary: the total and the period in maroon at the right.
@@ -303,7 +317,7 @@ const std::vector<Finestra> &finestre()
 
         // The return report, its print and preview dialogs, its lists.
         {"frmVerbali_Riconsegna", daAnno(10),
-         caselleContratto(centrateComuni, {}, bluVerbali)},
+         unisci({caselleContratto(centrateComuni, {}, bluVerbali), {sfumatura(QColor(0x42, 0x7A, 0xA8), bianco)}})},
         {"frmStampa_Berlina", daAnno(10, {"btnBerlina", "cmdStampa"}), stampa()},
         {"frmStampa_Monovolume", daAnno(10, {"btnMonovolume", "cmdStampa"}), stampa()},
         {"frmStampa_Furgone", daAnno(10, {"btnFurgone", "cmdStampa"}), stampa()},
@@ -312,8 +326,9 @@ const std::vector<Finestra> &finestre()
         {"frmAnteprima_Monovolume", daAnno(10, {"btnMonovolume", "cmdAnteprima"}), stampa()},
         {"frmAnteprima_Furgone", daAnno(10, {"btnFurgone", "cmdAnteprima"}), stampa()},
         {"frmAnteprima_SUV", daAnno(10, {"btnSUV", "cmdAnteprima"}), stampa()},
-        {"frmTrovaVerbali", conContratto(daAnno(10, {"cmdTrova"})), ricerca("txtCliente")},
-        {"frmApriVerbale", conContratto(daAnno(10, {"cmdApri"})), {pieno(), righeNere()}},
+        {"frmTrovaVerbali", conContratto(daAnno(10, {"cmdTrova"})),
+         unisci({{sfumatura(acciaio, bianco)}, ricerca("txtCliente")})},
+        {"frmApriVerbale", conContratto(daAnno(10, {"cmdApri"})), {pieno(), righeNere(), sfumatura(acciaio, bianco)}},
         {"frmVerbaliDaSaldare", conContratto(daAnno(10, {"cmdDaSaldare"})), {pieno(), righeNere()}},
 
         // The fines: the captions dark blue over their boxes on white
@@ -333,7 +348,7 @@ const std::vector<Finestra> &finestre()
                         "txtInfrazione", "txtArticolo", "txtEsito", "txtLuogo", "txtFirma"},
                        Qt::AlignLeft),
           fuoco("txtEnteVerb"), banda({"txtEnteVerb"}, giallo)}},
-        {"frmStampaRicorso", daApp(11, "cmdStampa"), stampa("imgEsporta01")},
+        {"frmStampaRicorso", daApp(11, "cmdStampa"), {fondo({"imgEsporta01"}, bianco)}},
         {"frmImpContrattiRVD", conContratto(daApp(11, "cmdImporta")),
          unisci({{scrivi("txtAnno", "2026"), clic("btnApri")}, ricerca("txtCliente")})},
         {"frmTrovaMulte", conMulta(daApp(11, "cmdTrova")), ricerca("txtCliente")},
@@ -343,7 +358,8 @@ const std::vector<Finestra> &finestre()
         // The planner's year sheet dialogs and booked days.
         {"frmStampaPlanning", daPlanner("cmdStampa"), stampa("panContainer")},
         {"frmAnteprimaPlanning", daPlanner("cmdAnteprima"), stampa("panContainer")},
-        {"frmRiepPrenotazioni", conPrenotazione(daPlanner("cmdRiepilogo")), {pieno(), righeNere()}},
+        {"frmRiepPrenotazioni", conPrenotazione(daPlanner("cmdRiepilogo")),
+         {pieno(), righeNere(), sfumatura(acciaio, bianco)}},
     };
     return tutte;
 }
