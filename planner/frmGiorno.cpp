@@ -43,7 +43,7 @@ TfrmGiorno::TfrmGiorno(QWidget *owner) : QDialog(owner)
     infCamera = banda(QStringLiteral("infCamera"), QStringLiteral("Veicolo"),
                       QStringLiteral("QLabel { background: black; color: white; border: 1px solid white; }"));
     infGiorno = banda(QStringLiteral("infGiorno"), QStringLiteral("Data prenotazione"),
-                      QStringLiteral("QLabel { background: #B7CFE4; color: #8B4513; border: 1px solid white; }"));
+                      QStringLiteral("QLabel { background: #B7CFE4; color: #A52A2A; border: 1px solid white; }"));
     icoIstruzioni = kit::label(QStringLiteral("Per registrare una prenotazione digitare il nome del cliente nel campo "
                                               "sottostante.\nPer cancellarla svuotare lo stesso campo."),
                                pan, QStringLiteral("icoIstruzioni"));
