@@ -45,6 +45,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <type_traits>
+
 screens::Screen<TfrmPreventivi> frmPreventivi{"frmPreventivi"};
 
 using namespace preventivi;
@@ -212,23 +214,28 @@ void TfrmPreventivi::buildBlocks(QWidget *body)
         kit::wideEnoughFor(c, kit::Holds::Code, 2);
         return c;
     };
-    // A caption and its box, in the next cells of a row.
-    auto metti = [](QGridLayout *g, int r, int c, QLabel *cap, QWidget *w) {
+    // A caption and its box (or row of boxes), in the next cells of a row.
+    auto metti = [](QGridLayout *g, int r, int c, QLabel *cap, auto *w) {
         g->addWidget(cap, r, c);
-        g->addWidget(w, r, c + 1);
+        if constexpr (std::is_base_of_v<QLayout, std::remove_pointer_t<decltype(w)>>)
+            g->addLayout(w, r, c + 1);
+        else
+            g->addWidget(w, r, c + 1);
     };
     // A row of boxes and captions in one cell; a stretch factor of 1 for
-    // the boxes that take the room left.
-    auto insieme = [](QWidget *parent, std::initializer_list<std::pair<QWidget *, int>> parti) {
-        auto *w = new QWidget(parent);
-        auto *h = new QHBoxLayout(w);
+    // the boxes that take the room left. The row is a layout of the block,
+    // not a widget of its own: each box's focus rectangle lies in the box's
+    // parent, 4 points round it, and a widget as tight as its boxes would
+    // cut the rectangle off above, below and at the left.
+    auto insieme = [](std::initializer_list<std::pair<QWidget *, int>> parti) {
+        auto *h = new QHBoxLayout;
         h->setContentsMargins(0, 0, 0, 0);
         h->setSpacing(4);
         for (const auto &[parte, stretch] : parti)
             h->addWidget(parte, stretch);
         // Where every part keeps its width, the rest of the row stays empty.
         h->addStretch(0);
-        return w;
+        return h;
     };
 
     // Issuer.
@@ -259,14 +266,14 @@ void TfrmPreventivi::buildBlocks(QWidget *body)
     metti(g, 1, 0, titolo(QStringLiteral("Ditta emittente:"), p, QStringLiteral("titDitta")), txtDitta);
     metti(g, 2, 0, titolo(QStringLiteral("Via e numero civico:"), p, QStringLiteral("titViaDitta")), txtViaDitta);
     metti(g, 3, 0, titolo(QStringLiteral("CAP:"), p, QStringLiteral("titCapDitta")),
-          insieme(p, {{txtCapDitta, 0}, {titolo(QStringLiteral("Città:"), p, QStringLiteral("titCittaDitta")), 0},
+          insieme({{txtCapDitta, 0}, {titolo(QStringLiteral("Città:"), p, QStringLiteral("titCittaDitta")), 0},
                       {txtCittaDitta, 1}, {titolo(QStringLiteral("Prov."), p, QStringLiteral("titProvDitta")), 0},
                       {txtProvDitta, 0}}));
     // The VAT number and the tax code each on a row of their own, whole.
     metti(g, 4, 0, titolo(QStringLiteral("Partita IVA:"), p, QStringLiteral("titIvaDitta")),
-          insieme(p, {{txtIvaDitta, 0}, {btnIvaDitta, 0}}));
+          insieme({{txtIvaDitta, 0}, {btnIvaDitta, 0}}));
     metti(g, 5, 0, titolo(QStringLiteral("Codice fiscale:"), p, QStringLiteral("titCodFiscDitta")),
-          insieme(p, {{txtCodFiscDitta, 0}, {btnCodFiscDitta, 0}}));
+          insieme({{txtCodFiscDitta, 0}, {btnCodFiscDitta, 0}}));
     metti(g, 6, 0, titolo(QStringLiteral("Campo libero 1:"), p, QStringLiteral("titLibero01")), txtLibero01);
     metti(g, 7, 0, titolo(QStringLiteral("Campo libero 2:"), p, QStringLiteral("titLibero02")), txtLibero02);
     g->setColumnStretch(1, 1);
@@ -294,18 +301,18 @@ void TfrmPreventivi::buildBlocks(QWidget *body)
     cmdDatiComputer->setFixedHeight(22);
     g->addWidget(titolo(QStringLiteral("Cognome e nome o ragione sociale cliente:"), p, QStringLiteral("titCliente")),
                  0, 1);
-    g->addWidget(insieme(p, {{txtCliente, 1}, {impCliente, 0}}), 1, 1);
+    g->addLayout(insieme({{txtCliente, 1}, {impCliente, 0}}), 1, 1);
     metti(g, 2, 0, titolo(QStringLiteral("Via e numero civico:"), p, QStringLiteral("titViaCliente")), txtViaCliente);
     metti(g, 3, 0, titolo(QStringLiteral("CAP:"), p, QStringLiteral("titCapCliente")),
-          insieme(p, {{txtCapCliente, 0}, {titolo(QStringLiteral("Città:"), p, QStringLiteral("titCittaCliente")), 0},
+          insieme({{txtCapCliente, 0}, {titolo(QStringLiteral("Città:"), p, QStringLiteral("titCittaCliente")), 0},
                       {txtCittaCliente, 1}, {titolo(QStringLiteral("Prov."), p, QStringLiteral("titProvCliente")), 0},
                       {txtProvCliente, 0}}));
     metti(g, 4, 0, titolo(QStringLiteral("Partita IVA:"), p, QStringLiteral("titIvaCliente")),
-          insieme(p, {{txtIvaCliente, 0}, {btnIvaCliente, 0}}));
+          insieme({{txtIvaCliente, 0}, {btnIvaCliente, 0}}));
     metti(g, 5, 0, titolo(QStringLiteral("Codice fiscale:"), p, QStringLiteral("titCodFiscCliente")),
-          insieme(p, {{txtCodFiscCliente, 0}, {btnCodFiscCliente, 0}}));
+          insieme({{txtCodFiscCliente, 0}, {btnCodFiscCliente, 0}}));
     metti(g, 6, 0, titolo(QStringLiteral("Riferimenti:"), p, QStringLiteral("titRiferimenti")),
-          insieme(p, {{txtRiferimenti, 1}, {cmdDatiComputer, 0}}));
+          insieme({{txtRiferimenti, 1}, {cmdDatiComputer, 0}}));
     memVeicolo = nascosta(p, QStringLiteral("memVeicolo"));
     memMarca = nascosta(p, QStringLiteral("memMarca"));
     memColore = nascosta(p, QStringLiteral("memColore"));
@@ -329,7 +336,7 @@ void TfrmPreventivi::buildBlocks(QWidget *body)
     num->setFont(carattere(12, true));
     metti(g, 1, 0, num, txtNumFatt);
     metti(g, 2, 0, titolo(QStringLiteral("Data emissione:"), p, QStringLiteral("titData")),
-          insieme(p, {{txtData, 0}, {impOggi, 0}, {new QWidget(p), 1}}));
+          insieme({{txtData, 0}, {impOggi, 0}, {new QWidget(p), 1}}));
     metti(g, 3, 0, titolo(QStringLiteral("Pagamento:"), p, QStringLiteral("titPagamento")), txtPagamento);
     metti(g, 4, 0, titolo(QStringLiteral("Banca d'appoggio:"), p, QStringLiteral("titBanca")), txtBanca);
     metti(g, 5, 0, titolo(QStringLiteral("IBAN:"), p, QStringLiteral("titIban")), txtIban);
