@@ -1,0 +1,333 @@
+// The planner's and the quote editor's windows as the clerk sees them: the
+// colours their texts, bands and highlights are drawn in, and how their texts
+// are aligned. Each window is opened through its real command; a step that
+// acts (a day booked, a box given the focus, the mouse held on the link)
+// takes it to the state the checks after it look at.
+#include "app/AspettoFinestre.h"
+
+#include "planner/PlannerFile.h"
+#include "planner/frmPlanning.h"
+#include "planner/ui/PlannerGrid.h"
+
+#include <deque>
+
+namespace {
+
+using namespace aspetto;
+using testsupport::daAnno;
+using testsupport::daApp;
+using testsupport::daPlanner;
+
+// The colours by their usual names, beside the harness's.
+const QColor giallo{0xFF, 0xFF, 0x00};
+const QColor marrone{0xA5, 0x2A, 0x2A};
+const QColor bluMarino{0x00, 0x00, 0x80}; // navy
+const QColor arancio{0xFF, 0xA5, 0x00};
+const QColor aliceBlue{0xF0, 0xF8, 0xFF};
+// The colours the windows give by their values.
+const QColor gialloPallido{0xFE, 0xFE, 0xC0};
+const QColor bandaData{0xB7, 0xCF, 0xE4};
+const QColor bluStato{0x30, 0x30, 0xDD};
+const QColor azzurroAnno{0xDE, 0xEA, 0xF3};
+
+// A colour the windows name without a value: the family it must belong to.
+enum class Famiglia { Rosso, Verde, Viola, Blu, GrigioChiaro, Scuro };
+
+bool di(const QColor &c, Famiglia f)
+{
+    const int h = c.hsvHue(), s = c.hsvSaturation(), v = c.value();
+    switch (f) {
+    case Famiglia::Rosso:
+        return s > 120 && v > 120 && (h <= 15 || h >= 345);
+    case Famiglia::Verde:
+        return s > 120 && v > 120 && h >= 90 && h <= 150;
+    case Famiglia::Viola:
+        return s > 80 && v > 80 && h >= 260 && h <= 300;
+    case Famiglia::Blu:
+        return s > 100 && h >= 200 && h <= 250;
+    case Famiglia::GrigioChiaro:
+        return s < 20 && v >= 190 && v <= 245;
+    case Famiglia::Scuro:
+        return v < 80;
+    }
+    return false;
+}
+
+const char *nome(Famiglia f)
+{
+    switch (f) {
+    case Famiglia::Rosso: return "red";
+    case Famiglia::Verde: return "green";
+    case Famiglia::Viola: return "violet";
+    case Famiglia::Blu: return "blue";
+    case Famiglia::GrigioChiaro: return "light grey";
+    case Famiglia::Scuro: return "dark";
+    }
+    return "";
+}
+
+// The control's text in a colour of the family.
+Verifica testoIn(std::vector<const char *> nomi, Famiglia famiglia)
+{
+    return {std::string("text ") + nome(famiglia), [nomi, famiglia](QWidget *f) {
+                for (const char *n : nomi)
+                    if (QWidget *c = controllo(f, n)) {
+                        c->ensurePolished();
+                        const QColor visto = c->palette().color(c->foregroundRole());
+                        EXPECT_TRUE(di(visto, famiglia)) << n << " shows its text in " << nomeColore(visto);
+                    }
+            }};
+}
+
+// What lies under the control's text, in a colour of the family (the pixel
+// the harness's `fondo` reads).
+Verifica fondoIn(std::vector<const char *> nomi, Famiglia famiglia)
+{
+    return {std::string("background ") + nome(famiglia), [nomi, famiglia](QWidget *f) {
+                const QImage img = f->grab().toImage();
+                for (const char *n : nomi)
+                    if (QWidget *c = controllo(f, n)) {
+                        const QRect r = sullaFinestra(f, c);
+                        const QColor visto = img.pixelColor(r.right() - 5, r.center().y());
+                        EXPECT_TRUE(di(visto, famiglia)) << n << " is drawn on " << nomeColore(visto);
+                    }
+            }};
+}
+
+// The day cell of the planner's grid drawn in a colour of the family: a pixel
+// in its lower left corner, away from the day's number.
+Verifica giorno(int mese, int g, Famiglia famiglia)
+{
+    return {"day " + std::to_string(g) + "/" + std::to_string(mese) + " " + nome(famiglia),
+            [mese, g, famiglia](QWidget *f) {
+                auto *grid = f->findChild<PlannerGrid *>();
+                ASSERT_NE(grid, nullptr);
+                const QRect r = PlannerGrid::cellRect(planner::slotDi(mese, g));
+                const QColor visto = grid->grab().toImage().pixelColor(r.left() + 4, r.bottom() - 4);
+                EXPECT_TRUE(di(visto, famiglia)) << "the cell is drawn in " << nomeColore(visto);
+            }};
+}
+
+// The planner books a day, as the day dialog's "Applica e chiudi" does.
+Verifica prenota(int mese, int g)
+{
+    return {"booking " + std::to_string(g) + "/" + std::to_string(mese), [mese, g](QWidget *) {
+                frmPlanning->scriviGiorno(planner::slotDi(mese, g), QStringLiteral("Rossi Mario"));
+                testsupport::processEvents();
+            }};
+}
+
+// The focus given to the control, as Tab gives it.
+Verifica fuoco(const char *nomeControllo)
+{
+    return {std::string("focus to ") + nomeControllo, [nomeControllo](QWidget *f) {
+                if (QWidget *c = controllo(f, nomeControllo)) {
+                    f->activateWindow();
+                    c->setFocus(Qt::TabFocusReason);
+                    testsupport::processEvents();
+                    EXPECT_TRUE(c->hasFocus()) << nomeControllo;
+                }
+            }};
+}
+
+// No band of that colour round the control: none of the pixels just
+// outside its edges is of it, but for those in `accanto` (the highlight of
+// the box beside it, which may reach them).
+Verifica senzaBanda(const char *nomeControllo, QColor colore, const char *accanto = nullptr)
+{
+    return {std::string("no band round ") + nomeControllo, [nomeControllo, colore, accanto](QWidget *f) {
+                QWidget *c = controllo(f, nomeControllo);
+                if (!c)
+                    return;
+                QRect vicino;
+                if (QWidget *a = accanto ? controllo(f, accanto) : nullptr)
+                    vicino = sullaFinestra(f, a).adjusted(-5, -5, 5, 5);
+                const QImage img = f->grab().toImage();
+                const QRect r = sullaFinestra(f, c);
+                for (const QPoint &p : {QPoint(r.left() - 3, r.center().y()), QPoint(r.right() + 3, r.center().y()),
+                                        QPoint(r.center().x(), r.top() - 3), QPoint(r.center().x(), r.bottom() + 3)})
+                    if (!vicino.contains(p))
+                        EXPECT_FALSE(vicini(img.pixelColor(p), colore))
+                            << nomeControllo << " at " << p.x() << "," << p.y();
+            }};
+}
+
+// A frame of that colour just inside the control's edges (a list drawn on
+// its band).
+Verifica cornice(const char *nomeControllo, QColor colore)
+{
+    return {std::string("frame of ") + nomeControllo, [nomeControllo, colore](QWidget *f) {
+                if (QWidget *c = controllo(f, nomeControllo)) {
+                    const QImage img = f->grab().toImage();
+                    const QRect r = sullaFinestra(f, c);
+                    const QPoint dentro[] = {{r.left() + 3, r.center().y()},
+                                             {r.right() - 3, r.center().y()},
+                                             {r.center().x(), r.top() + 3},
+                                             {r.center().x(), r.bottom() - 3}};
+                    for (const QPoint &p : dentro) {
+                        const QColor visto = img.pixelColor(p);
+                        EXPECT_TRUE(vicini(visto, colore)) << p.x() << "," << p.y() << ": " << nomeColore(visto);
+                    }
+                }
+            }};
+}
+
+// A picture shown with something of each family in it (a word in green
+// on a blue plate).
+Verifica immagineCon(const char *nomeControllo, std::vector<Famiglia> famiglie)
+{
+    return {std::string("picture ") + nomeControllo, [nomeControllo, famiglie](QWidget *f) {
+                QWidget *c = controllo(f, nomeControllo);
+                if (!c)
+                    return;
+                EXPECT_TRUE(c->isVisible()) << nomeControllo;
+                const QImage img = c->grab().toImage();
+                for (Famiglia famiglia : famiglie) {
+                    int quanti = 0;
+                    for (int y = 0; y < img.height(); ++y)
+                        for (int x = 0; x < img.width(); ++x)
+                            quanti += di(img.pixelColor(x, y), famiglia);
+                    EXPECT_GT(quanti, 20) << nomeControllo << " shows nothing " << nome(famiglia);
+                }
+            }};
+}
+
+// Text typed into a box, key by key.
+Verifica scrivi(const char *nomeControllo, const char *testo)
+{
+    return {std::string("typing into ") + nomeControllo, [nomeControllo, testo](QWidget *f) {
+                if (QWidget *c = controllo(f, nomeControllo)) {
+                    QTest::keyClicks(c, QString::fromUtf8(testo));
+                    testsupport::processEvents();
+                }
+            }};
+}
+
+// Each box, given the focus in turn, on its yellow highlight: a yellow band
+// all round it.
+Verifica evidenziati(std::vector<const char *> nomi)
+{
+    return {"focus highlights", [nomi](QWidget *f) {
+                const char *prima = nullptr;
+                for (const char *n : nomi) {
+                    SCOPED_TRACE(n);
+                    fuoco(n).fai(f);
+                    banda({n}, giallo).fai(f);
+                    if (prima)
+                        senzaBanda(prima, giallo, n).fai(f);
+                    prima = n;
+                }
+            }};
+}
+
+// The mouse button let go on the control.
+Verifica rilasciato(const char *nomeControllo)
+{
+    return mouse("mouse released on ", nomeControllo, QTest::mouseRelease);
+}
+
+// The names of a control of every item line, "txtQuant01" to "txtQuant30".
+std::vector<const char *> ogniRiga(const char *prefisso)
+{
+    static std::deque<std::string> nomi;
+    std::vector<const char *> v;
+    for (int r = 1; r <= 30; ++r) {
+        nomi.push_back(prefisso + QStringLiteral("%1").arg(r, 2, 10, QLatin1Char('0')).toStdString());
+        v.push_back(nomi.back().c_str());
+    }
+    return v;
+}
+
+// A day of the planner, clicked: its booking dialog.
+void dalGiorno(testsupport::ApriFinestre &t)
+{
+    if (QWidget *w = t.planner()) {
+        auto *grid = w->findChild<PlannerGrid *>();
+        ASSERT_NE(grid, nullptr);
+        QTest::mouseClick(grid, Qt::LeftButton, {}, PlannerGrid::cellRect(planner::slotDi(1, 1)).center());
+    }
+}
+
+class LookPlannerQuoteEditor : public Aspetto, public ::testing::WithParamInterface<std::size_t>
+{
+};
+
+const std::vector<Finestra> &finestre()
+{
+    static const std::vector<Finestra> tutte = {
+        // The planner's chooser: the yellow information line over the
+        // steel blue, the year on its pale blue band, the vehicles in black,
+        // help and exit on the white band at the foot.
+        {"frmMenuCamere", daApp(7),
+         {colore({"lblInformazioni"}, giallo), colore({"lstRecords"}, nero), cornice("lstRecords", azzurroAnno),
+          banda({"titAnno"}, azzurroAnno), banda({"icoTitolo"}, bianco), banda({"imgGuida", "imgEsci"}, bianco)}},
+
+        // The planner: the year in yellow, the status line white on its blue
+        // bar, the vehicle's boxes on alice blue; free days violet, booked
+        // days red.
+        {"frmPlanning", daPlanner(),
+         {colore({"txtAnno"}, giallo), colore({"panInfo"}, bianco), fondo({"shpInfo"}, bluStato),
+          fondo({"txtVeicolo", "txtMarca", "txtModello", "txtTarga"}, aliceBlue),
+          giorno(1, 1, Famiglia::Viola), giorno(3, 5, Famiglia::Viola), prenota(3, 5),
+          giorno(3, 5, Famiglia::Rosso), giorno(3, 6, Famiglia::Viola)}},
+
+        // The day's booking: the vehicle white on black, the date brown on
+        // its light blue band, both centred; the instructions dark on white;
+        // the text on its pale yellow band.
+        {"frmGiorno", dalGiorno,
+         {colore({"infCamera"}, bianco), fondo({"infCamera"}, nero), colore({"infGiorno"}, marrone),
+          fondo({"infGiorno"}, bandaData), allineamento({"infCamera", "infGiorno"}, Qt::AlignHCenter),
+          testoIn({"icoIstruzioni"}, Famiglia::Scuro), banda({"icoIstruzioni"}, bianco),
+          banda({"txtPrenotazione"}, gialloPallido), riga({"btnAnnulla", "btnChiudi"}),
+          immagineCon("icoLibera", {Famiglia::Verde, Famiglia::Blu}), scrivi("txtPrenotazione", "Rossi"),
+          immagineCon("icoOccupata", {Famiglia::Rosso, Famiglia::Blu}), immagineCon("icnOccupata", {Famiglia::Rosso})}},
+
+        // The interval: the vehicle white on navy, centred, on the light
+        // grey dialog; the customer's text on its pale yellow band; the
+        // picker that has the focus on its yellow highlight.
+        {"frmIntervallo", daPlanner("cmdIntervallo"),
+         {colore({"infCamera"}, bianco), fondo({"infCamera"}, bluMarino),
+          allineamento({"infCamera"}, Qt::AlignHCenter), fondoIn({"lblCampo03"}, Famiglia::GrigioChiaro),
+          banda({"txtPrenotazione"}, gialloPallido),
+          fuoco("txtGiornoInizio"), banda({"txtGiornoInizio"}, giallo), fuoco("txtMeseFine"),
+          banda({"txtMeseFine"}, giallo), senzaBanda("txtGiornoInizio", giallo), riga({"btnAnnulla", "btnChiudi"})}},
+
+        // The quote's year chooser: the heading white on its black strip,
+        // the logo link dark blue, orange while the mouse is held on it or
+        // on its picture.
+        {"frmMenuPreventivi", daApp(5),
+         {colore({"intAnnoPreventivi"}, bianco), fondo({"intAnnoPreventivi"}, nero), colore({"lnkWeb"}, bluScuro),
+          premuto("lnkWeb"), colore({"lnkWeb"}, arancio), rilasciato("lnkWeb"), colore({"lnkWeb"}, bluScuro),
+          premuto("imgEmail"), colore({"lnkWeb"}, arancio), rilasciato("imgEmail"), colore({"lnkWeb"}, bluScuro)}},
+
+        // The quote editor: the lines' columns aligned as their captions,
+        // the page title white on blue, the status line white on its blue
+        // box, and the box being typed in on its yellow highlight.
+        {"frmPreventivi", daAnno(5),
+         {allineamento(ogniRiga("lblNum"), Qt::AlignRight), allineamento(ogniRiga("txtQuant"), Qt::AlignHCenter),
+          allineamento(ogniRiga("txtCodice"), Qt::AlignLeft), allineamento(ogniRiga("txtDesc"), Qt::AlignLeft),
+          allineamento(ogniRiga("txtPrezzo"), Qt::AlignRight),
+          allineamento(ogniRiga("txtPercSconto"), Qt::AlignHCenter),
+          allineamento(ogniRiga("txtImporto"), Qt::AlignRight), allineamento({"txtPercIva"}, Qt::AlignHCenter),
+          colore({"titProdotti_A"}, bianco), fondoIn({"titProdotti_A"}, Famiglia::Blu),
+          banda({"imgAvanti_A"}, bianco), colore({"panInfo"}, bianco), fondoIn({"panStatus"}, Famiglia::Blu),
+          evidenziati({"txtDitta", "txtViaDitta", "txtCapDitta", "txtCittaDitta", "txtProvDitta", "txtIvaDitta",
+                       "txtCodFiscDitta", "txtLibero01", "txtLibero02", "txtCliente", "txtViaCliente",
+                       "txtCapCliente", "txtCittaCliente", "txtProvCliente", "txtIvaCliente", "txtCodFiscCliente",
+                       "txtRiferimenti", "txtNumFatt", "txtData", "txtPagamento", "txtBanca", "txtIban", "txtQuant01",
+                       "txtCodice01", "txtDesc01", "txtPrezzo01", "txtPercSconto01", "txtPercIva", "txtNote"})}},
+    };
+    return tutte;
+}
+
+TEST_P(LookPlannerQuoteEditor, EachControlShowsTheColoursItsWindowGives)
+{
+    controlla(finestre()[GetParam()]);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlannerPreventivi, LookPlannerQuoteEditor, ::testing::ValuesIn(indici(finestre().size())),
+                         [](const ::testing::TestParamInfo<std::size_t> &info) {
+                             return std::string(finestre()[info.param].nome);
+                         });
+
+} // namespace
