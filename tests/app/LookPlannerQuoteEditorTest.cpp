@@ -29,6 +29,9 @@ const QColor gialloPallido{0xFE, 0xFE, 0xC0};
 const QColor bandaData{0xB7, 0xCF, 0xE4};
 const QColor bluStato{0x30, 0x30, 0xDD};
 const QColor azzurroAnno{0xDE, 0xEA, 0xF3};
+const QColor grigioAzzurro{0xC8, 0xD6, 0xE3};
+const QColor bordoCampo{0x87, 0xCE, 0xEB};
+const QColor bordoIndicatore{0x8E, 0xB4, 0xD3};
 
 // A colour the windows name without a value: the family it must belong to.
 enum class Famiglia { Rosso, Verde, Viola, Blu, GrigioChiaro, Scuro };
@@ -172,6 +175,21 @@ Verifica cornice(const char *nomeControllo, QColor colore)
             }};
 }
 
+// The control's edge drawn in that colour: the pixel on its left edge,
+// half-way down.
+Verifica bordo(std::vector<const char *> nomi, QColor colore)
+{
+    return {"edge " + nomeColore(colore), [nomi, colore](QWidget *f) {
+                const QImage img = f->grab().toImage();
+                for (const char *n : nomi)
+                    if (QWidget *c = controllo(f, n)) {
+                        const QRect r = sullaFinestra(f, c);
+                        const QColor visto = img.pixelColor(r.left(), r.center().y());
+                        EXPECT_TRUE(vicini(visto, colore, 4)) << n << "'s edge is " << nomeColore(visto);
+                    }
+            }};
+}
+
 // A picture shown with something of each family in it (a word in green
 // on a blue plate).
 Verifica immagineCon(const char *nomeControllo, std::vector<Famiglia> famiglie)
@@ -263,22 +281,29 @@ const std::vector<Finestra> &finestre()
           banda({"titAnno"}, azzurroAnno), banda({"icoTitolo"}, bianco), banda({"imgGuida", "imgEsci"}, bianco)}},
 
         // The planner: the year in yellow, the status line white on its blue
-        // bar, the vehicle's boxes on alice blue; free days violet, booked
-        // days red.
+        // bar, the commands on their white frames, the vehicle's boxes alice
+        // blue edged in sky blue on their white band; free days violet,
+        // booked days red.
         {"frmPlanning", daPlanner(),
          {colore({"txtAnno"}, giallo), colore({"panInfo"}, bianco), fondo({"shpInfo"}, bluStato),
+          banda({"shpInfo"}, grigioAzzurro),
+          banda({"cmdIntervallo", "cmdRiepilogo", "cmdAnteprima", "cmdStampa", "cmdGuida", "cmdEsci"}, bianco),
           fondo({"txtVeicolo", "txtMarca", "txtModello", "txtTarga"}, aliceBlue),
+          bordo({"txtVeicolo", "txtMarca", "txtModello", "txtTarga"}, bordoCampo),
+          banda({"txtVeicolo", "txtMarca", "txtModello", "txtTarga"}, bianco),
           giorno(1, 1, Famiglia::Viola), giorno(3, 5, Famiglia::Viola), prenota(3, 5),
           giorno(3, 5, Famiglia::Rosso), giorno(3, 6, Famiglia::Viola)}},
 
         // The day's booking: the vehicle white on black, the date brown on
         // its light blue band, both centred; the instructions dark on white;
-        // the text on its pale yellow band.
+        // the text on its pale yellow band; the free or booked pictures in a
+        // white frame edged in blue.
         {"frmGiorno", dalGiorno,
          {colore({"infCamera"}, bianco), fondo({"infCamera"}, nero), colore({"infGiorno"}, marrone),
           fondo({"infGiorno"}, bandaData), allineamento({"infCamera", "infGiorno"}, Qt::AlignHCenter),
           testoIn({"icoIstruzioni"}, Famiglia::Scuro), banda({"icoIstruzioni"}, bianco),
           banda({"txtPrenotazione"}, gialloPallido), riga({"btnAnnulla", "btnChiudi"}),
+          banda({"icnLibera", "icoLibera"}, bianco), bordo({"Rectangle1"}, bordoIndicatore),
           immagineCon("icoLibera", {Famiglia::Verde, Famiglia::Blu}), scrivi("txtPrenotazione", "Rossi"),
           immagineCon("icoOccupata", {Famiglia::Rosso, Famiglia::Blu}), immagineCon("icnOccupata", {Famiglia::Rosso})}},
 
@@ -301,8 +326,9 @@ const std::vector<Finestra> &finestre()
           premuto("imgEmail"), colore({"lnkWeb"}, arancio), rilasciato("imgEmail"), colore({"lnkWeb"}, bluScuro)}},
 
         // The quote editor: the lines' columns aligned as their captions,
-        // the page title white on blue, the status line white on its blue
-        // box, and the box being typed in on its yellow highlight.
+        // the page title white on blue, the commands on their white boxes,
+        // the status line white on its blue box, and the box being typed in
+        // on its yellow highlight.
         {"frmPreventivi", daAnno(5),
          {allineamento(ogniRiga("lblNum"), Qt::AlignRight), allineamento(ogniRiga("txtQuant"), Qt::AlignHCenter),
           allineamento(ogniRiga("txtCodice"), Qt::AlignLeft), allineamento(ogniRiga("txtDesc"), Qt::AlignLeft),
@@ -310,7 +336,10 @@ const std::vector<Finestra> &finestre()
           allineamento(ogniRiga("txtPercSconto"), Qt::AlignHCenter),
           allineamento(ogniRiga("txtImporto"), Qt::AlignRight), allineamento({"txtPercIva"}, Qt::AlignHCenter),
           colore({"titProdotti_A"}, bianco), fondoIn({"titProdotti_A"}, Famiglia::Blu),
-          banda({"imgAvanti_A"}, bianco), colore({"panInfo"}, bianco), fondoIn({"panStatus"}, Famiglia::Blu),
+          banda({"imgAvanti_A"}, bianco), colore({"panInfo"}, bianco),
+          banda({"cmdNuovo", "cmdSalva", "cmdTrova", "cmdSospese", "cmdAnteprima", "cmdStampa", "cmdPDF", "cmdPrimo",
+                 "cmdIndietro", "cmdAvanti", "cmdUltimo", "cmdNumerazione", "cmdEsporta", "cmdGuida", "cmdEsci"},
+                bianco), fondoIn({"panStatus"}, Famiglia::Blu),
           evidenziati({"txtDitta", "txtViaDitta", "txtCapDitta", "txtCittaDitta", "txtProvDitta", "txtIvaDitta",
                        "txtCodFiscDitta", "txtLibero01", "txtLibero02", "txtCliente", "txtViaCliente",
                        "txtCapCliente", "txtCittaCliente", "txtProvCliente", "txtIvaCliente", "txtCodFiscCliente",
