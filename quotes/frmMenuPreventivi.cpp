@@ -46,16 +46,18 @@ TfrmMenuPreventivi::TfrmMenuPreventivi(QWidget *parent) : QWidget(parent)
     panel->setStyleSheet(QStringLiteral(
         "QFrame#panContainer { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4682B4, stop:1 white); "
         "border-radius: 10px; }"
-        "QFrame#shpCorpo { background: white; border-radius: 6px; }"));
+        "QFrame#shpTitolo, QFrame#shpCorpo { background: white; border-radius: 6px; }"));
     panel->setMaximumSize(995, 692);
     panel->setMinimumSize(640, 440);
 
-    auto *titolo = kit::label(QStringLiteral("Emissione preventivi"), panel, QStringLiteral("imgTitolo"));
+    // The title area, white like the body, over the panel's gradient.
+    auto *testata = kit::named(new QFrame(panel), QStringLiteral("shpTitolo"));
+    auto *titolo = kit::label(QStringLiteral("Emissione preventivi"), testata, QStringLiteral("imgTitolo"));
     titolo->setFont(fonte(QStringLiteral("Verdana"), 30, true));
-    titolo->setStyleSheet(QStringLiteral("color: white;"));
-    imgGuida = kit::pictureButton(panel, QStringLiteral("imgGuida"), QStringLiteral("Guida"),
+    titolo->setStyleSheet(QStringLiteral("color: #1F3A5F;"));
+    imgGuida = kit::pictureButton(testata, QStringLiteral("imgGuida"), QStringLiteral("Guida"),
                                   style()->standardIcon(QStyle::SP_DialogHelpButton));
-    imgEsci = kit::pictureButton(panel, QStringLiteral("imgEsci"), QStringLiteral("Esci"),
+    imgEsci = kit::pictureButton(testata, QStringLiteral("imgEsci"), QStringLiteral("Esci"),
                                  style()->standardIcon(QStyle::SP_DialogCloseButton));
 
     auto *corpo = kit::named(new QFrame(panel), QStringLiteral("shpCorpo"));
@@ -107,12 +109,13 @@ TfrmMenuPreventivi::TfrmMenuPreventivi(QWidget *parent) : QWidget(parent)
 
     auto *v = new QVBoxLayout(panel);
     v->setContentsMargins(28, 20, 28, 24);
-    auto *top = new QHBoxLayout;
+    auto *top = new QHBoxLayout(testata);
+    top->setContentsMargins(20, 10, 20, 10);
     top->addWidget(titolo);
     top->addStretch(1);
     top->addWidget(imgGuida);
     top->addWidget(imgEsci);
-    v->addLayout(top);
+    v->addWidget(testata);
     v->addSpacing(20);
     v->addWidget(corpo);
     v->addStretch(1);

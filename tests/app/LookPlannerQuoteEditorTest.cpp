@@ -317,11 +317,12 @@ const std::vector<Finestra> &finestre()
           fuoco("txtGiornoInizio"), banda({"txtGiornoInizio"}, giallo), fuoco("txtMeseFine"),
           banda({"txtMeseFine"}, giallo), senzaBanda("txtGiornoInizio", giallo), riga({"btnAnnulla", "btnChiudi"})}},
 
-        // The quote's year chooser: the heading white on its black strip,
-        // the logo link dark blue, orange while the mouse is held on it or
-        // on its picture.
+        // The quote's year chooser: the title and the body white, the
+        // heading white on its black strip, the logo link dark blue, orange
+        // while the mouse is held on it or on its picture.
         {"frmMenuPreventivi", daApp(5),
-         {colore({"intAnnoPreventivi"}, bianco), fondo({"intAnnoPreventivi"}, nero), colore({"lnkWeb"}, bluScuro),
+         {banda({"imgTitolo", "imgGuida", "imgEsci", "txtAnnoPreventivi", "lblInfo"}, bianco),
+          colore({"intAnnoPreventivi"}, bianco), fondo({"intAnnoPreventivi"}, nero), colore({"lnkWeb"}, bluScuro),
           premuto("lnkWeb"), colore({"lnkWeb"}, arancio), rilasciato("lnkWeb"), colore({"lnkWeb"}, bluScuro),
           premuto("imgEmail"), colore({"lnkWeb"}, arancio), rilasciato("imgEmail"), colore({"lnkWeb"}, bluScuro)}},
 
