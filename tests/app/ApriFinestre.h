@@ -16,6 +16,8 @@
 #include <QTest>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -166,6 +168,25 @@ inline ApriFinestre::Via daPlanner(const char *comando = nullptr)
         if (w && comando)
             t.clic(w, comando);
     };
+}
+
+// The rows' indices, for a test over a table of windows.
+inline auto indici(std::size_t n)
+{
+    return ::testing::Range(std::size_t{0}, n);
+}
+
+// The name of row i of a table of windows for the test's name: the window's,
+// with "_anno" for each earlier row of the same window (a window looked at
+// again with a year open).
+template <typename Riga>
+std::string nomeRiga(const std::vector<Riga> &righe, std::size_t i)
+{
+    std::string nome = righe[i].nome;
+    for (std::size_t k = 0; k < i; ++k)
+        if (nome == std::string(righe[k].nome))
+            nome += "_anno";
+    return nome;
 }
 
 } // namespace testsupport

@@ -16,6 +16,7 @@
 #include "app/ApriFinestre.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QColor>
 #include <QImage>
 #include <QLabel>
@@ -37,6 +38,10 @@ inline const QColor acciaioChiaro{0xB0, 0xC4, 0xDE};
 inline const QColor bluScuro{0x00, 0x00, 0x8B};
 inline const QColor bianco{0xFF, 0xFF, 0xFF};
 inline const QColor nero{0x00, 0x00, 0x00};
+inline const QColor giallo{0xFF, 0xFF, 0x00};
+inline const QColor arancio{0xFF, 0xA5, 0x00};
+inline const QColor bluMarino{0x00, 0x00, 0x80}; // navy
+inline const QColor acciaio{0x46, 0x82, 0xB4};   // steel blue
 
 struct Verifica
 {
@@ -50,6 +55,15 @@ struct Finestra
     testsupport::ApriFinestre::Via apri;
     std::vector<Verifica> verifiche;
 };
+
+// Several lists of checks, one after the other.
+inline std::vector<Verifica> unisci(std::initializer_list<std::vector<Verifica>> parti)
+{
+    std::vector<Verifica> v;
+    for (const auto &p : parti)
+        v.insert(v.end(), p.begin(), p.end());
+    return v;
+}
 
 inline QWidget *controllo(QWidget *finestra, const char *nome)
 {
@@ -126,7 +140,7 @@ inline Verifica fondo(std::vector<const char *> nomi, QColor atteso)
 
 // A band of colour under the control: the pixels just outside each of its
 // four edges are of that colour (the window's background further out). With
-// `altezza`, the band is that high: the pixels just beyond it are not.
+// `altezza`, the band is that high, the control in its middle.
 inline Verifica banda(std::vector<const char *> nomi, QColor atteso, int altezza = 0)
 {
     return {"band " + nomeColore(atteso), [nomi, atteso, altezza](QWidget *f) {
@@ -155,6 +169,8 @@ inline Verifica banda(std::vector<const char *> nomi, QColor atteso, int altezza
                         while (giu < img.height() - 1 && vicini(img.pixelColor(x, giu), atteso))
                             ++giu;
                         EXPECT_EQ(giu - su - 1, altezza) << n << ": band from " << su + 1 << " to " << giu - 1;
+                        // The control in the middle of its band, top to bottom.
+                        EXPECT_EQ(r.top() - su, giu - r.bottom()) << n << " is not in the middle of its band";
                     }
                 }
             }};
@@ -342,6 +358,152 @@ inline Verifica premuto(const char *nome)
     return mouse("mouse held on ", nome, QTest::mousePress);
 }
 
+// The focus given to a box as Tab gives it (its highlight appears).
+inline Verifica fuoco(const char *nome)
+{
+    return {std::string("focus on ") + nome, [nome](QWidget *f) {
+                if (QWidget *c = controllo(f, nome)) {
+                    f->activateWindow();
+                    c->setFocus(Qt::TabFocusReason);
+                    testsupport::processEvents();
+                    EXPECT_TRUE(c->hasFocus()) << nome << " did not take the focus";
+                }
+            }};
+}
+
+// Text typed into a box, key by key, after a click would have given it the
+// focus.
+inline Verifica scrivi(const char *nome, const char *testo)
+{
+    return {std::string("typing into ") + nome, [nome, testo](QWidget *f) {
+                if (QWidget *c = controllo(f, nome)) {
+                    c->setFocus(Qt::MouseFocusReason);
+                    QTest::keyClicks(c, QString::fromUtf8(testo));
+                    testsupport::processEvents();
+                }
+            }};
+}
+
+// No band of that colour round the controls: none of the pixels just
+// outside their edges is of it, but for those next to `accanto` (the
+// highlight of the box beside, which may reach them).
+inline Verifica senzaBanda(std::vector<const char *> nomi, QColor colore, const char *accanto = nullptr)
+{
+    return {"no band " + nomeColore(colore), [nomi, colore, accanto](QWidget *f) {
+                QRect vicino;
+                if (QWidget *a = accanto ? controllo(f, accanto) : nullptr)
+                    vicino = sullaFinestra(f, a).adjusted(-5, -5, 5, 5);
+                const QImage img = f->grab().toImage();
+                for (const char *n : nomi)
+                    if (QWidget *c = controllo(f, n)) {
+                        const QRect r = sullaFinestra(f, c);
+                        for (const QPoint &p :
+                             {QPoint(r.left() - 3, r.center().y()), QPoint(r.right() + 3, r.center().y()),
+                              QPoint(r.center().x(), r.top() - 3), QPoint(r.center().x(), r.bottom() + 3)})
+                            if (!vicino.contains(p))
+                                EXPECT_FALSE(vicini(img.pixelColor(p), colore)) << n << " at " << p.x() << "," << p.y();
+                    }
+            }};
+}
+
+// Each box, given the focus in turn, on its yellow highlight all round it,
+// and the box it left without one.
+inline Verifica evidenziati(std::vector<const char *> nomi)
+{
+    return {"focus highlights", [nomi](QWidget *f) {
+                const char *prima = nullptr;
+                for (const char *n : nomi) {
+                    SCOPED_TRACE(n);
+                    fuoco(n).fai(f);
+                    banda({n}, giallo).fai(f);
+                    if (prima)
+                        senzaBanda({prima}, giallo, n).fai(f);
+                    prima = n;
+                }
+            }};
+}
+
+// The edge line of a box in that colour: its outermost pixels, half-way
+// down its left and right sides.
+inline Verifica bordo(std::vector<const char *> nomi, QColor atteso)
+{
+    return {"edge " + nomeColore(atteso), [nomi, atteso](QWidget *f) {
+                const QImage img = f->grab().toImage();
+                for (const char *n : nomi)
+                    if (QWidget *c = controllo(f, n)) {
+                        const QRect r = sullaFinestra(f, c);
+                        for (const QPoint &p : {QPoint(r.left(), r.center().y()), QPoint(r.right(), r.center().y())}) {
+                            const QColor visto = img.pixelColor(p);
+                            EXPECT_TRUE(vicini(visto, atteso, 4))
+                                << n << " at " << p.x() << "," << p.y() << ": " << nomeColore(visto);
+                        }
+                    }
+            }};
+}
+
+// The window's own background, a vertical gradient: its top row in `alto`,
+// its last row in `basso`.
+inline Verifica sfumatura(QColor alto, QColor basso)
+{
+    return {"gradient " + nomeColore(alto) + " to " + nomeColore(basso), [alto, basso](QWidget *f) {
+                const QImage img = f->grab().toImage();
+                const QColor su = img.pixelColor(2, 1), giu = img.pixelColor(2, img.height() - 2);
+                EXPECT_TRUE(vicini(su, alto, 8)) << "the window's top is " << nomeColore(su);
+                EXPECT_TRUE(vicini(giu, basso, 8)) << "the window's foot is " << nomeColore(giu);
+            }};
+}
+
+// A list with lines in it, for their colour to be seen.
+inline Verifica pieno(const char *nome = "lstRecords")
+{
+    return {std::string("lines in ") + nome, [nome](QWidget *f) {
+                auto *l = qobject_cast<QAbstractItemView *>(controllo(f, nome));
+                ASSERT_TRUE(l && l->model()) << nome << " is no list";
+                EXPECT_GT(l->model()->rowCount(), 0) << nome << " is empty";
+            }};
+}
+
+// A list's lines drawn in that colour: the colour the list writes with, and
+// no line of another.
+inline Verifica righe(const char *nome, QColor atteso)
+{
+    return {std::string("lines of ") + nome + " in " + nomeColore(atteso), [nome, atteso](QWidget *f) {
+                auto *l = qobject_cast<QAbstractItemView *>(controllo(f, nome));
+                ASSERT_TRUE(l && l->model()) << nome << " is no list";
+                l->ensurePolished();
+                const QColor testo = l->palette().color(QPalette::Text);
+                EXPECT_TRUE(vicini(testo, atteso)) << nome << " writes in " << nomeColore(testo);
+                for (int i = 0; i < l->model()->rowCount(); ++i) {
+                    const QVariant v = l->model()->index(i, 0).data(Qt::ForegroundRole);
+                    const QColor visto = !v.isValid()                    ? testo
+                                         : v.typeId() == QMetaType::QColor ? v.value<QColor>()
+                                                                           : v.value<QBrush>().color();
+                    EXPECT_TRUE(vicini(visto, atteso)) << nome << " line " << i << " in " << nomeColore(visto);
+                }
+            }};
+}
+inline Verifica righeNere(const char *nome = "lstRecords")
+{
+    return righe(nome, nero);
+}
+
+// A grid whose rows alternate their background: rows 2 and 3 (clear of the
+// current cell) are drawn on different colours.
+inline Verifica righeAlterne(const char *nome = "grdRecords")
+{
+    return {std::string("alternating rows of ") + nome, [nome](QWidget *f) {
+                auto *g = qobject_cast<QAbstractItemView *>(controllo(f, nome));
+                ASSERT_TRUE(g && g->model()) << nome << " is no grid";
+                ASSERT_GE(g->model()->rowCount(), 3) << nome;
+                const QImage img = g->viewport()->grab().toImage();
+                const auto sotto = [&](int riga) {
+                    const QRect r = g->visualRect(g->model()->index(riga, 1));
+                    return img.pixelColor(r.right() - 3, r.center().y());
+                };
+                EXPECT_FALSE(vicini(sotto(1), sotto(2), 0)) << nome << ": rows 2 and 3 both on " << nomeColore(sotto(1));
+            }};
+}
+
 // The window's checks, in order, on the window opened by its way in.
 class Aspetto : public testsupport::ApriFinestre
 {
@@ -358,13 +520,6 @@ protected:
     }
 };
 
-// The rows' indices, for a parameterised test over a table.
-inline std::vector<std::size_t> indici(std::size_t n)
-{
-    std::vector<std::size_t> v(n);
-    for (std::size_t i = 0; i < n; ++i)
-        v[i] = i;
-    return v;
-}
+using testsupport::indici;
 
 } // namespace aspetto

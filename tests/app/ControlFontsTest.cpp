@@ -368,23 +368,9 @@ const std::vector<Finestra> &finestre()
     return tutte;
 }
 
-std::vector<std::size_t> indici()
-{
-    std::vector<std::size_t> v(finestre().size());
-    for (std::size_t i = 0; i < v.size(); ++i)
-        v[i] = i;
-    return v;
-}
-
-INSTANTIATE_TEST_SUITE_P(Finestre, ControlFonts, ::testing::ValuesIn(indici()),
+INSTANTIATE_TEST_SUITE_P(Finestre, ControlFonts, testsupport::indici(finestre().size()),
                          [](const ::testing::TestParamInfo<std::size_t> &info) {
-                             // The return report appears twice: its year panel,
-                             // then with a year open.
-                             std::string nome = finestre()[info.param].nome;
-                             for (std::size_t i = 0; i < info.param; ++i)
-                                 if (nome == finestre()[i].nome)
-                                     nome += "_anno";
-                             return nome;
+                             return testsupport::nomeRiga(finestre(), info.param);
                          });
 
 } // namespace

@@ -134,9 +134,9 @@ TEST_P(ListLook, EachListShowsItsTextsAndPlacesAsItsWindowSays)
     controlla(finestre()[GetParam()]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Liste, ListLook, ::testing::ValuesIn(indici(finestre().size())),
+INSTANTIATE_TEST_SUITE_P(Liste, ListLook, indici(finestre().size()),
                          [](const ::testing::TestParamInfo<std::size_t> &info) {
-                             return std::string(finestre()[info.param].nome);
+                             return testsupport::nomeRiga(finestre(), info.param);
                          });
 
 } // namespace

@@ -23,14 +23,10 @@ using testsupport::daAnno;
 using testsupport::daApp;
 using testsupport::daPlanner;
 
-const QColor giallo{0xFF, 0xFF, 0x00};
-const QColor arancio{0xFF, 0xA5, 0x00};
 const QColor marrone{0x80, 0x00, 0x00};
-const QColor navy{0x00, 0x00, 0x80};
 const QColor beige{0xF5, 0xF5, 0xDC};
 const QColor azzurro{0xF0, 0xF8, 0xFF}; // the light-blue tint of the boxes
 const QColor celeste{0x87, 0xCE, 0xEB};  // the sky-blue frame of a tinted box
-const QColor acciaio{0x46, 0x82, 0xB4};  // steel blue, the top of the dialogs' gradient
 // The status strips: the contract editor's blue, the return report's 0x3030DD.
 const QColor bluContratti{0x15, 0x65, 0xC0};
 const QColor bluVerbali{0x30, 0x30, 0xDD};
@@ -38,20 +34,6 @@ const QColor bluVerbali{0x30, 0x30, 0xDD};
 class LookContractsReturnsFines : public Aspetto, public ::testing::WithParamInterface<std::size_t>
 {
 };
-
-// The focus given to a box as Tab gives it: its yellow frame appears.
-Verifica fuoco(const char *nome)
-{
-    return {std::string("focus on ") + nome, [nome](QWidget *f) {
-                QWidget *c = controllo(f, nome);
-                if (!c)
-                    return;
-                f->activateWindow();
-                c->setFocus(Qt::TabFocusReason);
-                testsupport::processEvents();
-                EXPECT_TRUE(c->hasFocus()) << nome;
-            }};
-}
 
 // The captions on the fine editor's panels: every text label there shows its
 // text in this colour.
@@ -69,102 +51,6 @@ Verifica didascalie(const char *pannelli, QColor atteso)
                         EXPECT_TRUE(vicini(visto, atteso)) << l->text().toStdString() << " in " << nomeColore(visto);
                     }
                 EXPECT_GT(viste, 0) << "no caption on " << pannelli;
-            }};
-}
-
-// The frame of a box painted by its window: the pixels of its own edges, at
-// the middle of each side.
-Verifica bordo(std::vector<const char *> nomi, QColor atteso)
-{
-    return {"frame " + nomeColore(atteso), [nomi, atteso](QWidget *f) {
-                const QImage img = f->grab().toImage();
-                for (const char *n : nomi) {
-                    QWidget *c = controllo(f, n);
-                    if (!c)
-                        continue;
-                    const QRect r = sullaFinestra(f, c);
-                    const QPoint lati[] = {{r.left(), r.center().y()},
-                                           {r.right(), r.center().y()},
-                                           {r.center().x(), r.top()},
-                                           {r.center().x(), r.bottom()}};
-                    for (const QPoint &p : lati) {
-                        const QColor visto = img.pixelColor(p);
-                        EXPECT_TRUE(vicini(visto, atteso, 4))
-                            << n << " at " << p.x() << "," << p.y() << ": " << nomeColore(visto);
-                    }
-                }
-            }};
-}
-
-// The window's own background, a vertical gradient: its first row at the
-// left edge in `alto`, its last row in `basso`.
-Verifica sfumatura(QColor alto, QColor basso)
-{
-    return {"gradient " + nomeColore(alto) + " to " + nomeColore(basso), [alto, basso](QWidget *f) {
-                const QImage img = f->grab().toImage();
-                const QColor su = img.pixelColor(1, 1), giu = img.pixelColor(1, img.height() - 2);
-                EXPECT_TRUE(vicini(su, alto, 8)) << "the top is " << nomeColore(su);
-                EXPECT_TRUE(vicini(giu, basso, 8)) << "the bottom is " << nomeColore(giu);
-            }};
-}
-
-// A text typed into a box, as the user types it.
-Verifica scrivi(const char *nome, const char *testo)
-{
-    return {std::string("typing into ") + nome, [nome, testo](QWidget *f) {
-                if (auto *e = qobject_cast<QLineEdit *>(controllo(f, nome))) {
-                    e->setFocus();
-                    QTest::keyClicks(e, QString::fromLatin1(testo));
-                    testsupport::processEvents();
-                }
-            }};
-}
-
-// The lines of a list: black, whatever the list's style.
-Verifica righeNere(const char *nome = "lstRecords")
-{
-    return {"black lines", [nome](QWidget *f) {
-                auto *l = qobject_cast<QAbstractItemView *>(controllo(f, nome));
-                ASSERT_NE(l, nullptr) << nome << " is no list";
-                l->ensurePolished();
-                const QColor testo = l->palette().color(QPalette::Text);
-                EXPECT_TRUE(vicini(testo, nero)) << nome << " writes in " << nomeColore(testo);
-                for (int i = 0; i < l->model()->rowCount(); ++i) {
-                    const QVariant v = l->model()->index(i, 0).data(Qt::ForegroundRole);
-                    const QColor visto = !v.isValid()                ? testo
-                                         : v.canConvert<QColor>() && v.typeId() == QMetaType::QColor
-                                             ? v.value<QColor>()
-                                             : v.value<QBrush>().color();
-                    EXPECT_TRUE(vicini(visto, nero)) << "line " << i << " in " << nomeColore(visto);
-                }
-            }};
-}
-
-// A list with lines in it, for its colour to be seen.
-Verifica pieno(const char *nome = "lstRecords")
-{
-    return {"list filled", [nome](QWidget *f) {
-                auto *l = qobject_cast<QAbstractItemView *>(controllo(f, nome));
-                ASSERT_NE(l, nullptr);
-                EXPECT_GT(l->model()->rowCount(), 0) << nome << " is empty";
-            }};
-}
-
-// A grid whose alternate rows are painted in another colour: the first two
-// rows' backgrounds, inside their second cell, differ.
-Verifica righeAlterne(const char *nome)
-{
-    return {"alternate rows", [nome](QWidget *f) {
-                auto *g = qobject_cast<QAbstractItemView *>(controllo(f, nome));
-                ASSERT_NE(g, nullptr);
-                ASSERT_GE(g->model()->rowCount(), 2);
-                const QImage img = f->grab().toImage();
-                QColor righe[2];
-                for (int r = 0; r < 2; ++r) {
-                    const QRect cella = g->visualRect(g->model()->index(r, 1));
-                    righe[r] = img.pixelColor(g->viewport()->mapTo(f, QPoint(cella.right() - 3, cella.center().y())));
-                }
-                EXPECT_FALSE(vicini(righe[0], righe[1])) << "both rows " << nomeColore(righe[0]);
             }};
 }
 
@@ -229,14 +115,6 @@ void riepilogoIncassi(ApriFinestre &t)
     for (const auto &[nome, valore] : periodo)
         qobject_cast<QComboBox *>(ApriFinestre::figlio(w, nome))->setEditText(QString::fromLatin1(valore));
     t.clic(w, "btnVisualizza");
-}
-
-std::vector<Verifica> unisci(std::initializer_list<std::vector<Verifica>> parti)
-{
-    std::vector<Verifica> v;
-    for (const auto &p : parti)
-        v.insert(v.end(), p.begin(), p.end());
-    return v;
 }
 
 // The contract and the return report share their boxes: the heading tinted
@@ -332,11 +210,11 @@ const std::vector<Finestra> &finestre()
         {"frmVerbaliDaSaldare", conContratto(daAnno(10, {"cmdDaSaldare"})), {pieno(), righeNere()}},
 
         // The fines: the captions dark blue over their boxes on white
-        // panels, the status on a navy strip, dates and times centred, the
+        // panels, the status on a bluMarino strip, dates and times centred, the
         // amount at the right.
         {"frmMulte", daApp(11),
          {didascalie("panCampi", bluScuro), fondo({"panCampi"}, bianco), colore({"panInfo"}, bianco),
-          fondo({"panInfo"}, navy),
+          fondo({"panInfo"}, bluMarino),
           allineamento({"txtDataVerb", "txtDataNot", "txtDataNasc", "txtNumContratto", "txtDataContratto",
                         "txtDataInizio", "txtOraInizio", "txtDataFine", "txtOraFine", "txtDataInf", "txtOraInf",
                         "txtData"},
@@ -370,15 +248,9 @@ TEST_P(LookContractsReturnsFines, EachControlShowsTheColoursItsWindowGives)
 }
 
 INSTANTIATE_TEST_SUITE_P(ContrattiVerbaliMulte, LookContractsReturnsFines,
-                         ::testing::ValuesIn(indici(finestre().size())),
+                         indici(finestre().size()),
                          [](const ::testing::TestParamInfo<std::size_t> &info) {
-                             // The contracts appear twice: the year panel,
-                             // then with a year open.
-                             std::string nome = finestre()[info.param].nome;
-                             for (std::size_t i = 0; i < info.param; ++i)
-                                 if (nome == finestre()[i].nome)
-                                     nome += "_anno";
-                             return nome;
+                             return testsupport::nomeRiga(finestre(), info.param);
                          });
 
 } // namespace

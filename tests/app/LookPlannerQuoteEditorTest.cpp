@@ -19,10 +19,7 @@ using testsupport::daApp;
 using testsupport::daPlanner;
 
 // The colours by their usual names, beside the harness's.
-const QColor giallo{0xFF, 0xFF, 0x00};
 const QColor marrone{0xA5, 0x2A, 0x2A};
-const QColor bluMarino{0x00, 0x00, 0x80}; // navy
-const QColor arancio{0xFF, 0xA5, 0x00};
 const QColor aliceBlue{0xF0, 0xF8, 0xFF};
 // The colours the windows give by their values.
 const QColor gialloPallido{0xFE, 0xFE, 0xC0};
@@ -120,41 +117,6 @@ Verifica prenota(int mese, int g)
             }};
 }
 
-// The focus given to the control, as Tab gives it.
-Verifica fuoco(const char *nomeControllo)
-{
-    return {std::string("focus to ") + nomeControllo, [nomeControllo](QWidget *f) {
-                if (QWidget *c = controllo(f, nomeControllo)) {
-                    f->activateWindow();
-                    c->setFocus(Qt::TabFocusReason);
-                    testsupport::processEvents();
-                    EXPECT_TRUE(c->hasFocus()) << nomeControllo;
-                }
-            }};
-}
-
-// No band of that colour round the control: none of the pixels just
-// outside its edges is of it, but for those in `accanto` (the highlight of
-// the box beside it, which may reach them).
-Verifica senzaBanda(const char *nomeControllo, QColor colore, const char *accanto = nullptr)
-{
-    return {std::string("no band round ") + nomeControllo, [nomeControllo, colore, accanto](QWidget *f) {
-                QWidget *c = controllo(f, nomeControllo);
-                if (!c)
-                    return;
-                QRect vicino;
-                if (QWidget *a = accanto ? controllo(f, accanto) : nullptr)
-                    vicino = sullaFinestra(f, a).adjusted(-5, -5, 5, 5);
-                const QImage img = f->grab().toImage();
-                const QRect r = sullaFinestra(f, c);
-                for (const QPoint &p : {QPoint(r.left() - 3, r.center().y()), QPoint(r.right() + 3, r.center().y()),
-                                        QPoint(r.center().x(), r.top() - 3), QPoint(r.center().x(), r.bottom() + 3)})
-                    if (!vicino.contains(p))
-                        EXPECT_FALSE(vicini(img.pixelColor(p), colore))
-                            << nomeControllo << " at " << p.x() << "," << p.y();
-            }};
-}
-
 // A frame of that colour just inside the control's edges (a list drawn on
 // its band).
 Verifica cornice(const char *nomeControllo, QColor colore)
@@ -175,21 +137,6 @@ Verifica cornice(const char *nomeControllo, QColor colore)
             }};
 }
 
-// The control's edge drawn in that colour: the pixel on its left edge,
-// half-way down.
-Verifica bordo(std::vector<const char *> nomi, QColor colore)
-{
-    return {"edge " + nomeColore(colore), [nomi, colore](QWidget *f) {
-                const QImage img = f->grab().toImage();
-                for (const char *n : nomi)
-                    if (QWidget *c = controllo(f, n)) {
-                        const QRect r = sullaFinestra(f, c);
-                        const QColor visto = img.pixelColor(r.left(), r.center().y());
-                        EXPECT_TRUE(vicini(visto, colore, 4)) << n << "'s edge is " << nomeColore(visto);
-                    }
-            }};
-}
-
 // A picture shown with something of each family in it (a word in green
 // on a blue plate).
 Verifica immagineCon(const char *nomeControllo, std::vector<Famiglia> famiglie)
@@ -206,34 +153,6 @@ Verifica immagineCon(const char *nomeControllo, std::vector<Famiglia> famiglie)
                         for (int x = 0; x < img.width(); ++x)
                             quanti += di(img.pixelColor(x, y), famiglia);
                     EXPECT_GT(quanti, 20) << nomeControllo << " shows nothing " << nome(famiglia);
-                }
-            }};
-}
-
-// Text typed into a box, key by key.
-Verifica scrivi(const char *nomeControllo, const char *testo)
-{
-    return {std::string("typing into ") + nomeControllo, [nomeControllo, testo](QWidget *f) {
-                if (QWidget *c = controllo(f, nomeControllo)) {
-                    QTest::keyClicks(c, QString::fromUtf8(testo));
-                    testsupport::processEvents();
-                }
-            }};
-}
-
-// Each box, given the focus in turn, on its yellow highlight: a yellow band
-// all round it.
-Verifica evidenziati(std::vector<const char *> nomi)
-{
-    return {"focus highlights", [nomi](QWidget *f) {
-                const char *prima = nullptr;
-                for (const char *n : nomi) {
-                    SCOPED_TRACE(n);
-                    fuoco(n).fai(f);
-                    banda({n}, giallo).fai(f);
-                    if (prima)
-                        senzaBanda(prima, giallo, n).fai(f);
-                    prima = n;
                 }
             }};
 }
@@ -315,7 +234,7 @@ const std::vector<Finestra> &finestre()
           allineamento({"infCamera"}, Qt::AlignHCenter), fondoIn({"lblCampo03"}, Famiglia::GrigioChiaro),
           banda({"txtPrenotazione"}, gialloPallido),
           fuoco("txtGiornoInizio"), banda({"txtGiornoInizio"}, giallo), fuoco("txtMeseFine"),
-          banda({"txtMeseFine"}, giallo), senzaBanda("txtGiornoInizio", giallo), riga({"btnAnnulla", "btnChiudi"})}},
+          banda({"txtMeseFine"}, giallo), senzaBanda({"txtGiornoInizio"}, giallo), riga({"btnAnnulla", "btnChiudi"})}},
 
         // The quote's year chooser: the title and the body white, the
         // heading white on its black strip, the logo link dark blue, orange
@@ -355,9 +274,9 @@ TEST_P(LookPlannerQuoteEditor, EachControlShowsTheColoursItsWindowGives)
     controlla(finestre()[GetParam()]);
 }
 
-INSTANTIATE_TEST_SUITE_P(PlannerPreventivi, LookPlannerQuoteEditor, ::testing::ValuesIn(indici(finestre().size())),
+INSTANTIATE_TEST_SUITE_P(PlannerPreventivi, LookPlannerQuoteEditor, indici(finestre().size()),
                          [](const ::testing::TestParamInfo<std::size_t> &info) {
-                             return std::string(finestre()[info.param].nome);
+                             return testsupport::nomeRiga(finestre(), info.param);
                          });
 
 } // namespace

@@ -17,31 +17,6 @@ using testsupport::ApriFinestre;
 using testsupport::daAnno;
 using testsupport::daApp;
 
-const QColor giallo{0xFF, 0xFF, 0x00};
-const QColor blu{0x00, 0x00, 0x80}; // navy
-
-// The control takes the focus, as a click or Tab gives it.
-void fuoco(QWidget *f, const char *nome)
-{
-    if (QWidget *c = controllo(f, nome)) {
-        f->activateWindow();
-        c->setFocus(Qt::TabFocusReason);
-        testsupport::processEvents();
-        EXPECT_TRUE(c->hasFocus()) << nome;
-    }
-}
-
-// Each box, with the focus, framed by its yellow focus rectangle.
-Verifica evidenziati(std::vector<const char *> nomi)
-{
-    return {"yellow focus rectangles", [nomi](QWidget *f) {
-                for (const char *n : nomi) {
-                    SCOPED_TRACE(n);
-                    fuoco(f, n);
-                    banda({n}, giallo).fai(f);
-                }
-            }};
-}
 
 // The alignment of the text typed into a drop-down box.
 Verifica allineamentoDiscesa(std::vector<const char *> nomi, Qt::Alignment atteso)
@@ -54,49 +29,6 @@ Verifica allineamentoDiscesa(std::vector<const char *> nomi, Qt::Alignment attes
                               int(atteso & Qt::AlignHorizontal_Mask))
                         << n;
                 }
-            }};
-}
-
-// A list's lines drawn in this colour (the list holds at least one).
-Verifica righe(const char *nome, QColor atteso)
-{
-    return {std::string("lines of ") + nome + " in " + nomeColore(atteso), [nome, atteso](QWidget *f) {
-                auto *v = qobject_cast<QAbstractItemView *>(controllo(f, nome));
-                ASSERT_TRUE(v && v->model()) << nome;
-                ASSERT_GT(v->model()->rowCount(), 0) << nome << " shows no line";
-                const QVariant c = v->model()->index(0, 0).data(Qt::ForegroundRole);
-                const QColor visto = c.canConvert<QColor>() ? c.value<QColor>() : v->palette().color(QPalette::Text);
-                EXPECT_TRUE(vicini(visto, atteso)) << nome << "'s lines are drawn in " << nomeColore(visto);
-            }};
-}
-
-// A grid whose rows alternate their background: two rows one under the
-// other are drawn on different colours.
-Verifica righeAlterne(const char *nome)
-{
-    return {std::string("alternating rows of ") + nome, [nome](QWidget *f) {
-                auto *v = qobject_cast<QAbstractItemView *>(controllo(f, nome));
-                ASSERT_TRUE(v && v->model()) << nome;
-                ASSERT_GE(v->model()->rowCount(), 3) << nome;
-                const QImage img = v->viewport()->grab().toImage();
-                // Rows 1 and 2, clear of the current cell and of any text.
-                auto sfondo = [&](int riga) {
-                    const QRect r = v->visualRect(v->model()->index(riga, 1));
-                    return img.pixelColor(r.right() - 3, r.center().y());
-                };
-                EXPECT_FALSE(vicini(sfondo(1), sfondo(2), 0))
-                    << nome << ": rows 1 and 2 both on " << nomeColore(sfondo(1));
-            }};
-}
-
-// A window's background shaded from `alto` at its top to `basso` at its foot.
-Verifica sfumatura(QColor alto, QColor basso)
-{
-    return {"gradient " + nomeColore(alto) + " to " + nomeColore(basso), [alto, basso](QWidget *f) {
-                const QImage img = f->grab().toImage();
-                const QColor su = img.pixelColor(2, 0), giu = img.pixelColor(2, img.height() - 1);
-                EXPECT_TRUE(vicini(su, alto)) << "the window's top is " << nomeColore(su);
-                EXPECT_TRUE(vicini(giu, basso)) << "the window's foot is " << nomeColore(giu);
             }};
 }
 
@@ -153,7 +85,7 @@ const std::vector<Finestra> &finestre()
          {evidenziati({"txtVeicolo", "txtMarca", "txtColore", "txtImmatricolazione", "txtAlimentazione", "txtTarga"})}},
         // The quote export: the navy status strip and the grid's rows.
         {"frmExpPreventivi", daAnno(5, {"cmdEsporta"}),
-         {fondo({"panInfo"}, blu), righeAlterne("grdRecords"),
+         {fondo({"panInfo"}, bluMarino), righeAlterne("grdRecords"),
           fondo({"cmdEsporta", "cmdGuida", "cmdEsci"}, bianco)
          }},
 
@@ -189,9 +121,9 @@ TEST_P(LookQuoteDocumentsWarehouse, EachControlShowsTheColoursItsWindowGives)
 }
 
 INSTANTIATE_TEST_SUITE_P(QuoteDocumentsWarehouse, LookQuoteDocumentsWarehouse,
-                         ::testing::ValuesIn(indici(finestre().size())),
+                         indici(finestre().size()),
                          [](const ::testing::TestParamInfo<std::size_t> &info) {
-                             return std::string(finestre()[info.param].nome);
+                             return testsupport::nomeRiga(finestre(), info.param);
                          });
 
 } // namespace

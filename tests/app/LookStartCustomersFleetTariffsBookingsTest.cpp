@@ -18,64 +18,11 @@ using testsupport::daAnno;
 using testsupport::daApp;
 using testsupport::daPlanner;
 
-const QColor giallo{0xFF, 0xFF, 0x00};
 const QColor arancione{0xFF, 0xA5, 0x00};
 const QColor grigio{0x80, 0x80, 0x80};
 const QColor aliceBlue{0xF0, 0xF8, 0xFF};
 const QColor celeste{0x87, 0xCE, 0xEB};   // sky blue
 const QColor bluChiaro{0xAD, 0xD8, 0xE6}; // light blue
-
-// The focus given to a box, as a click or Tab would give it: the checks that
-// follow see the box focused.
-Verifica fuoco(const char *nome)
-{
-    return {std::string("focus on ") + nome, [nome](QWidget *f) {
-                QWidget *c = controllo(f, nome);
-                if (!c)
-                    return;
-                f->activateWindow();
-                c->setFocus(Qt::TabFocusReason);
-                testsupport::processEvents();
-                EXPECT_TRUE(c->hasFocus()) << nome << " did not take the focus";
-            }};
-}
-
-// No frame of that colour around the controls: the pixels just outside their
-// edges are of another colour.
-Verifica senzaBanda(std::vector<const char *> nomi, QColor colore)
-{
-    return {"no band " + nomeColore(colore), [nomi, colore](QWidget *f) {
-                const QImage img = f->grab().toImage();
-                for (const char *n : nomi) {
-                    QWidget *c = controllo(f, n);
-                    if (!c)
-                        continue;
-                    const QRect r = sullaFinestra(f, c);
-                    const QPoint fuori[] = {{r.left() - 3, r.center().y()}, {r.right() + 3, r.center().y()}};
-                    for (const QPoint &p : fuori)
-                        EXPECT_FALSE(vicini(img.pixelColor(p), colore)) << n << " at " << p.x() << "," << p.y();
-                }
-            }};
-}
-
-// The border line of a box: its outermost pixels, half-way down each side.
-Verifica bordo(std::vector<const char *> nomi, QColor atteso)
-{
-    return {"border " + nomeColore(atteso), [nomi, atteso](QWidget *f) {
-                const QImage img = f->grab().toImage();
-                for (const char *n : nomi) {
-                    QWidget *c = controllo(f, n);
-                    if (!c)
-                        continue;
-                    const QRect r = sullaFinestra(f, c);
-                    for (const QPoint &p : {QPoint(r.left(), r.center().y()), QPoint(r.right(), r.center().y())}) {
-                        const QColor visto = img.pixelColor(p);
-                        EXPECT_TRUE(vicini(visto, atteso, 4)) << n << " at " << p.x() << "," << p.y() << ": "
-                                                              << nomeColore(visto);
-                    }
-                }
-            }};
-}
 
 // Every control of that name (the sections of a window share one) drawn on
 // that colour: a pixel near its right edge, half-way down.
@@ -91,40 +38,6 @@ Verifica fondoDiTutti(const char *nome, QColor atteso, int quanti)
                     EXPECT_TRUE(vicini(visto, atteso, 4)) << nome << " at " << r.x() << "," << r.y()
                                                          << " is drawn on " << nomeColore(visto);
                 }
-            }};
-}
-
-// A list's lines in black: the colour the list draws its text with, and no
-// line of another colour.
-Verifica righeNere(const char *nome = "lstRecords")
-{
-    return {std::string("black lines in ") + nome, [nome](QWidget *f) {
-                auto *l = qobject_cast<QAbstractItemView *>(controllo(f, nome));
-                ASSERT_NE(l, nullptr) << nome << " is no list";
-                l->ensurePolished();
-                EXPECT_TRUE(vicini(l->palette().color(QPalette::Text), nero))
-                    << nome << " draws its lines in " << nomeColore(l->palette().color(QPalette::Text));
-                for (int i = 0; l->model() && i < l->model()->rowCount(); ++i) {
-                    const QVariant v = l->model()->index(i, 0).data(Qt::ForegroundRole);
-                    EXPECT_TRUE(!v.isValid() || vicini(v.value<QBrush>().color(), nero)) << nome << " line " << i;
-                }
-            }};
-}
-
-// A grid whose rows alternate two backgrounds: the first and second design
-// rows are drawn on different colours.
-Verifica righeAlterne(const char *nome = "grdRecords")
-{
-    return {std::string("alternating rows in ") + nome, [nome](QWidget *f) {
-                auto *g = qobject_cast<QAbstractItemView *>(controllo(f, nome));
-                ASSERT_NE(g, nullptr) << nome << " is no grid";
-                ASSERT_GE(g->model()->rowCount(), 2) << nome;
-                const QImage img = g->viewport()->grab().toImage();
-                const QRect a = g->visualRect(g->model()->index(0, 1));
-                const QRect b = g->visualRect(g->model()->index(1, 1));
-                const QColor ca = img.pixelColor(a.right() - 3, a.center().y());
-                const QColor cb = img.pixelColor(b.right() - 3, b.center().y());
-                EXPECT_FALSE(vicini(ca, cb)) << nome << ": rows 1 and 2 are both " << nomeColore(ca);
             }};
 }
 
@@ -153,13 +66,6 @@ std::vector<Verifica> cornice(const char *primo, const char *secondo)
 {
     return {fuoco(primo), banda({primo}, giallo), fuoco(secondo), banda({secondo}, giallo),
             senzaBanda({primo}, giallo)};
-}
-
-std::vector<Verifica> piu(std::vector<Verifica> a, std::vector<Verifica> b)
-{
-    for (Verifica &x : b)
-        a.push_back(std::move(x));
-    return a;
 }
 
 void guidaDalMenu(testsupport::ApriFinestre &t)
@@ -205,7 +111,7 @@ const std::vector<Finestra> &finestre()
              showScreen(login);
              t.clic(login, "btnCambiaPassword");
          },
-         piu(cornice("txtPasswordOld", "txtPasswordNew"), cornice("txtPasswordNew", "txtConferma"))},
+         unisci({cornice("txtPasswordOld", "txtPasswordNew"), cornice("txtPasswordNew", "txtConferma")})},
         // The main menu: its content on a white panel, on a background shading
         // from top to bottom.
         {"frmAvvio", [](testsupport::ApriFinestre &t) { t.menu(); },
@@ -228,9 +134,9 @@ const std::vector<Finestra> &finestre()
          {allineamento({"txtInizio"}, Qt::AlignHCenter), fuoco("txtInizio"), banda({"txtInizio"}, giallo)}},
 
         // The customers.
-        {"frmClienti", daApp(1), piu({statoBianco()}, cornice("txtCognome", "txtNome"))},
+        {"frmClienti", daApp(1), unisci({{statoBianco()}, cornice("txtCognome", "txtNome")})},
         {"frmTrovaClienti", daApp(1, "cmdTrova"),
-         piu(cornice("txtCognome", "txtDitta"), {clic("btnCerca"), righeNere()})},
+         unisci({cornice("txtCognome", "txtDitta"), {clic("btnCerca"), righeNere()}})},
         {"frmRicontatta", daApp(1, "cmdRicontatta"), {righeNere()}},
         {"frmExpClienti", daApp(1, "cmdEsporta"), {statoBianco()}},
 
@@ -242,7 +148,7 @@ const std::vector<Finestra> &finestre()
           fuoco("txtAutista"), fondo({"txtAutista"}, giallo), fondo(caselleAutoparco, aliceBlue), fuoco("txtTipo"),
           fondo({"txtTipo"}, giallo), fondo(caselleSuiPannelli, bianco)}},
         {"frmTrovaAutomezzi", daApp(2, "cmdTrova"),
-         piu(cornice("txtTipo", "txtDestinazione"), {clic("btnCerca"), righeNere()})},
+         unisci({cornice("txtTipo", "txtDestinazione"), {clic("btnCerca"), righeNere()}})},
         {"frmExpAutoparco", daApp(2, "cmdEsporta"), {statoBianco(), righeAlterne()}},
         // The deadlines: four orange buttons, and their lists.
         {"frmMenuScadenze", daApp(3),
@@ -254,10 +160,10 @@ const std::vector<Finestra> &finestre()
 
         // The tariffs: six white sections under six white command groups.
         {"frmTariffario", daApp(4),
-         piu({statoBianco(), fondoDiTutti("grpBianco", bianco, 6), fondoDiTutti("grpComandi", bianco, 6)},
-             cornice("txtTariffa", "txtDescrizione"))},
+         unisci({{statoBianco(), fondoDiTutti("grpBianco", bianco, 6), fondoDiTutti("grpComandi", bianco, 6)},
+             cornice("txtTariffa", "txtDescrizione")})},
         {"frmTrovaTariffa", daApp(4, "cmdTrova"),
-         piu(cornice("txtTariffa", "txtDescrizione"), {clic("btnCerca"), righeNere()})},
+         unisci({cornice("txtTariffa", "txtDescrizione"), {clic("btnCerca"), righeNere()}})},
         {"frmListino", daApp(4, "cmdListino"), {clic("btnVisualizza"), righeNere()}},
         {"frmExpTariffario", daApp(4, "cmdEsporta"), {statoBianco()}},
 
@@ -265,12 +171,12 @@ const std::vector<Finestra> &finestre()
         // card, the seats centred.
         {"frmPrenotazioni", daApp(8), {fondo({"shpAvvio"}, bianco)}},
         {"frmPrenotazioni", daAnno(8),
-         piu({statoBianco(), fondo({"shpScheda", "panComandi"}, bianco), allineamento({"txtPosti"}, Qt::AlignHCenter)},
-             cornice("txtVeicolo", "txtMarca"))},
+         unisci({{statoBianco(), fondo({"shpScheda", "panComandi"}, bianco), allineamento({"txtPosti"}, Qt::AlignHCenter)},
+             cornice("txtVeicolo", "txtMarca")})},
         {"frmTrovaPrenotazioni", daAnno(8, {"cmdTrova"}),
-         piu(cornice("txtDataRit", "txtDataRic"), {clic("btnCerca"), righeNere()})},
+         unisci({cornice("txtDataRit", "txtDataRic"), {clic("btnCerca"), righeNere()}})},
         {"frmImpPrenotazioni", daAnno(9, {"cmdImporta"}),
-         piu({clic("btnApri")}, piu(cornice("txtDataRit", "txtDataRic"), {clic("btnCerca"), righeNere()}))},
+         unisci({{clic("btnApri")}, cornice("txtDataRit", "txtDataRic"), {clic("btnCerca"), righeNere()}})},
         {"frmExpPrenotazioni", daAnno(8, {"cmdEsporta"}), {statoBianco(), righeAlterne()}},
         {"frmRiepAnnualePren", daAnno(8, {"cmdRiepAnnuale"}), {statoBianco(), righeAlterne()}},
         {"frmRiepMensilePren", daAnno(8, {"cmdRiepMensile"}), {statoBianco(), righeAlterne()}},
@@ -298,15 +204,9 @@ TEST_P(LookStartCustomersFleetTariffsBookings, EachControlShowsTheColoursItsWind
 }
 
 INSTANTIATE_TEST_SUITE_P(StartCustomersFleetTariffsBookings, LookStartCustomersFleetTariffsBookings,
-                         ::testing::ValuesIn(indici(finestre().size())),
+                         indici(finestre().size()),
                          [](const ::testing::TestParamInfo<std::size_t> &info) {
-                             // A window looked at twice: its second row by its number.
-                             std::string nome = finestre()[info.param].nome;
-                             int prima = 0;
-                             for (std::size_t i = 0; i < info.param; ++i)
-                                 if (nome == finestre()[i].nome)
-                                     ++prima;
-                             return prima ? nome + "_" + std::to_string(prima + 1) : nome;
+                             return testsupport::nomeRiga(finestre(), info.param);
                          });
 
 } // namespace
