@@ -1,6 +1,7 @@
 #include "common/RecordFile.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <deque>
@@ -21,9 +22,13 @@ struct Prova
     qint64 guastoDurevole = -1;            // ...then every later one after this many
     int attesaTurno = 3000;                // ms a station waits for another's turn
     bool senzaTurni = false;               // writes take no turn
-    bool turniRifiutati = false;           // the lock call refused, as a file system that keeps no locks
+    int erroreTurno = 0;                   // the lock call fails with this errno (0: the real call)
 };
 Prova stato;
+// The next lock calls interrupted (-1: every one). Atomic: a test that
+// finds a write still trying past its wait ends the interruptions from
+// another thread.
+std::atomic<int> interruzioniTurno{0};
 
 // A write went on without a turn because the file system of its archive
 // keeps no locks, and whether the user has been told (once in a run).
@@ -71,27 +76,62 @@ private:
 // covers a byte that anyone reads.
 constexpr off_t kByteDelTurno = off_t(1) << 62;
 
-// One try at the lock (F_OFD_SETLK: the lock belongs to the open file, so two
-// opens of one file take turns even within one process). 1: taken; 0: another
-// station holds it; -1: this file system does not lock.
-int provaTurno(int fd, short tipo)
+// What one try at the stations' turn answered.
+enum class Turno {
+    Preso,      // taken
+    Tenuto,     // another station holds it
+    Interrotto, // the call was interrupted before it answered: it is tried again
+    SenzaLock,  // this file system keeps no locks
+    Negato,     // anything else: the file cannot be written now
+};
+
+// One try at the turn (F_OFD_SETLK: the lock belongs to the open file, so two
+// opens of one file take turns even within one process).
+Turno prendiTurno(int fd)
+{
+    int errore = 0;
+    if (const int n = interruzioniTurno.load(std::memory_order_relaxed); n != 0) [[unlikely]] {
+        if (n > 0)
+            interruzioniTurno.store(n - 1, std::memory_order_relaxed);
+        errore = EINTR;
+    } else if (stato.erroreTurno != 0) [[unlikely]] {
+        errore = stato.erroreTurno;
+    } else {
+        struct flock fl = {};
+        fl.l_type = F_WRLCK;
+        fl.l_whence = SEEK_SET;
+        fl.l_start = kByteDelTurno;
+        fl.l_len = 1;
+        if (::fcntl(fd, F_OFD_SETLK, &fl) == 0)
+            return Turno::Preso;
+        errore = errno;
+    }
+    if (errore == EAGAIN || errore == EACCES)
+        return Turno::Tenuto;
+    if (errore == EINTR)
+        return Turno::Interrotto;
+    // Only an answer that the call itself is not supported lets a write go
+    // on without a turn. Any other failure (a bad descriptor, no memory, EIO
+    // as NFS reports a lock it lost, a deadlock) says nothing of whether
+    // another station holds its turn: writing past it would lose that
+    // station's work, so the file is not written now.
+    if (errore == ENOLCK || errore == EINVAL || errore == EOPNOTSUPP || errore == ENOSYS)
+        return Turno::SenzaLock;
+    return Turno::Negato;
+}
+
+// Ends the turn this open file holds. An interrupted call is made again a
+// few times; a turn that still does not end ends when the file is closed.
+void lasciaTurno(int fd)
 {
     struct flock fl = {};
-    fl.l_type = tipo;
+    fl.l_type = F_UNLCK;
     fl.l_whence = SEEK_SET;
     fl.l_start = kByteDelTurno;
     fl.l_len = 1;
-    if (stato.turniRifiutati) [[unlikely]] {
-        errno = ENOLCK;
-        return -1;
-    }
-    for (;;) {
-        if (::fcntl(fd, F_OFD_SETLK, &fl) == 0)
-            return 1;
-        if (errno == EINTR)
-            continue;
-        return errno == EAGAIN || errno == EACCES ? 0 : -1;
-    }
+    for (int i = 0; i < 8; ++i)
+        if (::fcntl(fd, F_OFD_SETLK, &fl) == 0 || errno != EINTR)
+            return;
 }
 
 // The moment a write starts: runs the tests' hook, if any, and gives how many
@@ -193,14 +233,20 @@ void senzaTurni(bool senza)
     stato.senzaTurni = senza;
 }
 
-void turniRifiutati(bool rifiutati)
+void erroreDelTurno(int errore)
 {
-    stato.turniRifiutati = rifiutati;
+    stato.erroreTurno = errore;
+}
+
+void turnoInterrotto(int volte)
+{
+    interruzioniTurno.store(volte, std::memory_order_relaxed);
 }
 
 void ripristina()
 {
     stato = Prova();
+    interruzioniTurno.store(0, std::memory_order_relaxed);
     turniMancati = SenzaTurni();
 }
 
@@ -240,6 +286,7 @@ void RecordFile::close()
         ::close(m_fd); // ends the turn, if this file held it
     m_fd = -1;
     m_locks = 0;
+    m_senzaTurno = false;
 }
 
 bool RecordFile::lock()
@@ -258,16 +305,19 @@ bool RecordFile::lock()
     const auto limite = steady_clock::now() + milliseconds(stato.attesaTurno);
     auto pausa = microseconds(200);
     for (;;) {
-        const int r = provaTurno(m_fd, F_WRLCK);
-        if (r < 0) {
+        const Turno t = prendiTurno(m_fd);
+        if (t == Turno::SenzaLock) {
             // A file system that keeps no locks (some network shares) is
             // written as before rather than not at all; the windows say
             // once that such a folder is for one station at a time.
+            m_senzaTurno = true;
             turniMancati.visto = true;
             ++m_locks;
             return true;
         }
-        if (r > 0) {
+        if (t == Turno::Negato)
+            return false; // not busy: the archive cannot be written now
+        if (t == Turno::Preso) {
             if (sameFileAsPath()) {
                 ++m_locks;
                 return true;
@@ -275,21 +325,20 @@ bool RecordFile::lock()
             // The station whose turn this waited for removed the file (a
             // planner file it made and could not fill): the turn is taken
             // on the file the name now gives, or on a new one.
-            (void)provaTurno(m_fd, F_UNLCK);
+            lasciaTurno(m_fd);
             close();
             if (!open())
                 return false;
-            if (steady_clock::now() >= limite) {
-                m_busy = true;
-                return false;
-            }
-            continue;
         }
+        // A call interrupted again and again is still a turn not granted
+        // within the wait, as one another station keeps.
         const auto ora = steady_clock::now();
         if (ora >= limite) {
             m_busy = true;
             return false;
         }
+        if (t != Turno::Tenuto)
+            continue; // a new file, or an interrupted call: tried again at once
         attesa.inizia();
         std::this_thread::sleep_for(std::min<steady_clock::duration>(pausa, limite - ora));
         pausa = std::min<microseconds>(pausa * 2, milliseconds(20));
@@ -308,7 +357,8 @@ void RecordFile::unlock()
 {
     if (m_locks <= 0 || --m_locks > 0 || m_fd < 0 || stato.senzaTurni)
         return;
-    (void)provaTurno(m_fd, F_UNLCK);
+    if (!std::exchange(m_senzaTurno, false))
+        lasciaTurno(m_fd);
 }
 
 qint64 RecordFile::fileSize() const

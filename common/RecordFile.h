@@ -49,16 +49,20 @@ public:
     // The stations' turn on this file: an exclusive lock, among the stations
     // that run this program, held by this open file. Waits a few seconds at
     // most for another station's turn to end; false when it is not granted
-    // (or the file is not open), and the caller writes nothing. Turns nest:
-    // each write takes one for itself unless its caller already holds it.
-    // Hold it for the milliseconds of a check and a write, never while the
-    // user is asked something. close() ends it.
+    // (or the file is not open, or the lock call fails), and the caller
+    // writes nothing. Where the file system answers that it keeps no locks
+    // at all, the turn is granted without a lock. Turns nest: each write
+    // takes one for itself unless its caller already holds it. Hold it for
+    // the milliseconds of a check and a write, never while the user is asked
+    // something. close() ends it.
     bool lock();
     void unlock();
     bool locked() const { return m_locks > 0; }
     // After a turn that was not granted (and the write that failed for it):
-    // another station held the file for longer than the wait. The archive is
-    // busy, not out of reach; nothing was written.
+    // another station held the file for longer than the wait (or the lock
+    // call was interrupted until the wait ended). The archive is busy, not
+    // out of reach; nothing was written. False when the lock call failed
+    // otherwise: the archive cannot be written now.
     bool busy() const { return m_busy; }
     // The turn for one scope.
     class Lock
@@ -118,6 +122,7 @@ private:
     int m_size;
     int m_fd = -1;
     int m_locks = 0; // turns taken and not yet ended
+    bool m_senzaTurno = false; // the turn held was granted without a lock
     bool m_busy = false;
     bool m_created = false;
     bool m_torn = false;
@@ -164,9 +169,16 @@ void interrompiScritture(const std::vector<qint64> &byte);
 void attesaTurno(int millisecondi);
 // Writes take no turn (the benchmarks' comparison with writes unlocked).
 void senzaTurni(bool senza);
-// The lock call is refused as unsupported (ENOLCK), as on a file system that
-// keeps no locks: writes go on without a turn.
-void turniRifiutati(bool rifiutati);
+// Every lock call that takes a turn fails with errno `errore`, as a file
+// system answers: ENOLCK, EINVAL, EOPNOTSUPP or ENOSYS where it keeps no
+// locks (writes go on without a turn), EAGAIN or EACCES where another station
+// holds the turn, anything else where the file cannot be written now. 0: the
+// real call again.
+void erroreDelTurno(int errore);
+// The next `volte` lock calls that take a turn are interrupted (EINTR) before
+// they answer; -1: every one, until ripristina() or turnoInterrotto(0) (which
+// may come from another thread).
+void turnoInterrotto(int volte);
 // All of these undone.
 void ripristina();
 

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -775,7 +776,7 @@ TEST_F(SharedArchiveTest, AFolderThatKeepsNoLocksIsWrittenAndSaidOnceARun)
 
     // The lock refused as unsupported: stored, and said once, with the
     // warning box, before the save's own message.
-    recordfile::prova::turniRifiutati(true);
+    recordfile::prova::erroreDelTurno(ENOLCK);
     shownName = "senza";
     messages.clear();
     EXPECT_EQ(editor->cmdSalva(), Outcome::Overwritten);
@@ -798,6 +799,64 @@ TEST_F(SharedArchiveTest, AFolderThatKeepsNoLocksIsWrittenAndSaidOnceARun)
     EXPECT_EQ(stored(4), "nuova");
     EXPECT_EQ(stored(1), "altra");
     EXPECT_EQ(count(), 4);
+}
+
+// A save whose lock call fails says what the failure means for it: a folder
+// that keeps no locks is written and said so (the first time in the run);
+// another station's turn kept past the wait is the archive in use; any other
+// failure is the archive-access message, at once. Neither of these writes.
+TEST_F(SharedArchiveTest, ASaveWhoseLockCallFailsSaysWhatTheFailureMeans)
+{
+    const QString saved = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+    const QString noTurns = archive::EditorTexts::noTurnsText();
+    const QString busy = archive::EditorTexts::busyText();
+    const QString access = archive::EditorTexts::accessErrorText();
+    struct Case
+    {
+        const char *name;
+        int errore;
+        Outcome outcome;
+        QStringList texts;
+        std::vector<MsgKind> kinds;
+    };
+    const Case cases[] = {
+        {"ENOLCK", ENOLCK, Outcome::Overwritten, {noTurns, saved}, {MsgKind::Warning, MsgKind::Information}},
+        {"EINVAL", EINVAL, Outcome::Overwritten, {noTurns, saved}, {MsgKind::Warning, MsgKind::Information}},
+        {"EOPNOTSUPP", EOPNOTSUPP, Outcome::Overwritten, {noTurns, saved}, {MsgKind::Warning, MsgKind::Information}},
+        {"ENOSYS", ENOSYS, Outcome::Overwritten, {noTurns, saved}, {MsgKind::Warning, MsgKind::Information}},
+        {"EAGAIN", EAGAIN, Outcome::Busy, {busy}, {MsgKind::Warning}},
+        {"EACCES", EACCES, Outcome::Busy, {busy}, {MsgKind::Warning}},
+        {"EBADF", EBADF, Outcome::AccessError, {access}, {MsgKind::Error}},
+        {"ENOMEM", ENOMEM, Outcome::AccessError, {access}, {MsgKind::Error}},
+        {"EIO", EIO, Outcome::AccessError, {access}, {MsgKind::Error}},
+        {"EDEADLK", EDEADLK, Outcome::AccessError, {access}, {MsgKind::Error}},
+    };
+    fill(3);
+    ASSERT_EQ(editor->cmdAvanti(), Outcome::Loaded);
+    ASSERT_EQ(editor->cmdAvanti(), Outcome::Loaded);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        recordfile::prova::ripristina(); // a new run: the warning not yet said
+        recordfile::prova::attesaTurno(100);
+        recordfile::prova::erroreDelTurno(c.errore);
+        const QByteArray before = bytesOf(path);
+        shownName = QString::fromLatin1(c.name);
+        messages.clear();
+        EXPECT_EQ(editor->cmdSalva(), c.outcome);
+        QStringList texts;
+        std::vector<MsgKind> kinds;
+        for (const Message &m : messages) {
+            texts << m.text;
+            kinds.push_back(m.kind);
+        }
+        EXPECT_EQ(texts, c.texts);
+        EXPECT_EQ(kinds, c.kinds);
+        EXPECT_EQ(lblPosizione->text(), "2");
+        if (c.outcome == Outcome::Overwritten)
+            EXPECT_EQ(stored(2), shownName);
+        else
+            EXPECT_EQ(bytesOf(path), before);
+    }
 }
 
 TEST_F(SharedArchiveTest, ASaveWhoseRecordCannotBePutBackSaysItMayBeIncompleteAndItsRetryAsksNothing)

@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <cerrno>
+#include <chrono>
+#include <future>
 #include <map>
 #include <memory>
 #include <vector>
@@ -324,6 +327,116 @@ TEST_F(RecordFileTest, AWriteWaitsForATurnAnotherProcessHoldsAndGivesUpWhenItLas
         }
         altra.kill();
         altra.waitForFinished();
+    }
+}
+
+// The lock call's answers, as file systems give them. Only "this call is not
+// supported" lets a write go on without a turn, and says so once; another
+// station's turn is waited for and gives up as busy; any other failure is a
+// file that cannot be written now, at once and with nothing written (never a
+// write past a turn that another station may hold).
+TEST_F(RecordFileTest, ALockCallThatFailsWritesOnlyWhereTheFileSystemKeepsNoLocks)
+{
+    const QByteArray three = bytes(mini("uno")) + bytes(mini("due")) + bytes(mini("tre"));
+    constexpr int kAttesa = 400;
+    enum Esito { SenzaTurno, Occupato, NonScrivibile };
+    const struct
+    {
+        const char *name;
+        int errore;
+        Esito esito;
+    } cases[] = {
+        {"ENOLCK", ENOLCK, SenzaTurno},       {"EINVAL", EINVAL, SenzaTurno},
+        {"EOPNOTSUPP", EOPNOTSUPP, SenzaTurno}, {"ENOSYS", ENOSYS, SenzaTurno},
+        {"EAGAIN", EAGAIN, Occupato},         {"EACCES", EACCES, Occupato},
+        {"EBADF", EBADF, NonScrivibile},      {"ENOMEM", ENOMEM, NonScrivibile},
+        {"EIO", EIO, NonScrivibile},          {"EDEADLK", EDEADLK, NonScrivibile},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        recordfile::prova::ripristina(); // a new run: the warning not yet said
+        recordfile::prova::attesaTurno(kAttesa);
+        ASSERT_TRUE(testsupport::writeFile(file("m.pro"), three));
+        TypedRecordFile<MiniRecord> f(file("m.pro"));
+        ASSERT_TRUE(f.open());
+        recordfile::prova::erroreDelTurno(c.errore);
+        QElapsedTimer t;
+        t.start();
+        qint64 numero = 0;
+        const bool sovrascritto = f.overwrite(2, mini("nuovo"));
+        const bool aggiunto = f.append(mini("quattro"), &numero);
+        const qint64 ms = t.elapsed();
+        EXPECT_EQ(sovrascritto, c.esito == SenzaTurno);
+        EXPECT_EQ(aggiunto, c.esito == SenzaTurno);
+        EXPECT_EQ(f.busy(), c.esito == Occupato);
+        EXPECT_FALSE(f.locked());
+        f.close();
+        if (c.esito == SenzaTurno) {
+            EXPECT_EQ(numero, 4);
+            EXPECT_EQ(testsupport::readFile(file("m.pro")),
+                      bytes(mini("uno")) + bytes(mini("nuovo")) + bytes(mini("tre")) + bytes(mini("quattro")));
+        } else {
+            EXPECT_EQ(numero, 0);
+            EXPECT_EQ(testsupport::readFile(file("m.pro")), three);
+        }
+        // Another station's turn is waited for (each write, the whole wait);
+        // a failure is not.
+        if (c.esito == Occupato)
+            EXPECT_GE(ms, 2 * kAttesa);
+        else
+            EXPECT_LT(ms, kAttesa);
+        EXPECT_EQ(recordfile::senzaTurniDaDire(), c.esito == SenzaTurno);
+        EXPECT_FALSE(recordfile::senzaTurniDaDire()); // once in a run
+    }
+}
+
+// An interrupted lock call is made again within the same wait: it takes the
+// turn once the interruptions stop, and a call interrupted every time gives
+// up when the wait ends, as for a turn another station keeps.
+TEST_F(RecordFileTest, AnInterruptedLockCallIsTriedAgainWithinTheWait)
+{
+    const QByteArray three = bytes(mini("uno")) + bytes(mini("due")) + bytes(mini("tre"));
+    constexpr int kAttesa = 300;
+    const struct
+    {
+        const char *name;
+        int volte;
+        bool scritto;
+    } cases[] = {
+        {"interrupted once", 1, true},
+        {"interrupted many times", 5000, true},
+        {"interrupted every time", -1, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        recordfile::prova::ripristina();
+        recordfile::prova::attesaTurno(kAttesa);
+        ASSERT_TRUE(testsupport::writeFile(file("m.pro"), three));
+        TypedRecordFile<MiniRecord> f(file("m.pro"));
+        ASSERT_TRUE(f.open());
+        recordfile::prova::turnoInterrotto(c.volte);
+        QElapsedTimer t;
+        t.start();
+        auto scrittura = std::async(std::launch::async, [&f] { return f.overwrite(2, mini("nuovo")); });
+        if (scrittura.wait_for(std::chrono::milliseconds(kAttesa + 5000)) != std::future_status::ready) {
+            ADD_FAILURE() << "the lock call is still tried past the wait";
+            recordfile::prova::turnoInterrotto(0);
+        }
+        EXPECT_EQ(scrittura.get(), c.scritto);
+        const qint64 ms = t.elapsed();
+        EXPECT_EQ(f.busy(), !c.scritto);
+        EXPECT_FALSE(f.locked());
+        EXPECT_EQ(testsupport::readFile(file("m.pro")) == three, !c.scritto);
+        if (c.scritto) {
+            EXPECT_LT(ms, kAttesa);
+        } else {
+            EXPECT_GE(ms, kAttesa);
+            EXPECT_LT(ms, kAttesa + 2000);
+        }
+        // A real turn, taken: the next write takes it and writes.
+        recordfile::prova::turnoInterrotto(0);
+        EXPECT_TRUE(f.overwrite(3, mini("altro")));
+        EXPECT_FALSE(recordfile::senzaTurniDaDire());
     }
 }
 

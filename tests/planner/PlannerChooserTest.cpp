@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QTest>
 
+#include <cerrno>
 #include <map>
 
 using namespace plannertest;
@@ -692,7 +693,7 @@ TEST_F(PlannerScreens, ACloseOnAFolderThatKeepsNoLocksIsWrittenAndSaidOnce)
     flotta({veicolo("Autovettura", "Fiat", "Panda", "AB123CD")});
     const QString path = planFile("AB123CD", "2026");
     ASSERT_TRUE(planner::save(path, planner::Anno{}));
-    recordfile::prova::turniRifiutati(true);
+    recordfile::prova::erroreDelTurno(ENOLCK);
     for (const int giro : {0, 1}) {
         SCOPED_TRACE(giro);
         apriPlanner("AB123CD", "2026");
