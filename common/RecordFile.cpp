@@ -30,8 +30,8 @@ Prova stato;
 // another thread.
 std::atomic<int> interruzioniTurno{0};
 
-// A write went on without a turn because the file system of its archive
-// keeps no locks, and whether the user has been told (once in a run).
+// A write stored its bytes without a turn because the file system of its
+// archive keeps no locks, and whether the user has been told (once in a run).
 struct SenzaTurni
 {
     bool visto = false;
@@ -311,7 +311,6 @@ bool RecordFile::lock()
             // written as before rather than not at all; the windows say
             // once that such a folder is for one station at a time.
             m_senzaTurno = true;
-            turniMancati.visto = true;
             ++m_locks;
             return true;
         }
@@ -359,6 +358,12 @@ void RecordFile::unlock()
         return;
     if (!std::exchange(m_senzaTurno, false))
         lasciaTurno(m_fd);
+}
+
+void RecordFile::stored()
+{
+    if (m_senzaTurno)
+        turniMancati.visto = true;
 }
 
 qint64 RecordFile::fileSize() const
@@ -416,8 +421,10 @@ bool RecordFile::writeAt(qint64 offset, const void *bytes, qint64 n)
         return false;
     bool ok = false;
     const qint64 written = scrivi(m_fd, static_cast<const char *>(bytes), n, offset, ok);
-    if (ok)
+    if (ok) {
+        stored();
         return true;
+    }
     // Put back what was there (even when the failed call reported nothing
     // written: it may have written some) and the length the file had, unless
     // something was written after our bytes since.
@@ -468,6 +475,8 @@ bool RecordFile::append(const void *buffer, qint64 *newNumber)
     // turn wrote part of a record just before it): the bytes are taken back
     // while they are still the last ones in the file.
     const bool landed = ok && end > 0 && end % m_size == 0;
+    if (landed)
+        stored();
     if (!landed && written > 0 && end > 0 && fileSize() == end)
         (void)::ftruncate(m_fd, off_t(end - written));
     if (::fcntl(m_fd, F_SETFL, 0) != 0) {

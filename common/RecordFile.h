@@ -115,6 +115,7 @@ public:
 
 private:
     qint64 fileSize() const;
+    void stored();
     bool sameFileAsPath() const;
     bool readAt(qint64 offset, void *buffer, qint64 n) const;
 
@@ -136,10 +137,11 @@ namespace recordfile {
 // that waits. Returns what was set before.
 std::function<void(bool attende)> quandoAttendeTurno(std::function<void(bool attende)> fn);
 
-// True once in a run: the first time it is asked after a write went on
-// without a turn because the file system of its archive keeps no locks (the
-// lock call refused as unsupported, as some network shares answer; never for
-// a turn another station holds). The windows then say that such a folder is
+// True once in a run: the first time it is asked after a write stored its
+// bytes without a turn because the file system of its archive keeps no locks
+// (the lock call refused as unsupported, as some network shares answer; never
+// for a turn another station holds, nor for a write that failed). The windows
+// ask after a save that stored something, and then say that such a folder is
 // for one station at a time.
 bool senzaTurniDaDire();
 

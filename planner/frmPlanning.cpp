@@ -337,10 +337,10 @@ bool TfrmPlanning::cmdSalvaClick()
             },
             scritto);
     }
-    kit::tellWhenTheFolderKeepsNoTurns(this);
     switch (esito) {
     case planner::Chiusura::Scritto:
         m_riscrivi = false;
+        kit::tellWhenTheFolderKeepsNoTurns(this);
         break;
     case planner::Chiusura::Incompleto:
         // The grid shows the year as it is to be written; the next close

@@ -98,14 +98,15 @@ public:
             } else {
                 o = m_nav.showStored(label);
                 m_label->setText(label);
-                kit::tellWhenTheFolderKeepsNoTurns(m_editor);
                 return o;
             }
         }
         m_label->setText(label);
-        if ((o == Outcome::Overwritten || o == Outcome::Appended) && afterSave)
-            afterSave(labelNumber(label));
-        kit::tellWhenTheFolderKeepsNoTurns(m_editor);
+        if (o == Outcome::Overwritten || o == Outcome::Appended) {
+            if (afterSave)
+                afterSave(labelNumber(label));
+            kit::tellWhenTheFolderKeepsNoTurns(m_editor);
+        }
         tell(o);
         return o;
     }

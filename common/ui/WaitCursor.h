@@ -11,8 +11,9 @@ namespace kit {
 // Installed once on the application (start-up, tests).
 void waitCursorWhileStationsTakeTurns(QApplication *application);
 
-// After a save: once in a run, where the save went on without a turn because
-// the folder of the archives keeps no locks, says that the folder is for one
+// After a save that stored something (never one that failed or wrote
+// nothing): once in a run, where a write went on without a turn because the
+// folder of the archives keeps no locks, says that the folder is for one
 // station at a time (the warning box, over `window`). The window then goes
 // on as after any save.
 void tellWhenTheFolderKeepsNoTurns(QWidget *window);

@@ -734,8 +734,8 @@ TEST_F(SharedArchiveTest, ASaveWaitsForATurnAnotherProcessHoldsAndGivesUpWhenItL
 
 // A folder whose file system refuses the lock call as unsupported (as a
 // network share that keeps no locks answers): every save is written, without
-// a turn, and the first one in the run says that such a folder is for one
-// station at a time, before the save's own message.
+// a turn, and the first one in the run that stores something says that such
+// a folder is for one station at a time, before the save's own message.
 TEST_F(SharedArchiveTest, AFolderThatKeepsNoLocksIsWrittenAndSaidOnceARun)
 {
     const QString saved = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
@@ -774,10 +774,34 @@ TEST_F(SharedArchiveTest, AFolderThatKeepsNoLocksIsWrittenAndSaidOnceARun)
     }
     EXPECT_EQ(stored(2), "con turni");
 
-    // The lock refused as unsupported: stored, and said once, with the
-    // warning box, before the save's own message.
+    // The lock refused as unsupported. Record 2 is changed through a record
+    // file of its own, as another part of the program would: a write stored
+    // without a turn that no window has said yet. A save that stores nothing
+    // does not say it either, and leaves it for the next save that stores:
+    // one answered No (the changed version shown instead), one that fails.
     recordfile::prova::erroreDelTurno(ENOLCK);
+    {
+        TypedRecordFile<Scheda> f(path);
+        Scheda s{};
+        ASSERT_TRUE(f.open() && f.read(2, s));
+        s.nome.set("da B");
+        ASSERT_TRUE(f.overwrite(2, s));
+    }
     shownName = "senza";
+    answers.push_back(platform::MsgAnswer::No);
+    messages.clear();
+    EXPECT_EQ(editor->cmdSalva(), Outcome::Loaded);
+    EXPECT_EQ(texts(), QStringList{question(2)});
+    EXPECT_EQ(stored(2), "da B");
+    shownName = "senza";
+    recordfile::prova::interrompiScrittura(4);
+    messages.clear();
+    EXPECT_EQ(editor->cmdSalva(), Outcome::AccessError);
+    EXPECT_EQ(texts(), QStringList{archive::EditorTexts::accessErrorText()});
+    EXPECT_EQ(stored(2), "da B");
+
+    // Stored, and said once, with the warning box, before the save's own
+    // message.
     messages.clear();
     EXPECT_EQ(editor->cmdSalva(), Outcome::Overwritten);
     EXPECT_EQ(stored(2), "senza");

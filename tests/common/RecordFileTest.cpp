@@ -390,6 +390,35 @@ TEST_F(RecordFileTest, ALockCallThatFailsWritesOnlyWhereTheFileSystemKeepsNoLock
     }
 }
 
+// The warning that the folder keeps no locks follows a write that stored
+// its bytes: a turn taken without a lock for a check that wrote nothing, or
+// a write that failed, leaves it for the next write that stores.
+TEST_F(RecordFileTest, TheNoLockWarningWaitsForAWriteThatStores)
+{
+    const QByteArray three = bytes(mini("uno")) + bytes(mini("due")) + bytes(mini("tre"));
+    ASSERT_TRUE(testsupport::writeFile(file("m.pro"), three));
+    recordfile::prova::erroreDelTurno(ENOLCK);
+    TypedRecordFile<MiniRecord> f(file("m.pro"));
+    ASSERT_TRUE(f.open());
+    {
+        RecordFile::Lock turno(f); // a check, and nothing written
+        ASSERT_TRUE(turno);
+        MiniRecord r{};
+        ASSERT_TRUE(f.read(2, r));
+    }
+    EXPECT_FALSE(recordfile::senzaTurniDaDire());
+    for (const bool append : {false, true}) {
+        SCOPED_TRACE(append ? "append" : "overwrite");
+        recordfile::prova::interrompiScrittura(4);
+        EXPECT_FALSE(append ? f.append(mini("quattro")) : f.overwrite(2, mini("nuovo")));
+        EXPECT_EQ(testsupport::readFile(file("m.pro")), three);
+        EXPECT_FALSE(recordfile::senzaTurniDaDire());
+    }
+    ASSERT_TRUE(f.overwrite(2, mini("nuovo")));
+    EXPECT_TRUE(recordfile::senzaTurniDaDire());
+    EXPECT_FALSE(recordfile::senzaTurniDaDire());
+}
+
 // An interrupted lock call is made again within the same wait: it takes the
 // turn once the interruptions stop, and a call interrupted every time gives
 // up when the wait ends, as for a turn another station keeps.

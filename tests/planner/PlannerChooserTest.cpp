@@ -685,18 +685,36 @@ TEST_F(PlannerScreens, ACloseWhileAnotherStationKeepsTheFileSaysTheArchiveIsInUs
 }
 
 // On a folder that keeps no locks (the lock call refused as unsupported) a
-// close writes the year without a turn and says, the first time in the run,
-// that such a folder is for one station at a time; the planner then closes
-// as after any close.
+// close writes the year without a turn and says, the first time in the run
+// that a close stores the year, that such a folder is for one station at a
+// time; the planner then closes as after any close. A close whose write
+// fails says only that, and leaves the warning for the close that stores.
 TEST_F(PlannerScreens, ACloseOnAFolderThatKeepsNoLocksIsWrittenAndSaidOnce)
 {
     flotta({veicolo("Autovettura", "Fiat", "Panda", "AB123CD")});
     const QString path = planFile("AB123CD", "2026");
     ASSERT_TRUE(planner::save(path, planner::Anno{}));
+    const QByteArray prima = readFile(path);
     recordfile::prova::erroreDelTurno(ENOLCK);
+    apriPlanner("AB123CD", "2026");
+    // Failing once on its own, and once after a write that stored the year
+    // without a turn and was not said yet (planner::save, outside a window).
+    for (const bool altroScritto : {false, true}) {
+        SCOPED_TRACE(altroScritto);
+        if (altroScritto)
+            ASSERT_TRUE(planner::save(path, planner::Anno{}));
+        recordfile::prova::interrompiScrittura(100);
+        messages.clear();
+        QTest::mouseClick(frmPlanning->cmdEsci, Qt::LeftButton);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, archive::EditorTexts::accessErrorText());
+        EXPECT_FALSE(frmPlanning->isHidden());
+        EXPECT_EQ(readFile(path), prima);
+    }
     for (const int giro : {0, 1}) {
         SCOPED_TRACE(giro);
-        apriPlanner("AB123CD", "2026");
+        if (giro > 0)
+            apriPlanner("AB123CD", "2026");
         frmPlanning->scriviGiorno(4 + giro, "Rossi");
         messages.clear();
         QTest::mouseClick(frmPlanning->cmdEsci, Qt::LeftButton);
