@@ -267,8 +267,8 @@ void TfrmPreventivi::buildBlocks(QWidget *body)
     metti(g, 2, 0, titolo(QStringLiteral("Via e numero civico:"), p, QStringLiteral("titViaDitta")), txtViaDitta);
     metti(g, 3, 0, titolo(QStringLiteral("CAP:"), p, QStringLiteral("titCapDitta")),
           insieme({{txtCapDitta, 0}, {titolo(QStringLiteral("Città:"), p, QStringLiteral("titCittaDitta")), 0},
-                      {txtCittaDitta, 1}, {titolo(QStringLiteral("Prov."), p, QStringLiteral("titProvDitta")), 0},
-                      {txtProvDitta, 0}}));
+                   {txtCittaDitta, 1}, {titolo(QStringLiteral("Prov."), p, QStringLiteral("titProvDitta")), 0},
+                   {txtProvDitta, 0}}));
     // The VAT number and the tax code each on a row of their own, whole.
     metti(g, 4, 0, titolo(QStringLiteral("Partita IVA:"), p, QStringLiteral("titIvaDitta")),
           insieme({{txtIvaDitta, 0}, {btnIvaDitta, 0}}));
@@ -305,8 +305,8 @@ void TfrmPreventivi::buildBlocks(QWidget *body)
     metti(g, 2, 0, titolo(QStringLiteral("Via e numero civico:"), p, QStringLiteral("titViaCliente")), txtViaCliente);
     metti(g, 3, 0, titolo(QStringLiteral("CAP:"), p, QStringLiteral("titCapCliente")),
           insieme({{txtCapCliente, 0}, {titolo(QStringLiteral("Città:"), p, QStringLiteral("titCittaCliente")), 0},
-                      {txtCittaCliente, 1}, {titolo(QStringLiteral("Prov."), p, QStringLiteral("titProvCliente")), 0},
-                      {txtProvCliente, 0}}));
+                   {txtCittaCliente, 1}, {titolo(QStringLiteral("Prov."), p, QStringLiteral("titProvCliente")), 0},
+                   {txtProvCliente, 0}}));
     metti(g, 4, 0, titolo(QStringLiteral("Partita IVA:"), p, QStringLiteral("titIvaCliente")),
           insieme({{txtIvaCliente, 0}, {btnIvaCliente, 0}}));
     metti(g, 5, 0, titolo(QStringLiteral("Codice fiscale:"), p, QStringLiteral("titCodFiscCliente")),
