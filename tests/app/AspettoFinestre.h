@@ -42,6 +42,9 @@ inline const QColor giallo{0xFF, 0xFF, 0x00};
 inline const QColor arancio{0xFF, 0xA5, 0x00};
 inline const QColor bluMarino{0x00, 0x00, 0x80}; // navy
 inline const QColor acciaio{0x46, 0x82, 0xB4};   // steel blue
+inline const QColor aliceBlue{0xF0, 0xF8, 0xFF}; // the light-blue tint of the boxes
+inline const QColor celeste{0x87, 0xCE, 0xEB};   // sky blue, the edge of a tinted box
+inline const QColor grigio{0x80, 0x80, 0x80};
 
 struct Verifica
 {

@@ -25,8 +25,6 @@ using testsupport::daPlanner;
 
 const QColor marrone{0x80, 0x00, 0x00};
 const QColor beige{0xF5, 0xF5, 0xDC};
-const QColor azzurro{0xF0, 0xF8, 0xFF}; // the light-blue tint of the boxes
-const QColor celeste{0x87, 0xCE, 0xEB};  // the sky-blue frame of a tinted box
 // The status strips: the contract editor's blue, the return report's 0x3030DD.
 const QColor bluContratti{0x15, 0x65, 0xC0};
 const QColor bluVerbali{0x30, 0x30, 0xDD};
@@ -123,7 +121,7 @@ void riepilogoIncassi(ApriFinestre &t)
 std::vector<Verifica> caselleContratto(std::vector<const char *> centrate, std::vector<const char *> aDestra,
                                        QColor striscia)
 {
-    return {fondo({"txtDitta", "txtNumContratto", "txtData", "txtLuogo"}, azzurro),
+    return {fondo({"txtDitta", "txtNumContratto", "txtData", "txtLuogo"}, aliceBlue),
             fondo({"txtKmRientro", "txtDifetti"}, beige),
             bordo({"txtDitta", "txtNumContratto", "txtData", "txtLuogo", "txtKmRientro", "txtDifetti"}, celeste),
             allineamento(std::move(centrate), Qt::AlignHCenter),
@@ -140,7 +138,7 @@ std::vector<Verifica> caselleContratto(std::vector<const char *> centrate, std::
             banda({"txtCliente"}, giallo),
             fuoco("txtNumContratto"),
             banda({"txtNumContratto"}, giallo),
-            fondo({"txtNumContratto"}, azzurro)};
+            fondo({"txtNumContratto"}, aliceBlue)};
 }
 
 const std::vector<const char *> centrateComuni = {
@@ -172,7 +170,7 @@ const std::vector<Finestra> &finestre()
         {"frmPrivacy", daAnno(9, {"btnPrivacy"}),
          {fondo({"txtNumContratto", "txtData", "txtDitta", "txtCliente", "txtCodFisc", "txtDataNasc", "txtComuneNasc",
                  "txtProvNasc", "txtPrivacy", "txtLuogoFirma", "txtDataFirma"},
-                azzurro),
+                aliceBlue),
           bordo({"txtNumContratto", "txtData", "txtDitta", "txtCliente", "txtCodFisc", "txtDataNasc", "txtComuneNasc",
                  "txtProvNasc", "txtPrivacy", "txtLuogoFirma", "txtDataFirma"},
                 celeste),
@@ -181,7 +179,7 @@ const std::vector<Finestra> &finestre()
                         "txtLuogoFirma"},
                        Qt::AlignLeft),
           // Yellow while it is typed in, light blue again when left.
-          fuoco("txtCliente"), fondo({"txtCliente"}, giallo), fuoco("txtCodFisc"), fondo({"txtCliente"}, azzurro),
+          fuoco("txtCliente"), fondo({"txtCliente"}, giallo), fuoco("txtCodFisc"), fondo({"txtCliente"}, aliceBlue),
           fondo({"txtCodFisc"}, giallo)}},
         {"frmStampaLav", daAnno(9, {"cmdStampa"}), stampa()},
         {"frmStampaContrattoRVD", daAnno(9, {"cmdWord"}), stampa()},

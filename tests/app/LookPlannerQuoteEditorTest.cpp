@@ -20,14 +20,12 @@ using testsupport::daPlanner;
 
 // The colours by their usual names, beside the harness's.
 const QColor marrone{0xA5, 0x2A, 0x2A};
-const QColor aliceBlue{0xF0, 0xF8, 0xFF};
 // The colours the windows give by their values.
 const QColor gialloPallido{0xFE, 0xFE, 0xC0};
 const QColor bandaData{0xB7, 0xCF, 0xE4};
 const QColor bluStato{0x30, 0x30, 0xDD};
 const QColor azzurroAnno{0xDE, 0xEA, 0xF3};
 const QColor grigioAzzurro{0xC8, 0xD6, 0xE3};
-const QColor bordoCampo{0x87, 0xCE, 0xEB};
 const QColor bordoIndicatore{0x8E, 0xB4, 0xD3};
 
 // A colour the windows name without a value: the family it must belong to.
@@ -208,7 +206,7 @@ const std::vector<Finestra> &finestre()
           banda({"shpInfo"}, grigioAzzurro),
           banda({"cmdIntervallo", "cmdRiepilogo", "cmdAnteprima", "cmdStampa", "cmdGuida", "cmdEsci"}, bianco),
           fondo({"txtVeicolo", "txtMarca", "txtModello", "txtTarga"}, aliceBlue),
-          bordo({"txtVeicolo", "txtMarca", "txtModello", "txtTarga"}, bordoCampo),
+          bordo({"txtVeicolo", "txtMarca", "txtModello", "txtTarga"}, celeste),
           banda({"txtVeicolo", "txtMarca", "txtModello", "txtTarga"}, bianco),
           giorno(1, 1, Famiglia::Viola), giorno(3, 5, Famiglia::Viola), prenota(3, 5),
           giorno(3, 5, Famiglia::Rosso), giorno(3, 6, Famiglia::Viola)}},

@@ -18,10 +18,6 @@ using testsupport::daAnno;
 using testsupport::daApp;
 using testsupport::daPlanner;
 
-const QColor arancione{0xFF, 0xA5, 0x00};
-const QColor grigio{0x80, 0x80, 0x80};
-const QColor aliceBlue{0xF0, 0xF8, 0xFF};
-const QColor celeste{0x87, 0xCE, 0xEB};   // sky blue
 const QColor bluChiaro{0xAD, 0xD8, 0xE6}; // light blue
 
 // Every control of that name (the sections of a window share one) drawn on
@@ -120,12 +116,12 @@ const std::vector<Finestra> &finestre()
         // mouse is held on the link or on its picture.
         {"frmGuida", guidaDalMenu,
          {colore({"lblTitolo"}, cremisi), colore({"lnkWeb"}, bluScuro), premuto("lnkWeb"),
-          colore({"lnkWeb"}, arancione)}},
-        {"frmGuida", guidaDalMenu, {premuto("imgPDF"), colore({"lnkWeb"}, arancione)}},
+          colore({"lnkWeb"}, arancio)}},
+        {"frmGuida", guidaDalMenu, {premuto("imgPDF"), colore({"lnkWeb"}, arancio)}},
         // The about box: its web link alike.
         {"frmSplash", informazioniDalMenu,
-         {colore({"lnkWeb"}, bluScuro), premuto("lnkWeb"), colore({"lnkWeb"}, arancione)}},
-        {"frmSplash", informazioniDalMenu, {premuto("imgWeb"), colore({"lnkWeb"}, arancione)}},
+         {colore({"lnkWeb"}, bluScuro), premuto("lnkWeb"), colore({"lnkWeb"}, arancio)}},
+        {"frmSplash", informazioniDalMenu, {premuto("imgWeb"), colore({"lnkWeb"}, arancio)}},
         // The attachments: the names of the files in grey.
         {"frmAllegaCartella", daApp(1, "cmdFile"), {colore({"txtFile01", "txtFile02", "txtFile03"}, grigio)}},
         // The numbering: the first number centred in its box, framed while
@@ -152,7 +148,7 @@ const std::vector<Finestra> &finestre()
         {"frmExpAutoparco", daApp(2, "cmdEsporta"), {statoBianco(), righeAlterne()}},
         // The deadlines: four orange buttons, and their lists.
         {"frmMenuScadenze", daApp(3),
-         {fondo({"btnRevisione", "btnTagliando", "btnAssicurazione", "btnBollo"}, arancione)}},
+         {fondo({"btnRevisione", "btnTagliando", "btnAssicurazione", "btnBollo"}, arancio)}},
         {"frmScadRevisione", daApp(3, "btnRevisione"), {righeNere()}},
         {"frmScadTagliando", daApp(3, "btnTagliando"), {righeNere()}},
         {"frmScadAssicurazione", daApp(3, "btnAssicurazione"), {righeNere()}},
