@@ -143,14 +143,15 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &text)
     return b;
 }
 
-// A text in the middle of its row, in its colour (if any). Its place is kept
-// while it is hidden, so the buttons beside it stay at the row's ends.
-void middleOfRow(QLabel *label, const QColor &colour)
+// A text centred in its row, in its colour (if any). Between two buttons
+// (`betweenButtons`) its place is kept while it is hidden, so that the
+// buttons stay at the row's ends.
+void middleOfRow(QLabel *label, const QColor &colour, bool betweenButtons = true)
 {
     label->setAlignment(Qt::AlignCenter);
     QSizePolicy policy = label->sizePolicy();
     policy.setHorizontalPolicy(QSizePolicy::Expanding);
-    policy.setRetainSizeWhenHidden(true);
+    policy.setRetainSizeWhenHidden(betweenButtons);
     label->setSizePolicy(policy);
     if (colour.isValid()) {
         QPalette p = label->palette();
@@ -233,7 +234,7 @@ ListDialog::ListDialog(QWidget *parent, const QString &name, const QString &capt
     // Under the list the instruction line, centred; at the bottom "Chiudi" at
     // the left, the count in the middle, "Stampa" at the right.
     lblRigo03 = kit::label(m_settings.instruction, panContainer, QStringLiteral("lblRigo03"));
-    middleOfRow(lblRigo03, m_settings.instructionColour);
+    middleOfRow(lblRigo03, m_settings.instructionColour, false);
     lblRigo03->setVisible(!m_settings.instruction.isEmpty());
     cont->addWidget(lblRigo03);
     lblTrovate = kit::label(m_settings.countText ? m_settings.countText(0) : QString(), panContainer,
