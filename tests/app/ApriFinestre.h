@@ -170,6 +170,25 @@ inline ApriFinestre::Via daPlanner(const char *comando = nullptr)
     };
 }
 
+// The return report's eight print and preview windows, and how each opens:
+// the body type's button, then the editor's print or preview command.
+struct FinestraVerbale
+{
+    const char *nome;
+    const char *carrozzeria;
+    const char *comando;
+};
+inline constexpr FinestraVerbale kFinestreVerbale[] = {
+    {"frmStampa_Berlina", "btnBerlina", "cmdStampa"},
+    {"frmStampa_Monovolume", "btnMonovolume", "cmdStampa"},
+    {"frmStampa_Furgone", "btnFurgone", "cmdStampa"},
+    {"frmStampa_SUV", "btnSUV", "cmdStampa"},
+    {"frmAnteprima_Berlina", "btnBerlina", "cmdAnteprima"},
+    {"frmAnteprima_Monovolume", "btnMonovolume", "cmdAnteprima"},
+    {"frmAnteprima_Furgone", "btnFurgone", "cmdAnteprima"},
+    {"frmAnteprima_SUV", "btnSUV", "cmdAnteprima"},
+};
+
 // The rows' indices, for a test over a table of windows.
 inline auto indici(std::size_t n)
 {

@@ -24,6 +24,7 @@
 #include <QStyle>
 #include <QTest>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <utility>
@@ -107,6 +108,24 @@ inline QRect testoSullaFinestra(QWidget *finestra, QWidget *c)
     return r.translated(c->mapTo(finestra, QPoint(0, 0)));
 }
 
+// The window drawn as it is shown, and for each named control the
+// rectangle it covers there: what the pixel checks look at.
+template <typename Guarda>
+void suiControlli(QWidget *finestra, const std::vector<const char *> &nomi, Guarda guarda)
+{
+    const QImage img = finestra->grab().toImage();
+    for (const char *n : nomi)
+        if (QWidget *c = controllo(finestra, n))
+            guarda(n, img, sullaFinestra(finestra, c));
+}
+
+// The four points just outside a rectangle's edges, half-way along each.
+inline std::array<QPoint, 4> appenaFuori(const QRect &r)
+{
+    return {QPoint(r.left() - 3, r.center().y()), QPoint(r.right() + 3, r.center().y()),
+            QPoint(r.center().x(), r.top() - 3), QPoint(r.center().x(), r.bottom() + 3)};
+}
+
 // The colour of the control's text as it is shown: its palette, after its
 // style (and any style sheet) has polished it, in the role it draws its text
 // with.
@@ -129,15 +148,10 @@ inline Verifica colore(std::vector<const char *> nomi, QColor atteso)
 inline Verifica fondo(std::vector<const char *> nomi, QColor atteso)
 {
     return {"background " + nomeColore(atteso), [nomi, atteso](QWidget *f) {
-                const QImage img = f->grab().toImage();
-                for (const char *n : nomi) {
-                    QWidget *c = controllo(f, n);
-                    if (!c)
-                        continue;
-                    const QRect r = sullaFinestra(f, c);
+                suiControlli(f, nomi, [&](const char *n, const QImage &img, const QRect &r) {
                     const QColor visto = img.pixelColor(r.right() - 5, r.center().y());
                     EXPECT_TRUE(vicini(visto, atteso, 4)) << n << " is drawn on " << nomeColore(visto);
-                }
+                });
             }};
 }
 
@@ -147,17 +161,8 @@ inline Verifica fondo(std::vector<const char *> nomi, QColor atteso)
 inline Verifica banda(std::vector<const char *> nomi, QColor atteso, int altezza = 0)
 {
     return {"band " + nomeColore(atteso), [nomi, atteso, altezza](QWidget *f) {
-                const QImage img = f->grab().toImage();
-                for (const char *n : nomi) {
-                    QWidget *c = controllo(f, n);
-                    if (!c)
-                        continue;
-                    const QRect r = sullaFinestra(f, c);
-                    const QPoint fuori[] = {{r.left() - 3, r.center().y()},
-                                            {r.right() + 3, r.center().y()},
-                                            {r.center().x(), r.top() - 3},
-                                            {r.center().x(), r.bottom() + 3}};
-                    for (const QPoint &p : fuori) {
+                suiControlli(f, nomi, [&](const char *n, const QImage &img, const QRect &r) {
+                    for (const QPoint &p : appenaFuori(r)) {
                         const QColor visto = img.pixelColor(p);
                         EXPECT_TRUE(vicini(visto, atteso)) << n << " at " << p.x() << "," << p.y() << ": "
                                                            << nomeColore(visto);
@@ -175,7 +180,7 @@ inline Verifica banda(std::vector<const char *> nomi, QColor atteso, int altezza
                         // The control in the middle of its band, top to bottom.
                         EXPECT_EQ(r.top() - su, giu - r.bottom()) << n << " is not in the middle of its band";
                     }
-                }
+                });
             }};
 }
 
@@ -396,16 +401,11 @@ inline Verifica senzaBanda(std::vector<const char *> nomi, QColor colore, const 
                 QRect vicino;
                 if (QWidget *a = accanto ? controllo(f, accanto) : nullptr)
                     vicino = sullaFinestra(f, a).adjusted(-5, -5, 5, 5);
-                const QImage img = f->grab().toImage();
-                for (const char *n : nomi)
-                    if (QWidget *c = controllo(f, n)) {
-                        const QRect r = sullaFinestra(f, c);
-                        for (const QPoint &p :
-                             {QPoint(r.left() - 3, r.center().y()), QPoint(r.right() + 3, r.center().y()),
-                              QPoint(r.center().x(), r.top() - 3), QPoint(r.center().x(), r.bottom() + 3)})
-                            if (!vicino.contains(p))
-                                EXPECT_FALSE(vicini(img.pixelColor(p), colore)) << n << " at " << p.x() << "," << p.y();
-                    }
+                suiControlli(f, nomi, [&](const char *n, const QImage &img, const QRect &r) {
+                    for (const QPoint &p : appenaFuori(r))
+                        if (!vicino.contains(p))
+                            EXPECT_FALSE(vicini(img.pixelColor(p), colore)) << n << " at " << p.x() << "," << p.y();
+                });
             }};
 }
 
@@ -431,16 +431,13 @@ inline Verifica evidenziati(std::vector<const char *> nomi)
 inline Verifica bordo(std::vector<const char *> nomi, QColor atteso)
 {
     return {"edge " + nomeColore(atteso), [nomi, atteso](QWidget *f) {
-                const QImage img = f->grab().toImage();
-                for (const char *n : nomi)
-                    if (QWidget *c = controllo(f, n)) {
-                        const QRect r = sullaFinestra(f, c);
-                        for (const QPoint &p : {QPoint(r.left(), r.center().y()), QPoint(r.right(), r.center().y())}) {
-                            const QColor visto = img.pixelColor(p);
-                            EXPECT_TRUE(vicini(visto, atteso, 4))
-                                << n << " at " << p.x() << "," << p.y() << ": " << nomeColore(visto);
-                        }
+                suiControlli(f, nomi, [&](const char *n, const QImage &img, const QRect &r) {
+                    for (const QPoint &p : {QPoint(r.left(), r.center().y()), QPoint(r.right(), r.center().y())}) {
+                        const QColor visto = img.pixelColor(p);
+                        EXPECT_TRUE(vicini(visto, atteso, 4))
+                            << n << " at " << p.x() << "," << p.y() << ": " << nomeColore(visto);
                     }
+                });
             }};
 }
 

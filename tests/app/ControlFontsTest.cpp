@@ -161,210 +161,199 @@ using testsupport::daPlanner;
 
 const std::vector<Finestra> &finestre()
 {
-    // The two buttons of the return report's eight print and preview windows.
-    const Controlli bottoniVerbale{{"btnAnnulla", "btnSchedaVerifica"}, verdanaSenzaMisura};
-    static const std::vector<Finestra> tutte = {
-        // The login and the change of password.
-        {"frmPassword", [](testsupport::ApriFinestre &) { showScreen(screenByName(QStringLiteral("frmPassword"))); },
-         {{{"txtPassword"}, verdana(14, true)}}},
-        {"frmCambiaPassword",
-         [](testsupport::ApriFinestre &t) {
-             QWidget *login = screenByName(QStringLiteral("frmPassword"));
-             showScreen(login);
-             t.clic(login, "btnCambiaPassword");
-         },
-         {{{"txtPasswordOld", "txtPasswordNew", "txtConferma"}, verdana(14, true)}}},
-        // The guide and the about box, from the main menu.
-        {"frmGuida",
-         [](testsupport::ApriFinestre &t) {
-             t.menu();
-             t.clic(screenByName(QStringLiteral("frmAvvio")), "imgGuida");
-         },
-         {{{"lblTitolo"}, arial(16, true)}, {{"txtGuida"}, verdana12g}, {{"lnkWeb"}, link(14)}}},
-        {"frmSplash",
-         [](testsupport::ApriFinestre &t) {
-             t.menu();
-             t.clic(screenByName(QStringLiteral("frmAvvio")), "imgInfo");
-         },
-         {{{"lnkWeb"}, link(14)}}},
-        // The checks and the attachments, from the customer editor.
-        {"frmCodFisc", daApp(1, "btnCodFisc"), {{{"txtCodFisc"}, courier(20, true)}}},
-        {"frmPartitaIva", daApp(1, "btnPartitaIva"), {{{"txtPartitaIva"}, courier(20, true)}}},
-        {"frmCarta", daApp(1, "btnCarta"), {{{"txtNumero"}, courier(20, true)}}},
-        {"frmIban", daApp(1, "btnIban"), {{{"txtIban"}, courier(20, true)}}},
-        {"frmAllegaCartella", daApp(1, "cmdFile"),
-         {{{"txtFile01", "txtFile02", "txtFile03"}, {"Verdana", 0, Peso::Grassetto}},
-          {{"txtDesc01", "txtDesc02", "txtDesc03"}, verdana12g}}},
-        {"frmNumerazione", daAnno(5, {"cmdNumerazione"}), {{{"txtInizio"}, verdana12g}}},
+    static const std::vector<Finestra> tutte = [] {
+        std::vector<Finestra> t = {
+            // The login and the change of password.
+            {"frmPassword", [](testsupport::ApriFinestre &) { showScreen(screenByName(QStringLiteral("frmPassword"))); },
+             {{{"txtPassword"}, verdana(14, true)}}},
+            {"frmCambiaPassword",
+             [](testsupport::ApriFinestre &t) {
+                 QWidget *login = screenByName(QStringLiteral("frmPassword"));
+                 showScreen(login);
+                 t.clic(login, "btnCambiaPassword");
+             },
+             {{{"txtPasswordOld", "txtPasswordNew", "txtConferma"}, verdana(14, true)}}},
+            // The guide and the about box, from the main menu.
+            {"frmGuida",
+             [](testsupport::ApriFinestre &t) {
+                 t.menu();
+                 t.clic(screenByName(QStringLiteral("frmAvvio")), "imgGuida");
+             },
+             {{{"lblTitolo"}, arial(16, true)}, {{"txtGuida"}, verdana12g}, {{"lnkWeb"}, link(14)}}},
+            {"frmSplash",
+             [](testsupport::ApriFinestre &t) {
+                 t.menu();
+                 t.clic(screenByName(QStringLiteral("frmAvvio")), "imgInfo");
+             },
+             {{{"lnkWeb"}, link(14)}}},
+            // The checks and the attachments, from the customer editor.
+            {"frmCodFisc", daApp(1, "btnCodFisc"), {{{"txtCodFisc"}, courier(20, true)}}},
+            {"frmPartitaIva", daApp(1, "btnPartitaIva"), {{{"txtPartitaIva"}, courier(20, true)}}},
+            {"frmCarta", daApp(1, "btnCarta"), {{{"txtNumero"}, courier(20, true)}}},
+            {"frmIban", daApp(1, "btnIban"), {{{"txtIban"}, courier(20, true)}}},
+            {"frmAllegaCartella", daApp(1, "cmdFile"),
+             {{{"txtFile01", "txtFile02", "txtFile03"}, {"Verdana", 0, Peso::Grassetto}},
+              {{"txtDesc01", "txtDesc02", "txtDesc03"}, verdana12g}}},
+            {"frmNumerazione", daAnno(5, {"cmdNumerazione"}), {{{"txtInizio"}, verdana12g}}},
 
-        // The editors' status line.
-        {"frmClienti", daApp(1), {{{"panInfo"}, tahoma(12)}}},
-        {"frmAutoparco", daApp(2), {{{"panInfo"}, tahoma(12)}}},
-        {"frmTariffario", daApp(4), {{{"panInfo"}, tahoma(12)}}},
-        {"frmPreventivi", daAnno(5), {{{"panInfo"}, tahoma(12)}}},
-        {"frmMagazzino", daApp(6), {{{"panInfo"}, tahoma(12)}}},
-        {"frmPrenotazioni", daAnno(8), {{{"panInfo"}, tahoma(12)}, {{"lblAnnoRit", "lblAnnoRic"}, grassetto}}},
-        {"frmContrattiRVD", daAnno(9), {{{"panInfo"}, tahoma(12)}}},
-        // The return report's year panel, before a year is opened.
-        {"frmVerbali_Riconsegna", daApp(10), {{{"txtAnno"}, verdana(28, true)}}},
-        {"frmVerbali_Riconsegna", daAnno(10),
-         {{{"panInfo"}, tahoma(12)},
-          {{"txtDitta",       "txtNumContratto", "txtData",       "txtLuogo",      "txtCliente",    "txtSesso",
-            "txtIndirizzoRes", "txtComuneRes",   "txtProvRes",    "txtCapRes",     "txtCodFisc",    "txtRecapito",
-            "txtDataNasc",     "txtComuneNasc",  "txtProvNasc",   "txtTipoPat",    "txtNumPat",     "txtEnteRil",
-            "txtDataRil",      "txtDataSca",     "txtConducente", "txtVeicolo",    "txtMarca",      "txtColore",
-            "txtAlimentazione", "txtTarga",      "txtPosti",      "txtDataInizio", "txtOraInizio",  "txtSedeRit",
-            "txtDataFine",     "txtOraFine",     "txtSedeRic",    "txtTotGiorni",  "txtLivello",    "txtKmParte",
-            "txtKmRientro",    "txtDifetti",     "txtImpianti",   "txtTariffa",    "txtImporto",    "txtEccedenza",
-            "txtTotale",       "txtCauzione",    "txtPagamento",  "txtConteggio",  "txtForo",       "txtAssicurazioni",
-            "txtPrivacy",      "txtNote"},
-           verdana12g}}},
-        {"frmMulte", daApp(11),
-         {{{"panInfo"}, tahoma(12)},
-          {{"txtDitta",        "txtNomeCont",  "txtTelCont",     "txtNumVerb",       "txtDataVerb",   "txtEnteVerb",
-            "txtCittaVerb",    "txtAgente",    "txtDataNot",     "txtImporto",       "txtProprietario", "txtCliente",
-            "txtIndirizzoRes", "txtComuneRes", "txtProvRes",     "txtCapRes",        "txtCodFisc",    "txtRecapito",
-            "txtDataNasc",     "txtComuneNasc", "txtProvNasc",   "txtNumContratto",  "txtDataContratto",
-            "txtDataInizio",   "txtOraInizio", "txtDataFine",    "txtOraFine",       "txtVeicolo",    "txtMarca",
-            "txtModello",      "txtTarga",     "txtInfrazione",  "txtArticolo",      "txtDataInf",    "txtOraInf",
-            "txtEsito",        "txtLuogo",     "txtData",        "txtFirma"},
-           verdana12g},
-          // The boxes' captions, and the pending flag beside them.
-          {{"panCampi QLabel"}, verdanaSenzaMisura},
-          {{"chkSospeso"}, {"Verdana", 0, Peso::Qualsiasi}}}},
+            // The editors' status line.
+            {"frmClienti", daApp(1), {{{"panInfo"}, tahoma(12)}}},
+            {"frmAutoparco", daApp(2), {{{"panInfo"}, tahoma(12)}}},
+            {"frmTariffario", daApp(4), {{{"panInfo"}, tahoma(12)}}},
+            {"frmPreventivi", daAnno(5), {{{"panInfo"}, tahoma(12)}}},
+            {"frmMagazzino", daApp(6), {{{"panInfo"}, tahoma(12)}}},
+            {"frmPrenotazioni", daAnno(8), {{{"panInfo"}, tahoma(12)}, {{"lblAnnoRit", "lblAnnoRic"}, grassetto}}},
+            {"frmContrattiRVD", daAnno(9), {{{"panInfo"}, tahoma(12)}}},
+            // The return report's year panel, before a year is opened.
+            {"frmVerbali_Riconsegna", daApp(10), {{{"txtAnno"}, verdana(28, true)}}},
+            {"frmVerbali_Riconsegna", daAnno(10),
+             {{{"panInfo"}, tahoma(12)},
+              {{"txtDitta",       "txtNumContratto", "txtData",       "txtLuogo",      "txtCliente",    "txtSesso",
+                "txtIndirizzoRes", "txtComuneRes",   "txtProvRes",    "txtCapRes",     "txtCodFisc",    "txtRecapito",
+                "txtDataNasc",     "txtComuneNasc",  "txtProvNasc",   "txtTipoPat",    "txtNumPat",     "txtEnteRil",
+                "txtDataRil",      "txtDataSca",     "txtConducente", "txtVeicolo",    "txtMarca",      "txtColore",
+                "txtAlimentazione", "txtTarga",      "txtPosti",      "txtDataInizio", "txtOraInizio",  "txtSedeRit",
+                "txtDataFine",     "txtOraFine",     "txtSedeRic",    "txtTotGiorni",  "txtLivello",    "txtKmParte",
+                "txtKmRientro",    "txtDifetti",     "txtImpianti",   "txtTariffa",    "txtImporto",    "txtEccedenza",
+                "txtTotale",       "txtCauzione",    "txtPagamento",  "txtConteggio",  "txtForo",       "txtAssicurazioni",
+                "txtPrivacy",      "txtNote"},
+               verdana12g}}},
+            {"frmMulte", daApp(11),
+             {{{"panInfo"}, tahoma(12)},
+              {{"txtDitta",        "txtNomeCont",  "txtTelCont",     "txtNumVerb",       "txtDataVerb",   "txtEnteVerb",
+                "txtCittaVerb",    "txtAgente",    "txtDataNot",     "txtImporto",       "txtProprietario", "txtCliente",
+                "txtIndirizzoRes", "txtComuneRes", "txtProvRes",     "txtCapRes",        "txtCodFisc",    "txtRecapito",
+                "txtDataNasc",     "txtComuneNasc", "txtProvNasc",   "txtNumContratto",  "txtDataContratto",
+                "txtDataInizio",   "txtOraInizio", "txtDataFine",    "txtOraFine",       "txtVeicolo",    "txtMarca",
+                "txtModello",      "txtTarga",     "txtInfrazione",  "txtArticolo",      "txtDataInf",    "txtOraInf",
+                "txtEsito",        "txtLuogo",     "txtData",        "txtFirma"},
+               verdana12g},
+              // The boxes' captions, and the pending flag beside them.
+              {{"panCampi QLabel"}, verdanaSenzaMisura},
+              {{"chkSospeso"}, {"Verdana", 0, Peso::Qualsiasi}}}},
 
-        // The planner, its chooser and its dialogs.
-        {"frmMenuCamere", daApp(7),
-         {{{"lblInformazioni"}, verdana(12)},
-          {{"titAnno"}, verdana(14)},
-          {{"txtAnnoFatture"}, verdana(14, true)},
-          {{"btnApriFatture"}, verdanaSenzaMisura},
-          {{"lstRecords"}, righe}}},
-        {"frmPlanning", daPlanner(),
-         {{{"lblCampo001", "lblCampo002", "lblCampo003", "lblCampo004"}, verdanaSenzaMisura},
-          {{"txtVeicolo", "txtMarca", "txtModello", "txtTarga"}, verdana12g},
-          {{"txtAnno"}, verdana(23, true)},
-          {{"panInfo"}, tahoma(12)}}},
-        {"frmGiorno",
-         [](testsupport::ApriFinestre &t) {
-             if (QWidget *w = t.planner()) {
-                 auto *grid = w->findChild<PlannerGrid *>();
-                 ASSERT_NE(grid, nullptr);
-                 QTest::mouseClick(grid, Qt::LeftButton, {}, PlannerGrid::cellRect(planner::slotDi(1, 1)).center());
-             }
-         },
-         {{{"infGiorno", "infCamera"}, verdana(14)},
-          {{"txtPrenotazione"}, verdana12g},
-          {{"btnChiudi", "btnAnnulla"}, verdanaSenzaMisura}}},
-        {"frmIntervallo", daPlanner("cmdIntervallo"),
-         {{{"infCamera"}, verdana(14)},
-          {{"txtGiornoInizio", "txtMeseInizio", "txtGiornoFine", "txtMeseFine"}, verdana12g},
-          {{"lblAnnoInizio", "lblAnnoFine"}, verdana(18, true)},
-          {{"txtPrenotazione"}, verdana12g}}},
-        {"frmRiepPrenotazioni", daPlanner("cmdRiepilogo"), {{{"txtTrova"}, verdana12g}, {{"lstRecords"}, righe}}},
+            // The planner, its chooser and its dialogs.
+            {"frmMenuCamere", daApp(7),
+             {{{"lblInformazioni"}, verdana(12)},
+              {{"titAnno"}, verdana(14)},
+              {{"txtAnnoFatture"}, verdana(14, true)},
+              {{"btnApriFatture"}, verdanaSenzaMisura},
+              {{"lstRecords"}, righe}}},
+            {"frmPlanning", daPlanner(),
+             {{{"lblCampo001", "lblCampo002", "lblCampo003", "lblCampo004"}, verdanaSenzaMisura},
+              {{"txtVeicolo", "txtMarca", "txtModello", "txtTarga"}, verdana12g},
+              {{"txtAnno"}, verdana(23, true)},
+              {{"panInfo"}, tahoma(12)}}},
+            {"frmGiorno",
+             [](testsupport::ApriFinestre &t) {
+                 if (QWidget *w = t.planner()) {
+                     auto *grid = w->findChild<PlannerGrid *>();
+                     ASSERT_NE(grid, nullptr);
+                     QTest::mouseClick(grid, Qt::LeftButton, {}, PlannerGrid::cellRect(planner::slotDi(1, 1)).center());
+                 }
+             },
+             {{{"infGiorno", "infCamera"}, verdana(14)},
+              {{"txtPrenotazione"}, verdana12g},
+              {{"btnChiudi", "btnAnnulla"}, verdanaSenzaMisura}}},
+            {"frmIntervallo", daPlanner("cmdIntervallo"),
+             {{{"infCamera"}, verdana(14)},
+              {{"txtGiornoInizio", "txtMeseInizio", "txtGiornoFine", "txtMeseFine"}, verdana12g},
+              {{"lblAnnoInizio", "lblAnnoFine"}, verdana(18, true)},
+              {{"txtPrenotazione"}, verdana12g}}},
+            {"frmRiepPrenotazioni", daPlanner("cmdRiepilogo"), {{{"txtTrova"}, verdana12g}, {{"lstRecords"}, righe}}},
 
-        // The export windows and the booking summaries: the status line.
-        {"frmExpClienti", daApp(1, "cmdEsporta"), {{{"panInfo"}, tahoma(12)}}},
-        {"frmExpAutoparco", daApp(2, "cmdEsporta"), {{{"panInfo"}, tahoma(12)}}},
-        {"frmExpTariffario", daApp(4, "cmdEsporta"), {{{"panInfo"}, tahoma(12)}}},
-        {"frmExpPreventivi", daAnno(5, {"cmdEsporta"}), {{{"panInfo"}, tahoma(12)}}},
-        {"frmExpMagazzino", daApp(6, "cmdEsporta"), {{{"panInfo"}, tahoma(12)}}},
-        {"frmExpPrenotazioni", daAnno(8, {"cmdEsporta"}), {{{"panInfo"}, tahoma(12)}}},
-        {"frmExpContratti", daAnno(9, {"cmdEsporta"}), {{{"panInfo"}, tahoma(12)}}},
-        {"frmExpMulte", daApp(11, "cmdEsporta"), {{{"panInfo"}, tahoma(12)}}},
-        {"frmRiepAnnualePren", daAnno(8, {"cmdRiepAnnuale"}), {{{"panInfo"}, tahoma(12)}}},
-        {"frmRiepMensilePren", daAnno(8, {"cmdRiepMensile"}), {{{"panInfo"}, tahoma(12)}}},
-        {"frmRiepGiornalieroPren", daAnno(8, {"cmdRiepGiornaliero"}), {{{"panInfo"}, tahoma(12)}}},
+            // The export windows and the booking summaries: the status line.
+            {"frmExpClienti", daApp(1, "cmdEsporta"), {{{"panInfo"}, tahoma(12)}}},
+            {"frmExpAutoparco", daApp(2, "cmdEsporta"), {{{"panInfo"}, tahoma(12)}}},
+            {"frmExpTariffario", daApp(4, "cmdEsporta"), {{{"panInfo"}, tahoma(12)}}},
+            {"frmExpPreventivi", daAnno(5, {"cmdEsporta"}), {{{"panInfo"}, tahoma(12)}}},
+            {"frmExpMagazzino", daApp(6, "cmdEsporta"), {{{"panInfo"}, tahoma(12)}}},
+            {"frmExpPrenotazioni", daAnno(8, {"cmdEsporta"}), {{{"panInfo"}, tahoma(12)}}},
+            {"frmExpContratti", daAnno(9, {"cmdEsporta"}), {{{"panInfo"}, tahoma(12)}}},
+            {"frmExpMulte", daApp(11, "cmdEsporta"), {{{"panInfo"}, tahoma(12)}}},
+            {"frmRiepAnnualePren", daAnno(8, {"cmdRiepAnnuale"}), {{{"panInfo"}, tahoma(12)}}},
+            {"frmRiepMensilePren", daAnno(8, {"cmdRiepMensile"}), {{{"panInfo"}, tahoma(12)}}},
+            {"frmRiepGiornalieroPren", daAnno(8, {"cmdRiepGiornaliero"}), {{{"panInfo"}, tahoma(12)}}},
 
-        // The lists: their lines, and the boxes their windows name.
-        {"frmTrovaClienti", daApp(1, "cmdTrova"), {{{"lstRecords"}, righe}}},
-        {"frmRicontatta", daApp(1, "cmdRicontatta"), {{{"lstRecords"}, righe}}},
-        {"frmTrovaAutomezzi", daApp(2, "cmdTrova"), {{{"lstRecords"}, righe}}},
-        {"frmScadRevisione", daApp(3, "btnRevisione"), {{{"lstRecords"}, righe}}},
-        {"frmScadTagliando", daApp(3, "btnTagliando"), {{{"lstRecords"}, righe}}},
-        {"frmScadAssicurazione", daApp(3, "btnAssicurazione"), {{{"lstRecords"}, righe}}},
-        {"frmScadBollo", daApp(3, "btnBollo"), {{{"lstRecords"}, righe}}},
-        {"frmListino", daApp(4, "cmdListino"), {{{"lstRecords"}, righe}, {{"txtTipologia"}, grassetto}}},
-        {"frmTrovaTariffa", daApp(4, "cmdTrova"), {{{"lstRecords"}, righe}}},
-        {"frmTrovaPreventivi", daAnno(5, {"cmdTrova"}), {{{"lstRecords"}, righe}}},
-        {"frmSospesi", daAnno(5, {"cmdSospese"}), {{{"txtTrova"}, verdana12g}, {{"lstRecords"}, righe}}},
-        {"frmImportaTariffa", daAnno(5, {"impMag01"}),
-         {{{"txtTariffa", "txtDescrizione", "txtCodice", "txtConteggio", "txtVeicolo", "txtClasse",
-            "txtAlimentazione", "txtPatente", "txtListino", "txtNote", "txtTrova"},
-           verdana12g},
-          {{"lstRecords"}, righe}}},
-        {"frmTrovaMagazzino", daApp(6, "cmdTrova"),
-         {{{"txtCodice", "txtTipologia", "txtMarca", "txtModello", "txtDescrizione", "txtAccessori", "txtFornitore",
-            "txtDocumento", "txtCollocazione", "txtNote", "txtTrova"},
-           verdana12g},
-          {{"lblAttendere"}, verdana(12)},
-          {{"lstRecords"}, righe}}},
-        {"frmSottoscorta", daApp(6, "cmdSottoscorta"), {{{"txtTrova"}, verdana12g}, {{"lstRecords"}, righe}}},
-        {"frmValoreTotale", daApp(6, "cmdWeb"),
-         {{{"txtTrova"}, verdana12g},
-          {{"titValoreTotale", "lblTotale"}, {"Verdana", 0, Peso::Grassetto}},
-          {{"lstRecords"}, righe}}},
-        {"frmTrovaPrenotazioni", daAnno(8, {"cmdTrova"}), {{{"lstRecords"}, righe}}},
-        {"frmImpPrenotazioni", daAnno(9, {"cmdImporta"}), {{{"lstRecords"}, righe}}},
-        {"frmTrovaContrattiRVD", daAnno(9, {"cmdTrova"}), {{{"lstRecords"}, righe}}},
-        {"frmDaSaldare", daAnno(9, {"cmdDaSaldare"}), {{{"lstRecords"}, righe}}},
-        {"frmTrovaVerbali", daAnno(10, {"cmdTrova"}),
-         {{{"txtNumContratto", "txtData", "txtCliente", "txtCodFisc", "txtConducente", "txtTariffa", "txtMarca",
-            "txtTarga", "txtDifetti", "txtNote", "txtTrova"},
-           verdana12g},
-          {{"lstRecords"}, righe}}},
-        {"frmApriVerbale", daAnno(10, {"cmdApri"}), {{{"txtTrova"}, verdana12g}, {{"lstRecords"}, righe}}},
-        {"frmVerbaliDaSaldare", daAnno(10, {"cmdDaSaldare"}), {{{"txtTrova"}, verdana12g}, {{"lstRecords"}, righe}}},
-        {"frmTrovaMulte", daApp(11, "cmdTrova"), {{{"lstRecords"}, righe}}},
-        {"frmSospeso", daApp(11, "cmdSospeso"), {{{"lstRecords"}, righe}}},
-        {"frmImpContrattiRVD", daApp(11, "cmdImporta"), {{{"txtAnno"}, {nullptr, 28, Peso::Grassetto}}, {{"lstRecords"}, righe}}},
+            // The lists: their lines, and the boxes their windows name.
+            {"frmTrovaClienti", daApp(1, "cmdTrova"), {{{"lstRecords"}, righe}}},
+            {"frmRicontatta", daApp(1, "cmdRicontatta"), {{{"lstRecords"}, righe}}},
+            {"frmTrovaAutomezzi", daApp(2, "cmdTrova"), {{{"lstRecords"}, righe}}},
+            {"frmScadRevisione", daApp(3, "btnRevisione"), {{{"lstRecords"}, righe}}},
+            {"frmScadTagliando", daApp(3, "btnTagliando"), {{{"lstRecords"}, righe}}},
+            {"frmScadAssicurazione", daApp(3, "btnAssicurazione"), {{{"lstRecords"}, righe}}},
+            {"frmScadBollo", daApp(3, "btnBollo"), {{{"lstRecords"}, righe}}},
+            {"frmListino", daApp(4, "cmdListino"), {{{"lstRecords"}, righe}, {{"txtTipologia"}, grassetto}}},
+            {"frmTrovaTariffa", daApp(4, "cmdTrova"), {{{"lstRecords"}, righe}}},
+            {"frmTrovaPreventivi", daAnno(5, {"cmdTrova"}), {{{"lstRecords"}, righe}}},
+            {"frmSospesi", daAnno(5, {"cmdSospese"}), {{{"txtTrova"}, verdana12g}, {{"lstRecords"}, righe}}},
+            {"frmImportaTariffa", daAnno(5, {"impMag01"}),
+             {{{"txtTariffa", "txtDescrizione", "txtCodice", "txtConteggio", "txtVeicolo", "txtClasse",
+                "txtAlimentazione", "txtPatente", "txtListino", "txtNote", "txtTrova"},
+               verdana12g},
+              {{"lstRecords"}, righe}}},
+            {"frmTrovaMagazzino", daApp(6, "cmdTrova"),
+             {{{"txtCodice", "txtTipologia", "txtMarca", "txtModello", "txtDescrizione", "txtAccessori", "txtFornitore",
+                "txtDocumento", "txtCollocazione", "txtNote", "txtTrova"},
+               verdana12g},
+              {{"lblAttendere"}, verdana(12)},
+              {{"lstRecords"}, righe}}},
+            {"frmSottoscorta", daApp(6, "cmdSottoscorta"), {{{"txtTrova"}, verdana12g}, {{"lstRecords"}, righe}}},
+            {"frmValoreTotale", daApp(6, "cmdWeb"),
+             {{{"txtTrova"}, verdana12g},
+              {{"titValoreTotale", "lblTotale"}, {"Verdana", 0, Peso::Grassetto}},
+              {{"lstRecords"}, righe}}},
+            {"frmTrovaPrenotazioni", daAnno(8, {"cmdTrova"}), {{{"lstRecords"}, righe}}},
+            {"frmImpPrenotazioni", daAnno(9, {"cmdImporta"}), {{{"lstRecords"}, righe}}},
+            {"frmTrovaContrattiRVD", daAnno(9, {"cmdTrova"}), {{{"lstRecords"}, righe}}},
+            {"frmDaSaldare", daAnno(9, {"cmdDaSaldare"}), {{{"lstRecords"}, righe}}},
+            {"frmTrovaVerbali", daAnno(10, {"cmdTrova"}),
+             {{{"txtNumContratto", "txtData", "txtCliente", "txtCodFisc", "txtConducente", "txtTariffa", "txtMarca",
+                "txtTarga", "txtDifetti", "txtNote", "txtTrova"},
+               verdana12g},
+              {{"lstRecords"}, righe}}},
+            {"frmApriVerbale", daAnno(10, {"cmdApri"}), {{{"txtTrova"}, verdana12g}, {{"lstRecords"}, righe}}},
+            {"frmVerbaliDaSaldare", daAnno(10, {"cmdDaSaldare"}), {{{"txtTrova"}, verdana12g}, {{"lstRecords"}, righe}}},
+            {"frmTrovaMulte", daApp(11, "cmdTrova"), {{{"lstRecords"}, righe}}},
+            {"frmSospeso", daApp(11, "cmdSospeso"), {{{"lstRecords"}, righe}}},
+            {"frmImpContrattiRVD", daApp(11, "cmdImporta"), {{{"txtAnno"}, {nullptr, 28, Peso::Grassetto}}, {{"lstRecords"}, righe}}},
 
-        // The documents' print, preview and PDF windows: their buttons.
-        {"frmStampaLav", daAnno(9, {"cmdStampa"}),
-         {{{"btnStampa", "btnCondizioni", "btnAnteprima", "btnAnnulla"}, verdanaSenzaMisura}}},
-        {"frmStampa_Berlina", daAnno(10, {"btnBerlina", "cmdStampa"}),
-         {bottoniVerbale}},
-        {"frmStampa_Monovolume", daAnno(10, {"btnMonovolume", "cmdStampa"}),
-         {bottoniVerbale}},
-        {"frmStampa_Furgone", daAnno(10, {"btnFurgone", "cmdStampa"}),
-         {bottoniVerbale}},
-        {"frmStampa_SUV", daAnno(10, {"btnSUV", "cmdStampa"}),
-         {bottoniVerbale}},
-        {"frmAnteprima_Berlina", daAnno(10, {"btnBerlina", "cmdAnteprima"}),
-         {bottoniVerbale}},
-        {"frmAnteprima_Monovolume", daAnno(10, {"btnMonovolume", "cmdAnteprima"}),
-         {bottoniVerbale}},
-        {"frmAnteprima_Furgone", daAnno(10, {"btnFurgone", "cmdAnteprima"}),
-         {bottoniVerbale}},
-        {"frmAnteprima_SUV", daAnno(10, {"btnSUV", "cmdAnteprima"}),
-         {bottoniVerbale}},
-        {"frmStampaPrev", daAnno(5, {"cmdStampa"}), {{{"btnAnnulla", "btnStampa"}, verdanaSenzaMisura}}},
-        {"frmAnteprimaPrev", daAnno(5, {"cmdAnteprima"}),
-         {{{"btnAnnulla", "btnStampa"}, verdanaSenzaMisura}}},
-        {"frmCrea_PDF_Prev", daAnno(5, {"cmdPDF"}), {{{"btnAnnulla", "btnStampa"}, verdanaSenzaMisura}}},
+            // The documents' print, preview and PDF windows: their buttons.
+            {"frmStampaLav", daAnno(9, {"cmdStampa"}),
+             {{{"btnStampa", "btnCondizioni", "btnAnteprima", "btnAnnulla"}, verdanaSenzaMisura}}},
+            {"frmStampaPrev", daAnno(5, {"cmdStampa"}), {{{"btnAnnulla", "btnStampa"}, verdanaSenzaMisura}}},
+            {"frmAnteprimaPrev", daAnno(5, {"cmdAnteprima"}),
+             {{{"btnAnnulla", "btnStampa"}, verdanaSenzaMisura}}},
+            {"frmCrea_PDF_Prev", daAnno(5, {"cmdPDF"}), {{{"btnAnnulla", "btnStampa"}, verdanaSenzaMisura}}},
 
-        // The quote's year chooser, the income summary, the stock update.
-        {"frmMenuPreventivi", daApp(5), {{{"txtAnnoPreventivi"}, verdana(14, true)}, {{"lnkWeb"}, link(13)}}},
-        {"frmMenuRiepCosti", daApp(12), {{{"lblAnnoInizio", "lblAnnoFine"}, grassetto}}},
-        {"frmRiepCosti",
-         [](testsupport::ApriFinestre &t) {
-             ContrattoRecord r{};
-             r.NumContratto.set(QStringLiteral("1"));
-             r.Data.set(QStringLiteral("05/03/2026"));
-             r.Totale.set(QStringLiteral("10,00"));
-             qint64 k = 0;
-             ASSERT_TRUE(contratti::aggiungi(contratti::archivePath(QStringLiteral("2026")), r, k));
-             QWidget *w = t.app(12);
-             ASSERT_NE(w, nullptr);
-             const std::pair<const char *, const char *> periodo[] = {
-                 {"txtGiornoInizio", "01"}, {"txtMeseInizio", "Marzo"}, {"txtGiornoFine", "31"}, {"txtMeseFine", "Marzo"}};
-             for (const auto &[nome, valore] : periodo)
-                 qobject_cast<QComboBox *>(testsupport::ApriFinestre::figlio(w, nome))->setEditText(QString::fromLatin1(valore));
-             t.clic(w, "btnVisualizza");
-         },
-         {{{"lblTotCosti", "lblIntervallo"}, grassetto}, {{"lstRecords"}, righe}}},
-        {"frmGiacenza", daApp(6, "btnAggiungi"), {{{"txtGiacenza", "txtAggiunta", "txtTotale"}, grassetto}}},
-    };
+            // The quote's year chooser, the income summary, the stock update.
+            {"frmMenuPreventivi", daApp(5), {{{"txtAnnoPreventivi"}, verdana(14, true)}, {{"lnkWeb"}, link(13)}}},
+            {"frmMenuRiepCosti", daApp(12), {{{"lblAnnoInizio", "lblAnnoFine"}, grassetto}}},
+            {"frmRiepCosti",
+             [](testsupport::ApriFinestre &t) {
+                 ContrattoRecord r{};
+                 r.NumContratto.set(QStringLiteral("1"));
+                 r.Data.set(QStringLiteral("05/03/2026"));
+                 r.Totale.set(QStringLiteral("10,00"));
+                 qint64 k = 0;
+                 ASSERT_TRUE(contratti::aggiungi(contratti::archivePath(QStringLiteral("2026")), r, k));
+                 QWidget *w = t.app(12);
+                 ASSERT_NE(w, nullptr);
+                 const std::pair<const char *, const char *> periodo[] = {
+                     {"txtGiornoInizio", "01"}, {"txtMeseInizio", "Marzo"}, {"txtGiornoFine", "31"}, {"txtMeseFine", "Marzo"}};
+                 for (const auto &[nome, valore] : periodo)
+                     qobject_cast<QComboBox *>(testsupport::ApriFinestre::figlio(w, nome))->setEditText(QString::fromLatin1(valore));
+                 t.clic(w, "btnVisualizza");
+             },
+             {{{"lblTotCosti", "lblIntervallo"}, grassetto}, {{"lstRecords"}, righe}}},
+            {"frmGiacenza", daApp(6, "btnAggiungi"), {{{"txtGiacenza", "txtAggiunta", "txtTotale"}, grassetto}}},
+        };
+        // The return report's eight print and preview windows: their two buttons.
+        for (const testsupport::FinestraVerbale &v : testsupport::kFinestreVerbale)
+            t.push_back({v.nome, daAnno(10, {v.carrozzeria, v.comando}),
+                         {{{"btnAnnulla", "btnSchedaVerifica"}, verdanaSenzaMisura}}});
+        return t;
+    }();
     return tutte;
 }
 

@@ -82,13 +82,10 @@ Verifica testoIn(std::vector<const char *> nomi, Famiglia famiglia)
 Verifica fondoIn(std::vector<const char *> nomi, Famiglia famiglia)
 {
     return {std::string("background ") + nome(famiglia), [nomi, famiglia](QWidget *f) {
-                const QImage img = f->grab().toImage();
-                for (const char *n : nomi)
-                    if (QWidget *c = controllo(f, n)) {
-                        const QRect r = sullaFinestra(f, c);
-                        const QColor visto = img.pixelColor(r.right() - 5, r.center().y());
-                        EXPECT_TRUE(di(visto, famiglia)) << n << " is drawn on " << nomeColore(visto);
-                    }
+                suiControlli(f, nomi, [&](const char *n, const QImage &img, const QRect &r) {
+                    const QColor visto = img.pixelColor(r.right() - 5, r.center().y());
+                    EXPECT_TRUE(di(visto, famiglia)) << n << " is drawn on " << nomeColore(visto);
+                });
             }};
 }
 

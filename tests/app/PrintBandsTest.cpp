@@ -16,27 +16,17 @@ class PrintBands : public Aspetto, public ::testing::WithParamInterface<std::siz
 {
 };
 
-// A return report's window for a body type: both its buttons on bands.
-Finestra verbale(const char *nome, const char *carrozzeria, const char *comando)
-{
-    return {nome, daAnno(10, {carrozzeria, comando}),
-            {banda({"btnAnnulla", "btnSchedaVerifica"}, acciaioChiaro, 50), sfumatura(acciaio, bianco)}};
-}
-
 const std::vector<Finestra> &finestre()
 {
-    static const std::vector<Finestra> tutte = {
-        {"frmStampaLav", daAnno(9, {"cmdStampa"}),
-         {banda({"btnStampa", "btnCondizioni"}, acciaioChiaro), sfumatura(acciaio, bianco)}},
-        verbale("frmStampa_Berlina", "btnBerlina", "cmdStampa"),
-        verbale("frmStampa_Monovolume", "btnMonovolume", "cmdStampa"),
-        verbale("frmStampa_Furgone", "btnFurgone", "cmdStampa"),
-        verbale("frmStampa_SUV", "btnSUV", "cmdStampa"),
-        verbale("frmAnteprima_Berlina", "btnBerlina", "cmdAnteprima"),
-        verbale("frmAnteprima_Monovolume", "btnMonovolume", "cmdAnteprima"),
-        verbale("frmAnteprima_Furgone", "btnFurgone", "cmdAnteprima"),
-        verbale("frmAnteprima_SUV", "btnSUV", "cmdAnteprima"),
-    };
+    static const std::vector<Finestra> tutte = [] {
+        std::vector<Finestra> t = {{"frmStampaLav", daAnno(9, {"cmdStampa"}),
+                                    {banda({"btnStampa", "btnCondizioni"}, acciaioChiaro), sfumatura(acciaio, bianco)}}};
+        // The return report's windows: both buttons on bands 50 high.
+        for (const testsupport::FinestraVerbale &v : testsupport::kFinestreVerbale)
+            t.push_back({v.nome, daAnno(10, {v.carrozzeria, v.comando}),
+                         {banda({"btnAnnulla", "btnSchedaVerifica"}, acciaioChiaro, 50), sfumatura(acciaio, bianco)}});
+        return t;
+    }();
     return tutte;
 }
 
