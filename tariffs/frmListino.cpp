@@ -68,9 +68,11 @@ TfrmListino::TfrmListino(QWidget *owner)
                                   style()->standardIcon(QStyle::SP_DialogHelpButton));
     imgEsci = kit::pictureButton(panAvvio, QStringLiteral("imgEsci"), QStringLiteral("Esci"),
                                  style()->standardIcon(QStyle::SP_DialogCloseButton));
+    // "Esci" at the left, where the list page has it; the guide beside
+    // "Visualizza" at the right.
     auto *avvioPulsanti = static_cast<QBoxLayout *>(avvio->itemAt(avvio->count() - 1)->layout());
+    avvioPulsanti->insertWidget(0, imgEsci);
     avvioPulsanti->addWidget(btnGuida);
-    avvioPulsanti->addWidget(imgEsci);
 
     // List panel: heading, instructions, total, drop, print, exit.
     auto *cont = static_cast<QBoxLayout *>(panContainer->layout());

@@ -80,21 +80,23 @@ RiepilogoPrenotazioni::RiepilogoPrenotazioni(QWidget *owner, const QString &name
                                   style()->standardIcon(QStyle::SP_DialogHelpButton));
     icoEsci = kit::pictureButton(panAnno, QStringLiteral("icoEsci"), QStringLiteral("Esci"),
                                  style()->standardIcon(QStyle::SP_DialogCloseButton));
-    int col = 0;
-    g->addWidget(lblApri, 0, 0, 1, 4);
-    if (periodo == Periodo::Giorno) {
-        cboGiorno = kit::named(new QComboBox(panAnno), QStringLiteral("cboGiorno"));
-        cboGiorno->addItems(dayList());
-        g->addWidget(cboGiorno, 1, col++);
-    }
-    g->addWidget(cboSelezione, 1, col++);
-    g->addWidget(lblAnno, 1, col++);
-    g->addWidget(btnVisualizza, 1, col++);
+    // "Guida" and "Esci" at the top right, where the grid page that follows
+    // has its own.
     auto *icons = new QHBoxLayout;
     icons->addStretch();
     icons->addWidget(icoGuida);
     icons->addWidget(icoEsci);
-    g->addLayout(icons, 2, 0, 1, 4);
+    g->addLayout(icons, 0, 0, 1, 5);
+    int col = 0;
+    g->addWidget(lblApri, 1, 0, 1, 5);
+    if (periodo == Periodo::Giorno) {
+        cboGiorno = kit::named(new QComboBox(panAnno), QStringLiteral("cboGiorno"));
+        cboGiorno->addItems(dayList());
+        g->addWidget(cboGiorno, 2, col++);
+    }
+    g->addWidget(cboSelezione, 2, col++);
+    g->addWidget(lblAnno, 2, col++);
+    g->addWidget(btnVisualizza, 2, col++);
     g->setRowStretch(3, 1);
     g->setColumnStretch(4, 1);
     if (auto *outer = qobject_cast<QBoxLayout *>(layout()))

@@ -50,10 +50,12 @@ void PannelloAnno::costruisci(ListDialog *dlg, const QString &titolo, const QStr
     v->addWidget(lblInfo01);
     v->addWidget(lblInfo02);
     v->addStretch();
+    // "Chiudi" at the left and the idle "Cerca" at the right, where the
+    // filter page that follows has them.
     auto *buttons = new QHBoxLayout;
+    buttons->addWidget(btnClose);
     buttons->addStretch();
     buttons->addWidget(btnNoCerca);
-    buttons->addWidget(btnClose);
     v->addLayout(buttons);
     v->addWidget(lblFile);
     if (auto *outer = qobject_cast<QBoxLayout *>(dlg->layout()))

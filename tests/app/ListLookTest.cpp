@@ -45,6 +45,13 @@ std::vector<Verifica> elenco(bool conConta, std::vector<Verifica> altre = {})
     return v;
 }
 
+// An import that asks for its year first, then searches.
+std::vector<Verifica> annoPoiRicerca()
+{
+    return unisci({{riga({"btnClose", "btnNoCerca"}), tab({"txtAnno", "btnApri", "btnClose"}), clic("btnApri")},
+                   ricerca({}, {}, {})});
+}
+
 const std::vector<Finestra> &finestre()
 {
     static const std::vector<Finestra> tutte = {
@@ -123,8 +130,15 @@ const std::vector<Finestra> &finestre()
         {"frmTrovaMulte", daApp(11, "cmdTrova"), ricerca({}, {}, {})},
         {"frmSospeso", daApp(11, "cmdSospeso"), elenco(false)},
         {"frmValoreTotale", daApp(6, "cmdWeb"), elenco(false)},
-        // The price list keeps its total and its delete command beside "Esci".
-        {"frmListino", daApp(4, "cmdListino"), {clic("btnVisualizza"), riga({"btnEsci", "btnStampa"})}},
+        // The price list: "Esci" at the left on both pages; the list page
+        // keeps its total and its delete command beside "Esci".
+        {"frmListino", daApp(4, "cmdListino"),
+         {riga({"imgEsci", "btnVisualizza"}), riga({"imgEsci", "btnGuida"}), clic("btnVisualizza"),
+          riga({"btnEsci", "btnStampa"})}},
+        // The imports with a year page: "Chiudi" at the left and the idle
+        // "Cerca" at the right, as on the filter page after it.
+        {"frmImpPrenotazioni", daAnno(9, {"cmdImporta"}), annoPoiRicerca()},
+        {"frmImpContrattiRVD", daApp(11, "cmdImporta"), annoPoiRicerca()},
     };
     return tutte;
 }

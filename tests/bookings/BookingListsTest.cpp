@@ -367,3 +367,34 @@ TEST(BookingImport, ContractValuesInOrder)
     EXPECT_EQ(v[5], std::make_pair(QString("txtMarca"), QString("Fiat ")));
     EXPECT_EQ(v[13], std::make_pair(QString("txtSedeRit"), QString("Roma")));
 }
+
+// The monthly and daily summaries keep "Esci" (and the guide beside it) in
+// one place from the chooser to the grid: at the top right.
+TEST_F(BookingListsTest, SummariesKeepTheirCloseCommandInOnePlaceOnBothPages)
+{
+    writeYear();
+    for (bool giornaliero : {false, true}) {
+        SCOPED_TRACE(giornaliero ? "daily" : "monthly");
+        std::unique_ptr<RiepilogoPrenotazioni> dlg;
+        if (giornaliero)
+            dlg = std::make_unique<TfrmRiepGiornalieroPren>(w);
+        else
+            dlg = std::make_unique<TfrmRiepMensilePren>(w);
+        dlg->lblAnno->setText("2026");
+        dlg->resize(1000, 600);
+        dlg->show();
+        QCoreApplication::processEvents();
+        const auto posto = [&](QWidget *c) { return QRect(c->mapTo(dlg.get(), QPoint(0, 0)), c->size()); };
+        const QRect esci = posto(dlg->icoEsci), guida = posto(dlg->icoGuida);
+        EXPECT_GT(esci.center().x(), dlg->width() * 2 / 3);
+        EXPECT_LT(esci.center().y(), dlg->height() / 6);
+        if (giornaliero)
+            dlg->cboGiorno->setCurrentIndex(9);
+        QTest::mouseClick(dlg->btnVisualizza, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(dlg->panAnno->isHidden());
+        const QRect dopo = posto(dlg->cmdEsci), guidaDopo = posto(dlg->cmdGuida);
+        EXPECT_LE((dopo.center() - esci.center()).manhattanLength(), 24);
+        EXPECT_LE((guidaDopo.center() - guida.center()).manhattanLength(), 24);
+    }
+}
