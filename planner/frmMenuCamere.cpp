@@ -147,6 +147,7 @@ TfrmMenuCamere::TfrmMenuCamere(QWidget *parent) : QWidget(parent)
     QFont courier(QStringLiteral("Courier New"));
     courier.setPixelSize(12);
     lstRecords->setFont(courier);
+    kit::linesScrollSideways(lstRecords);
     lstRecords->setSelectionMode(QAbstractItemView::SingleSelection);
     lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QSizePolicy>
 #include <QVBoxLayout>
@@ -221,7 +222,6 @@ ListDialog::ListDialog(QWidget *parent, const QString &name, const QString &capt
     lstRecords->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    lstRecords->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     lstRecords->setItemDelegate(new kit::PlainTextDelegate(lstRecords));
     QFont listFont(QStringLiteral("Courier New"));
     listFont.setPixelSize(12);
@@ -229,6 +229,7 @@ ListDialog::ListDialog(QWidget *parent, const QString &name, const QString &capt
     listFont = kit::plainTextFont(listFont);
     lstRecords->setFont(listFont);
     m_model->setFont(listFont);
+    kit::linesScrollSideways(lstRecords);
     cont->addWidget(lstRecords, 1);
 
     // Under the list the instruction line, centred; at the bottom "Chiudi" at
@@ -379,6 +380,7 @@ void ListDialog::showLines(LineBuffer lines)
     if (m_settings.sorted && !lines.isSorted())
         lines.sort();
     m_model->setLines(std::move(lines));
+    lstRecords->horizontalScrollBar()->setValue(0); // the lines from their start
     if (m_settings.countText)
         lblTrovate->setText(m_settings.countText(int(m_model->rowCount())));
 }

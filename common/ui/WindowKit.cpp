@@ -3,10 +3,12 @@
 #include "common/Text.h"
 #include "common/ui/CommandPictures.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPalette>
@@ -14,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSet>
 #include <QWidget>
 
@@ -604,6 +607,22 @@ void noAutoDefault(QWidget *window)
         b->setAutoDefault(false);
         b->setDefault(false);
     }
+}
+
+void linesScrollSideways(QAbstractItemView *list)
+{
+    // A view that scrolls by pixels sets its arrow step to a whole item, the
+    // lines' full width, unless the step was set here: then it keeps it.
+    const auto passo = [list] {
+        list->horizontalScrollBar()->setSingleStep(std::max(1, 3 * QFontMetrics(list->font()).horizontalAdvance(u'0')));
+    };
+    list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    passo();
+    onEvent(list, [passo](QObject *, QEvent *e) {
+        if (e->type() == QEvent::FontChange)
+            passo();
+        return false;
+    });
 }
 
 } // namespace kit

@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class QAbstractItemView;
 class QComboBox;
 class QCoreApplication;
 class QLineEdit;
@@ -156,6 +157,12 @@ QLineEdit *lineEditOf(QWidget *box);
 
 // Turns off autoDefault and default on every push button of the window.
 void noAutoDefault(QWidget *window);
+
+// A list of lines wider than its view: an arrow of the horizontal scroll bar
+// moves the lines by three characters of the list's font, a click beside the
+// thumb by the view's width. The steps hold through every fill and resize.
+// Called once the list has its font.
+void linesScrollSideways(QAbstractItemView *list);
 
 // The name of the window's controls, also as object name.
 template <typename W>

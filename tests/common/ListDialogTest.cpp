@@ -10,6 +10,9 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <malloc.h>
@@ -405,4 +408,68 @@ TEST_F(ListDialogTest, PrintGoesToTheListReport)
     report::setPrintHandler({});
     EXPECT_EQ(titles.size(), 1u);
     EXPECT_TRUE(messages.empty());
+}
+
+namespace {
+
+// Presses and releases the mouse on one part of a scroll bar (its arrow, or
+// the groove beside the thumb), where the style draws it.
+void clickOn(QScrollBar *bar, QStyle::SubControl part)
+{
+    QStyleOptionSlider opt;
+    opt.initFrom(bar);
+    opt.subControls = QStyle::SC_All;
+    opt.orientation = bar->orientation();
+    opt.minimum = bar->minimum();
+    opt.maximum = bar->maximum();
+    opt.sliderPosition = bar->sliderPosition();
+    opt.sliderValue = bar->value();
+    opt.singleStep = bar->singleStep();
+    opt.pageStep = bar->pageStep();
+    opt.upsideDown = false;
+    const QRect r = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
+    ASSERT_TRUE(r.isValid());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, r.center());
+}
+
+} // namespace
+
+// Lines wider than the view scroll sideways a few characters at an arrow
+// click and a view's width beside the thumb: after the first fill, after a
+// resize and after a new search, which shows the lines from their start.
+TEST_F(ListDialogTest, TheSidewaysArrowMovesTheLinesAFewCharacters)
+{
+    std::vector<Voce> voci;
+    for (int i = 0; i < 40; ++i)
+        voci.push_back(voce(QStringLiteral("Cognome%1").arg(i), "Nome", QString(30, u'x')));
+    write(voci);
+    auto d = make();
+    d->resize(700, 500);
+    d->show();
+    QTest::mouseClick(d->btnCerca, Qt::LeftButton);
+    QScrollBar *bar = d->lstRecords->horizontalScrollBar();
+    const int zero = QFontMetrics(d->lstRecords->font()).horizontalAdvance(u'0');
+    const auto prova = [&](const char *quando) {
+        SCOPED_TRACE(quando);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(bar->value(), 0); // the lines from their start
+        ASSERT_GT(bar->maximum(), 0);
+        clickOn(bar, QStyle::SC_ScrollBarAddLine);
+        EXPECT_GE(bar->value(), 1);
+        EXPECT_LE(bar->value(), 5 * zero);
+        const int dopoFreccia = bar->value();
+        clickOn(bar, QStyle::SC_ScrollBarAddPage);
+        EXPECT_NEAR(bar->pageStep(), d->lstRecords->viewport()->width(), zero);
+        EXPECT_EQ(bar->value(), std::min(bar->maximum(), dopoFreccia + bar->pageStep()));
+        const int dopoPagina = bar->value();
+        clickOn(bar, QStyle::SC_ScrollBarSubLine);
+        EXPECT_EQ(bar->value(), dopoPagina - bar->singleStep());
+    };
+    prova("first fill");
+    d->resize(1300, 700);
+    QCoreApplication::processEvents();
+    bar->setValue(0);
+    prova("resized");
+    d->btnCercaClick();
+    prova("new search");
 }
