@@ -59,6 +59,12 @@ editor::FrameSettings impostazioni()
     s.attachmentsTag = kTag;
     s.helpTitle = titoloGuida;
     s.helpText = testoGuida;
+    // The arrows speak of contracts, not of cards.
+    const char *frecce[] = {"cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo"};
+    for (std::size_t i = 0; i < s.navigationHints.size(); ++i)
+        for (const auto &[n, h] : suggerimenti())
+            if (qstrcmp(n, frecce[i]) == 0)
+                s.navigationHints[i] = h;
     return s;
 }
 
