@@ -68,6 +68,7 @@ void prepareRotalis(RotalisApplication &app)
 {
     installItalianQtTexts(app);
     kit::typingRulesForEveryBox(&app);
+    kit::enterPressesFocusedButton(&app);
     installFontSubstitutes();
     pictures::useTheme();
     kit::showProgramTextFromStart();

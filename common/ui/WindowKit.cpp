@@ -358,6 +358,30 @@ void typingRulesForEveryBox(QCoreApplication *application)
     application->installEventFilter(new EveryBoxHasARule(application));
 }
 
+namespace {
+
+class EnterPressesButton : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *b = isEnterKey(event) ? qobject_cast<QPushButton *>(watched) : nullptr;
+        if (!b || !b->hasFocus())
+            return false;
+        if (b->isEnabled() && !static_cast<QKeyEvent *>(event)->isAutoRepeat())
+            b->click();
+        return true;
+    }
+};
+
+} // namespace
+
+void enterPressesFocusedButton(QCoreApplication *application)
+{
+    application->installEventFilter(new EnterPressesButton(application));
+}
+
 bool typingRuleAtWork(const QLineEdit *edit)
 {
     return edit->property(kTypingRuleAtWork).isValid();

@@ -74,6 +74,11 @@ void setTypingRule(QLineEdit *edit, TypingRule rule);
 // shown: a box its window gave none gets the empty one, so control
 // characters never come into any box. Installed once on the application.
 void typingRulesForEveryBox(QCoreApplication *application);
+// Enter on a push button that has the focus presses it, as Space does: an
+// Enter chain that ends on a button ("Apri" after the year) goes on with
+// Enter. A button never takes Enter meant for an edit box (autoDefault is
+// off everywhere). Installed once on the application.
+void enterPressesFocusedButton(QCoreApplication *application);
 // True while a typing rule writes the user's filtered edit back into the box
 // (its textChanged then carries the user's text, not the program's).
 bool typingRuleAtWork(const QLineEdit *edit);

@@ -9,6 +9,7 @@
 #include "common/RecordFile.h"
 #include "support/ListClicks.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QShowEvent>
@@ -337,6 +338,26 @@ TEST_F(BookingListsTest, ImportAsksItsOwnYearAndHandsNothingBackUntilTheContract
     EXPECT_TRUE(QFile::exists(file("2027.car")));
     EXPECT_EQ(dlg.lblTrovate->text(), "Il presente riepilogo contiene 0 schede");
     EXPECT_EQ(TfrmImpPrenotazioni::ritornoPer("contrattirvd"), nullptr);
+}
+
+// The clerk goes on with Enter: the year typed, Enter to "Apri", Enter again
+// opens the year's filters.
+TEST_F(BookingListsTest, ImportOpensTheYearWithTwoEnters)
+{
+    writeYear();
+    TfrmImpPrenotazioni dlg(w);
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    QTest::mouseClick(dlg.txtAnno, Qt::LeftButton);
+    dlg.txtAnno->selectAll();
+    QTest::keyClicks(dlg.txtAnno, "2026");
+    QTest::keyClick(dlg.txtAnno, Qt::Key_Return);
+    ASSERT_TRUE(dlg.btnApri->hasFocus());
+    EXPECT_FALSE(dlg.panAnno->isHidden());
+    QTest::keyClick(dlg.btnApri, Qt::Key_Return);
+    EXPECT_TRUE(dlg.panAnno->isHidden());
+    EXPECT_FALSE(dlg.panAvvio->isHidden());
+    EXPECT_EQ(dlg.lblFile->text(), file("2026.car"));
 }
 
 TEST_F(BookingListsTest, ImportSearchesTheChosenYear)

@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -180,6 +182,46 @@ TEST(EnterChain, EnterMovesTheFocusAlong)
     EXPECT_TRUE(b->hasFocus());
     QTest::keyClick(b, Qt::Key_Enter);
     EXPECT_TRUE(a->hasFocus());
+}
+
+// Enter on the focused button presses it once (also a button that has its
+// own Enter handling); a disabled button, a held key's repeats and a button
+// without the focus press nothing, and the boxes keep their Enter chain.
+TEST(EnterChain, EnterPressesTheFocusedButtonOnce)
+{
+    QWidget w;
+    auto *box = new QLineEdit(&w);
+    auto *apri = new QPushButton(QStringLiteral("Apri"), &w);
+    auto *altro = new QPushButton(QStringLiteral("Chiudi"), &w);
+    apri->setAutoDefault(false);
+    int premuto = 0, altroPremuto = 0;
+    QObject::connect(apri, &QPushButton::clicked, [&] { ++premuto; });
+    QObject::connect(altro, &QPushButton::clicked, [&] { ++altroPremuto; });
+    kit::enterMovesTo(box, apri);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_TRUE(apri->hasFocus());
+    EXPECT_EQ(premuto, 0) << "the box's Enter only moves the focus";
+    QTest::keyClick(apri, Qt::Key_Return);
+    QTest::keyClick(apri, Qt::Key_Enter);
+    EXPECT_EQ(premuto, 2);
+    QTest::sendKeyEvent(QTest::KeyAction::Press, apri, Qt::Key_Return, QString(), {}, -1);
+    QKeyEvent ripetuto(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(apri, &ripetuto);
+    EXPECT_EQ(premuto, 3) << "a held Enter presses once";
+    apri->setEnabled(false);
+    altro->setFocus();
+    apri->setEnabled(true);
+    QTest::keyClick(apri, Qt::Key_Return); // not focused
+    EXPECT_EQ(premuto, 3);
+    EXPECT_EQ(altroPremuto, 0);
+    QTest::keyClick(altro, Qt::Key_Return);
+    EXPECT_EQ(altroPremuto, 1);
+    altro->setEnabled(false);
+    QTest::keyClick(altro, Qt::Key_Return);
+    EXPECT_EQ(altroPremuto, 1);
 }
 
 // The status line follows the pointer as it really moves: onto a command

@@ -36,6 +36,7 @@ void initApplication()
 {
     QApplication::setQuitOnLastWindowClosed(false);
     kit::typingRulesForEveryBox(QCoreApplication::instance());
+    kit::enterPressesFocusedButton(QCoreApplication::instance());
     installFontSubstitutes();
     dialoghi::installa();
     pictures::useTheme();
