@@ -2,7 +2,7 @@
 // Small pieces every window of the system uses: status hints on panInfo,
 // Enter chains, typing filters (typed, pasted and input-method text alike;
 // text placed by the program is never filtered), picture commands, plain
-// labels and buttons that never press themselves on Enter.
+// labels, and buttons that Enter presses only when they have the focus.
 #include <QBrush>
 #include <QIcon>
 #include <QLabel>
