@@ -367,7 +367,9 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         auto *b = isEnterKey(event) ? qobject_cast<QPushButton *>(watched) : nullptr;
-        if (!b || !b->hasFocus())
+        // The button that holds its window's focus: the one the window
+        // gives its keys to.
+        if (!b || b->window()->focusWidget() != b)
             return false;
         if (b->isEnabled() && !static_cast<QKeyEvent *>(event)->isAutoRepeat())
             b->click();

@@ -47,27 +47,12 @@ void onlyDigitKeys(QLineEdit *edit)
     });
 }
 
-void pressOnEnter(QPushButton *button)
-{
-    kit::onEvent(button, [button](QObject *, QEvent *e) {
-        if (e->type() != QEvent::KeyPress)
-            return false;
-        const int key = static_cast<QKeyEvent *>(e)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter)
-            return false;
-        if (button->isEnabled())
-            button->click();
-        return true;
-    });
-}
-
 QPushButton *button(const QString &text, QWidget *parent, const QString &name)
 {
     auto *b = new QPushButton(text, parent);
     b->setObjectName(name);
     b->setAutoDefault(false);
     b->setDefault(false);
-    pressOnEnter(b);
     return b;
 }
 

@@ -30,10 +30,8 @@ void trimmedUpperRule(QLineEdit *edit, std::function<bool(QChar)> allowed, int m
 // pasted text goes through the box's typing rule.
 void onlyDigitKeys(QLineEdit *edit);
 
-// Enter on a focused push button presses it (buttons never press themselves
-// on Enter in an edit box: autoDefault is off everywhere).
-void pressOnEnter(QPushButton *button);
-// A push button with its name, autoDefault off, pressed by Enter when focused.
+// A push button with its name, autoDefault off (Enter presses it only when
+// it has the focus: kit::enterPressesFocusedButton).
 QPushButton *button(const QString &text, QWidget *parent, const QString &name);
 
 // Fixed single border, no title-bar buttons, size fixed by its layout.
